@@ -1,0 +1,105 @@
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+
+#include "GeneratedDictionary.h"
+#include "dictionary/WordList.h"
+#include "dictionary/crypt.h"
+#include "lookup/TranslationDocument.h"
+#include "lookup/WordFormResolution.h"
+
+namespace {
+
+using WordListQuery::Order;
+
+const WordListQuery::Text kRomanianList =
+    WordListQuery::Build(QStringLiteral("1"), QString(), false, Order::Ascending);
+
+GeneratedDictionary WordsOnly(int size) {
+    return GenerateDictionary(
+        QDir::temp().filePath(QStringLiteral("velta-bench-words-%1.bts").arg(size)), size, false);
+}
+
+void BM_PositionOnPrefix(benchmark::State& state) {
+    const GeneratedDictionary dictionary = WordsOnly(static_cast<int>(state.range(0)));
+    Database db(dictionary.path, Database::Mode::ReadOnly, QString());
+    WordList list;
+    list.Rebuild(db, kRomanianList);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const QString& key = dictionary.sampleWords[next++ % dictionary.sampleWords.size()];
+        benchmark::DoNotOptimize(list.PositionOnPrefix(key.left(1 + next % key.size())));
+    }
+}
+BENCHMARK(BM_PositionOnPrefix)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+void BM_RebuildWordList(benchmark::State& state) {
+    const GeneratedDictionary dictionary = WordsOnly(static_cast<int>(state.range(0)));
+    Database db(dictionary.path, Database::Mode::ReadOnly, QString());
+    WordList list;
+    for (auto _ : state) list.Rebuild(db, kRomanianList);
+    state.counters["entries"] = static_cast<double>(list.Count());
+}
+BENCHMARK(BM_RebuildWordList)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// An entry with five senses and as many phrases as can be found (up to three),
+// as a typical lookup translates.
+QString TypicalEntry(Database& db) {
+    Statement senses = db.Prepare(
+        "select Directie1 from matrix group by Directie1 having count(*) = 5 limit 2000");
+    Statement headword = db.Prepare("select cuvint from lista1 where Id = ?1");
+    Statement phrases =
+        db.Prepare("select count(*) from express where ex1 like ?1 || ' %' or ex1 like '% ' || ?1");
+    QString best;
+    std::int64_t bestPhrases = -1;
+    while (senses.Step() && bestPhrases < 3) {
+        const std::string_view scrambled = senses.ColumnUtf8(0);
+        const QByteArray id =
+            DecodeText(QByteArray(scrambled.data(), static_cast<qsizetype>(scrambled.size())));
+        if (!headword.Reset().Bind(1, std::int64_t{id.toLongLong()}).Step()) continue;
+        const QString word = headword.ColumnText(0);
+        phrases.Reset().Bind(1, word).Step();
+        if (phrases.ColumnInt(0) > bestPhrases) {
+            best = word;
+            bestPhrases = phrases.ColumnInt(0);
+        }
+    }
+    return best;
+}
+
+void BM_Translate(benchmark::State& state) {
+    const GeneratedDictionary dictionary = TranslationDictionary();
+    Database db(dictionary.path, Database::Mode::ReadOnly, QString());
+    WordList list;
+    list.Rebuild(db, kRomanianList);
+    const QString entry = TypicalEntry(db);
+    list.PositionOnPrefix(entry);
+    TranslationDocument document(db);
+    Languages languages;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes =
+            document.Build(list, languages, languages.VerbPrefix()).value_or(QByteArray()).size();
+    }
+    state.SetLabel(entry.toStdString());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_Translate)->Unit(benchmark::kMicrosecond);
+
+void BM_ResolveBySuffixRule(benchmark::State& state) {
+    const GeneratedDictionary dictionary = TranslationDictionary();
+    Database db(dictionary.path, Database::Mode::ReadOnly, QString());
+    WordList list;
+    list.Rebuild(db, kRomanianList);
+    StatementCache statements(db);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ResolveWordForm(statements, list, QStringLiteral("caselor"),
+                                                 QStringLiteral("1"), [] {}));
+    }
+    state.SetLabel(list.CurrentHeadword().toStdString());
+}
+BENCHMARK(BM_ResolveBySuffixRule)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "dictionary/Sqlite.h"
+
+// Writes a dictionary file: the whole schema, with the collation declared on
+// every text column the lookups compare or sort, and the lookups' indexes.
+// Everything goes into one transaction; Finish() builds the indexes and commits.
+class DictionaryWriter {
+  public:
+    enum Language { Romanian = 1, English = 2 };
+
+    explicit DictionaryWriter(Database& db);
+
+    void AddPart(Language language, int id, const QString& name);
+    void AddType(Language language, int id, const QString& name);
+    void AddLabel(Language language, int id, const QString& name);
+    void AddRomanianWord(std::int64_t id, const QString& cuvint, const QString& cuvinta,
+                         const QString& cuvintd);
+    void AddEnglishWord(std::int64_t id, const QString& cuvint);
+    struct Sense {
+        std::int64_t romanianId = 0;
+        std::int64_t englishId = 0;
+        int parte1 = 0;
+        int parte2 = 0;
+        int tipdictionar = 0;
+        int abreviere1 = 0;
+        int abreviere2 = 0;
+    };
+    void AddSense(const Sense& sense);
+    void AddPhrase(const QString& ex1, const QString& ex2);
+    void AddRule(Language language, const QString& term, const QString& deriv, int lung,
+                 const QString& inf);
+    void Finish();
+
+  private:
+    void AddName(const char* table, Language language, int id, const QString& name);
+
+    Database& m_db;
+    Statement m_romanianWord;
+    Statement m_englishWord;
+    Statement m_sense;
+    Statement m_phrase;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/Sqlite.h"
+#include "dictionary/WordListQuery.h"
+#include "dictionary/WordPositioner.h"
+
+// The alphabetical list of the source language's headwords (the query qWords),
+// held whole in memory so that it rebuilds quickly and scrolls without fetching.
+class WordList : public WordPositioner {
+  public:
+    // Closes the list, runs the new text and opens it on its first entry. On an
+    // error the list stays closed (empty) and the error is thrown.
+    void Rebuild(Database& db, const WordListQuery::Text& query);
+    void Close();
+
+    qsizetype Count() const { return static_cast<qsizetype>(m_ids.size()); }
+    bool IsEmpty() const { return m_ids.empty(); }
+    qsizetype CurrentRow() const { return m_row; }
+    // Makes a row current (a click on the grid); out-of-range rows are ignored.
+    void SetCurrentRow(qsizetype row);
+    bool Eof() const { return m_eof; }
+
+    void Next();
+    void Prior();
+    void MoveBy(qsizetype rows);
+
+    std::int64_t IdAt(qsizetype row) const { return m_ids[static_cast<std::size_t>(row)]; }
+    QString HeadwordAt(qsizetype row) const;
+
+    bool PositionOnPrefix(const QString& key) override;
+    QString CurrentId() const override;
+    QString CurrentHeadword() const override;
+
+  private:
+    std::string_view Utf8At(std::size_t row) const;
+
+    std::vector<std::int64_t> m_ids;
+    std::vector<std::uint32_t> m_ends;  // end offset of each headword in m_pool
+    std::string m_pool;
+    qsizetype m_row = 0;
+    bool m_eof = true;
+};

@@ -1,0 +1,16 @@
+#include "dictionary/crypt.h"
+
+namespace {
+// Turns the digits 0-9 into the letters e d g f a ` c b m l: plain ASCII, all
+// distinct even with letter case ignored, so scrambled identifiers stay
+// distinct under the store's collation.
+constexpr char kKey = 0x55;
+}  // namespace
+
+QByteArray EncodeText(const QByteArray& text) {
+    QByteArray out(text);
+    for (char& c : out) c = static_cast<char>(c ^ kKey);
+    return out;
+}
+
+QByteArray DecodeText(const QByteArray& text) { return EncodeText(text); }

@@ -1,0 +1,109 @@
+#include "settings/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace ini {
+namespace {
+
+class Fd {
+  public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    int Get() const { return m_fd; }
+    bool Close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int m_fd;
+};
+
+// Writes go through the link to the real file; replacing the link itself would detach it.
+QByteArray ResolveTarget(const QByteArray& path) {
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char resolved[PATH_MAX];
+    if (::realpath(path.constData(), resolved) == nullptr) return path;
+    return QByteArray(resolved);
+}
+
+bool WriteAll(int fd, QByteArrayView data) {
+    const char* p = data.data();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+void SyncFolder(const QByteArray& folder) {
+    Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0) ::fsync(dir.Get());
+}
+
+}  // namespace
+
+bool ReplaceFileAtomically(const QString& path, QByteArrayView data) {
+    const QByteArray target = ResolveTarget(QFile::encodeName(path));
+    struct stat st;
+    const bool exists = ::stat(target.constData(), &st) == 0;
+    if (exists && (!S_ISREG(st.st_mode) ||
+                   ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)) {
+        return false;
+    }
+
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(qMax<qsizetype>(slash, 1));
+    const QByteArray prefix = target.left(slash + 1) + '.' + target.mid(slash + 1);
+
+    // Created with 0666 so the umask decides a new file's mode, as for any plain create.
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = prefix + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    Fd file(fd);
+
+    bool ok = true;
+    if (exists) {
+        // Ownership first: changing the owner clears set-id bits that fchmod then restores.
+        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
+            [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);
+        }
+        ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+    }
+    ok = ok && WriteAll(fd, data) && ::fsync(fd) == 0;
+    ok = file.Close() && ok;
+    ok = ok && ::rename(temp.constData(), target.constData()) == 0;
+    if (!ok) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+}  // namespace ini

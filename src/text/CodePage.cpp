@@ -1,0 +1,110 @@
+#include "text/CodePage.h"
+
+#include <iconv.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+std::array<char16_t, 256> BuildTable(int number) {
+    std::array<char16_t, 256> table{};
+    table.fill(u'\uFFFD');
+    const QByteArray name = "CP" + QByteArray::number(number);
+    iconv_t cd = iconv_open("UTF-16LE", name.constData());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return table;
+    for (int b = 0; b < 256; ++b) {
+        char in = static_cast<char>(b);
+        char out[8] = {};
+        char* inPtr = &in;
+        char* outPtr = out;
+        std::size_t inLeft = 1;
+        std::size_t outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
+            outLeft == sizeof out - 2) {
+            table[b] = static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
+                                             (static_cast<unsigned char>(out[1]) << 8));
+        }
+    }
+    iconv_close(cd);
+    return table;
+}
+
+}  // namespace
+
+CodePage::CodePage(int number) : m_number(number), m_toUnicode(BuildTable(number)) {
+    m_fromUnicode.fill(-1);
+    for (int b = 255; b >= 0; --b) {
+        const char16_t unit = m_toUnicode[b];
+        if (unit < kEncodeRange) m_fromUnicode[unit] = static_cast<std::int16_t>(b);
+    }
+}
+
+const CodePage& CodePage::Get(int number) {
+    static std::mutex mutex;
+    static std::map<int, std::unique_ptr<CodePage>> pages;
+    std::lock_guard lock(mutex);
+    auto& page = pages[number];
+    if (!page) {
+        page.reset(new CodePage(number));
+        if (page->Decode('A') != u'A') page.reset(new CodePage(1252));
+    }
+    return *page;
+}
+
+const CodePage& CodePage::ForRtfCharset(int charset) {
+    switch (charset) {
+        case 238:
+            return Get(1250);
+        case 204:
+            return Get(1251);
+        case 161:
+            return Get(1253);
+        case 162:
+            return Get(1254);
+        case 177:
+            return Get(1255);
+        case 178:
+            return Get(1256);
+        case 186:
+            return Get(1257);
+        default:
+            return Get(1252);
+    }
+}
+
+int CodePage::Encode(char16_t unit) const {
+    if (unit == u'\uFFFD' || unit >= kEncodeRange) return -1;
+    return m_fromUnicode[unit];
+}
+
+QString CodePage::DecodeAll(const QByteArray& bytes) const {
+    QString out;
+    out.reserve(bytes.size());
+    for (char c : bytes) out.append(QChar(Decode(static_cast<std::uint8_t>(c))));
+    return out;
+}
+
+QByteArray ToRtfCp1250(QStringView text) {
+    const CodePage& page = CodePage::Get(1250);
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar ch : text) {
+        const char16_t unit = ch.unicode();
+        if (unit == u'\\' || unit == u'{' || unit == u'}') {
+            out.append('\\').append(static_cast<char>(unit));
+            continue;
+        }
+        const int byte = page.Encode(unit);
+        if (byte >= 0) {
+            out.append(static_cast<char>(byte));
+        } else {
+            out.append("\\u")
+                .append(QByteArray::number(static_cast<std::int16_t>(unit)))
+                .append('?');
+        }
+    }
+    return out;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+
+// An 8-bit Windows code page, its tables built once from the system's iconv.
+class CodePage {
+  public:
+    // 1250, 1251, 1252 and the others iconv knows as "CP<n>"; unknown numbers give 1252.
+    static const CodePage& Get(int number);
+    // The code page that an RTF \fcharset value selects.
+    static const CodePage& ForRtfCharset(int charset);
+
+    int Number() const { return m_number; }
+    // U+FFFD for a byte the code page leaves undefined.
+    char16_t Decode(std::uint8_t byte) const { return m_toUnicode[byte]; }
+    // -1 when the code page lacks the character.
+    int Encode(char16_t unit) const;
+    QString DecodeAll(const QByteArray& bytes) const;
+
+  private:
+    explicit CodePage(int number);
+
+    int m_number;
+    std::array<char16_t, 256> m_toUnicode{};
+    // Reverse table over the range where 8-bit code pages place their characters.
+    static constexpr char16_t kEncodeRange = 0x2200;
+    std::array<std::int16_t, kEncodeRange> m_fromUnicode{};
+};
+
+// A dictionary value as RTF text in code page 1250: \ { } escaped, characters the
+// code page lacks written as \uN? with N the UTF-16 unit as a signed 16-bit number.
+QByteArray ToRtfCp1250(QStringView text);

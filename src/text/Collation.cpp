@@ -1,0 +1,110 @@
+#include "text/Collation.h"
+
+#include <QChar>
+#include <QList>
+#include <array>
+
+namespace Collation {
+namespace {
+
+// a ă â b c d e f g h i î j k l m n o p q r s ş t ţ u v w x y z
+constexpr char32_t kAlphabet[] = {U'a', U'ă', U'â', U'b', U'c', U'd', U'e', U'f', U'g', U'h', U'i',
+                                  U'î', U'j', U'k', U'l', U'm', U'n', U'o', U'p', U'q', U'r', U's',
+                                  U'ş', U't', U'ţ', U'u', U'v', U'w', U'x', U'y', U'z'};
+constexpr std::uint32_t kLetterCount = std::size(kAlphabet);
+
+std::uint32_t ComputeWeight(char32_t c) {
+    char32_t lower = QChar::toLower(static_cast<char32_t>(c));
+    if (lower == U'ș') lower = U'ş';  // comma-below and cedilla forms are one letter
+    if (lower == U'ț') lower = U'ţ';
+    for (std::uint32_t i = 0; i < kLetterCount; ++i) {
+        if (kAlphabet[i] == lower) return U'a' + i;
+    }
+    if (lower < U'a') return lower;
+    return lower + kLetterCount;  // after z, in code point order
+}
+
+// Latin text is what the dictionary holds; other characters are computed as met.
+constexpr char32_t kTableSize = 0x300;
+
+struct LatinTable {
+    std::array<std::uint32_t, kTableSize> weights{};
+    LatinTable() {
+        for (char32_t c = 0; c < kTableSize; ++c) weights[c] = ComputeWeight(c);
+    }
+};
+
+const LatinTable& Table() {
+    static const LatinTable table;
+    return table;
+}
+
+// Decodes one UTF-8 sequence; malformed bytes count as one character each.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : 0;
+    if (extra == 0 || i + extra >= s.size()) {
+        ++i;
+        return 0xDC00 + b0;  // lone surrogate range: never equal to real text
+    }
+    char32_t cp = b0 & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return 0xDC00 + b0;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    i += extra + 1;
+    return cp;
+}
+
+}  // namespace
+
+std::uint32_t Weight(char32_t codePoint) {
+    if (codePoint < kTableSize) return Table().weights[codePoint];
+    return ComputeWeight(codePoint);
+}
+
+int Compare(std::string_view left, std::string_view right) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < left.size() && j < right.size()) {
+        const std::uint32_t a = Weight(NextCodePoint(left, i));
+        const std::uint32_t b = Weight(NextCodePoint(right, j));
+        if (a != b) return a < b ? -1 : 1;
+    }
+    if (i < left.size()) return 1;
+    if (j < right.size()) return -1;
+    return 0;
+}
+
+std::u32string Key(QStringView text) {
+    std::u32string key;
+    key.reserve(static_cast<std::size_t>(text.size()));
+    for (char32_t c : text.toUcs4()) key.push_back(Weight(c));
+    return key;
+}
+
+int Compare(QStringView left, QStringView right) {
+    const std::u32string a = Key(left);
+    const std::u32string b = Key(right);
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int ComparePrefix(std::string_view text, const std::u32string& key) {
+    std::size_t i = 0;
+    for (const std::uint32_t k : key) {
+        if (i >= text.size()) return -1;
+        const std::uint32_t w = Weight(NextCodePoint(text, i));
+        if (w != k) return w < k ? -1 : 1;
+    }
+    return 0;
+}
+
+}  // namespace Collation

@@ -1,0 +1,30 @@
+#include "FixtureDictionary.h"
+
+FixtureDictionary::FixtureDictionary()
+    : m_writing(std::make_unique<Database>(Path(), Database::Mode::Create, QString())),
+      m_writer(std::make_unique<DictionaryWriter>(*m_writing)) {}
+
+QString FixtureDictionary::Path() const { return m_dir.filePath(QStringLiteral("vorez.bts")); }
+
+Database& FixtureDictionary::Open(Database::Mode mode) {
+    if (m_writer) {
+        m_writer->Finish();
+        m_writer.reset();
+        m_writing.reset();
+    }
+    m_reading = std::make_unique<Database>(Path(), mode, QString());
+    return *m_reading;
+}
+
+void AddStandardNames(DictionaryWriter& writer) {
+    for (auto language : {DictionaryWriter::Romanian, DictionaryWriter::English}) {
+        writer.AddPart(language, 0, QString());
+        writer.AddLabel(language, 0, QString());
+    }
+    writer.AddType(DictionaryWriter::Romanian, 1, QStringLiteral("General"));
+    writer.AddType(DictionaryWriter::English, 1, QStringLiteral("General"));
+    writer.AddPart(DictionaryWriter::Romanian, 1, QStringLiteral("substantiv"));
+    writer.AddPart(DictionaryWriter::English, 1, QStringLiteral("noun"));
+    writer.AddLabel(DictionaryWriter::Romanian, 3, QStringLiteral("fig."));
+    writer.AddLabel(DictionaryWriter::English, 3, QStringLiteral("fig."));
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include "FixtureDictionary.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome Lookup(const QStringList& arguments, const QByteArray& input = {},
+               const QString& password = QString()) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VELTA_DB_PASSWORD"), password);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELTA_LOOKUP_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+class LookupToolTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        DictionaryWriter& w = m_fixture.Writer();
+        AddStandardNames(w);
+        w.AddPart(DictionaryWriter::Romanian, 2, QStringLiteral("verb"));
+        w.AddPart(DictionaryWriter::English, 2, QStringLiteral("verb"));
+        w.AddRomanianWord(1, QStringLiteral("lup"), QStringLiteral("lup"), QStringLiteral("lup"));
+        w.AddRomanianWord(2, QStringLiteral("spăla"), QStringLiteral("spăla"),
+                          QStringLiteral("spala"));
+        w.AddRomanianWord(3, QStringLiteral("casă"), QStringLiteral("casă"),
+                          QStringLiteral("casa"));
+        w.AddRomanianWord(4, QStringLiteral("gol"), QStringLiteral("gol"), QStringLiteral("gol"));
+        w.AddEnglishWord(1, QStringLiteral("wolf"));
+        w.AddEnglishWord(2, QStringLiteral("hungry person"));
+        w.AddEnglishWord(3, QStringLiteral("wash"));
+        w.AddEnglishWord(4, QStringLiteral("house"));
+        w.AddSense({1, 1, 1, 1, 1, 0, 0});
+        w.AddSense({1, 2, 1, 1, 1, 0, 3});
+        w.AddSense({2, 3, 2, 2, 1, 0, 0});
+        w.AddSense({3, 4, 1, 1, 1, 0, 0});
+        w.AddPhrase(QStringLiteral("lup de mare"), QStringLiteral("old salt"));
+        w.AddRule(DictionaryWriter::Romanian, QStringLiteral("r"), QStringLiteral("elor"), 4,
+                  QStringLiteral("ă"));
+        m_fixture.Open();
+    }
+
+    QStringList With(QStringList arguments) {
+        return QStringList{QStringLiteral("--dictionary"), m_fixture.Path()} + arguments;
+    }
+
+    FixtureDictionary m_fixture;
+};
+
+TEST_F(LookupToolTest, PrintsTheDocumentOfEachWordOnItsOwnLine) {
+    const Outcome run =
+        Lookup(With({QStringLiteral("lup"), QStringLiteral("zzz"), QStringLiteral("gol")}));
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("{\\rtf1\\ansi\\ansicpg1251"));
+    EXPECT_TRUE(lines[0].endsWith(
+        "\\li300\\lang1048\\cf1\\lang1033\\f2wolf\\b\\;  \\cf0\\b0\\li300\\lang1048\\cf1\\lang1033"
+        "\\f2hungry person\\lang1048\\cf2\\i\\lang1033\\f2\\lang1048\\fs18\\ (fig. ) "
+        "\\fs22\\cf0\\i0"
+        "\\b\\;  \\cf0\\b0 \\par\\par\\lang1048\\cf6\\f2\\b\\ lup de mare\\cf0\\b0\\lang1048\\cf6"
+        "\\lang1033\\f2\\ - old salt\\cf0\\b0\\par \\par}"));
+    EXPECT_TRUE(lines[1].contains("\\ cas\xE3\\cf0"));  // nothing begins with z: the first entry
+    EXPECT_EQ(lines[2], QByteArray());                  // an entry without senses
+    EXPECT_EQ(lines[3], QByteArray());
+}
+
+TEST_F(LookupToolTest, ResolvesFormsAndShowsPlainTextInBothDirections) {
+    struct Case {
+        QStringList arguments;
+        QByteArray input;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--format"), QStringLiteral("text"), QStringLiteral("caselor")},
+         {},
+         "casă | General | noun | house;\n"},
+        {{QStringLiteral("--format"), QStringLiteral("text"), QStringLiteral("spăla")},
+         {},
+         "spăla | General | verb | to wash;\n"},
+        {{QStringLiteral("--format"), QStringLiteral("text"), QStringLiteral("--direction"),
+          QStringLiteral("en-ro"), QStringLiteral("--spelling"), QStringLiteral("d")},
+         "wash\r\nhungry\n",
+         "wash | General | verb | a spala;\nhungry person | General | substantiv | lup;\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Lookup(With(c.arguments), c.input);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, c.expected) << c.arguments.join(u' ').toStdString();
+    }
+}
+
+TEST_F(LookupToolTest, ErrorsNameTheProblemAndPrintNothingElse) {
+    struct Case {
+        QStringList arguments;
+        QByteArray input;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--dictionary"), QStringLiteral("/nonexistent/vorez.bts"),
+          QStringLiteral("lup")},
+         {},
+         "no such file"},
+        {{QStringLiteral("--colour"), QStringLiteral("red")}, {}, "unknown option --colour"},
+        {{QStringLiteral("--direction"), QStringLiteral("ro-fr")}, {}, "invalid value 'ro-fr'"},
+        {{QStringLiteral("--format")}, {}, "needs a value"},
+        {{}, "lup\n\xC3(\n", "word 2 is not valid UTF-8"},
+    };
+    for (const Case& c : cases) {
+        const QStringList arguments =
+            c.arguments.value(0) == QLatin1String("--dictionary") ? c.arguments : With(c.arguments);
+        const Outcome run = Lookup(arguments, c.input);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_EQ(run.out, QByteArray()) << c.message;
+    }
+}
+
+TEST_F(LookupToolTest, RefusesALockedOrForeignFile) {
+    {
+        Database held(m_fixture.Path(), Database::Mode::Exclusive, QString());
+        const Outcome run = Lookup(With({QStringLiteral("lup")}));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains("database is locked")) << run.err.toStdString();
+    }
+    const Outcome run = Lookup(With({QStringLiteral("lup")}), {}, QStringLiteral("secretpass"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("file is encrypted or is not a database"))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("secretpass"));
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "FixtureDictionary.h"
+#include "dictionary/WordList.h"
+#include "lookup/TranslationDocument.h"
+#include "text/CodePage.h"
+
+namespace {
+
+using Sense = DictionaryWriter::Sense;
+
+constexpr char kHeader[] =
+    "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fswiss\\fcharset204{\\*\\fname "
+    "Arial;}Arial;}{\\f1\\fswiss\\fcharset0 Arial;}{\\f2\\fswiss\\fcharset238{\\*\\fname "
+    "Arial;}Arial;}}{\\colortbl "
+    ";\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red255\\green0\\blue255;"
+    "\\red0\\green0\\blue255;\\red0\\green128\\blue128;\\red0\\green0\\blue128;}";
+constexpr char kTarget[] = "\\li300\\lang1048\\cf1\\lang1033\\f2";
+constexpr char kSeparator[] = "\\b\\;  \\cf0\\b0";
+constexpr char kNoPhrases[] = " \\par\\par \\par}";
+
+QByteArray Heading(int type, const char* name) {
+    return "\\li100\\lang1048\\cf" + QByteArray::number(type) +
+           "\\i\\lang1033\\f2\\lang1048\\fs20\\b " + name + " \\fs22\\i0\\b0\\cf0\\par";
+}
+QByteArray PartHeading(const char* name) {
+    return QByteArray("\\li200\\lang1048\\cf6\\i\\lang1033\\f2\\lang1048\\fs20\\b ") + name +
+           " \\fs22\\i0\\b0\\cf0\\par";
+}
+QByteArray Headword(const char* word) {
+    return QByteArray("\\lang1048\\cf1\\f2\\b\\ ") + word + "\\cf0\\b0\\par\\par";
+}
+QByteArray Prefix(const char* prefix) {
+    return QByteArray("\\lang1048\\cf1\\lang1033\\f2") + prefix + "\\cf0\\b0";
+}
+
+class TranslationDocumentTest : public testing::Test {
+  protected:
+    DictionaryWriter& W() { return m_fixture.Writer(); }
+
+    std::optional<QByteArray> Translate(const QString& limba, const QString& word,
+                                        const QString& dia = QString()) {
+        if (!m_db) m_db = &m_fixture.Open();
+        Languages languages;
+        languages.limba = limba;
+        languages.tranlang =
+            limba == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
+        languages.dia = dia;
+        const bool variant = !dia.isEmpty() && limba == QLatin1String("1");
+        m_list.Rebuild(*m_db,
+                       WordListQuery::Build(limba, dia, variant, WordListQuery::Order::Ascending));
+        EXPECT_TRUE(m_list.PositionOnPrefix(word) || word.isEmpty());
+        TranslationDocument document(*m_db);
+        return document.Build(m_list, languages, languages.VerbPrefix());
+    }
+
+    FixtureDictionary m_fixture;
+    Database* m_db = nullptr;
+    WordList m_list;
+};
+
+TEST_F(TranslationDocumentTest, ReproducesTheLupDocumentByteForByte) {
+    AddStandardNames(W());
+    W().AddRomanianWord(1, QStringLiteral("lup"), QStringLiteral("lup"), QStringLiteral("lup"));
+    W().AddEnglishWord(1, QStringLiteral("wolf"));
+    W().AddEnglishWord(2, QStringLiteral("hungry person"));
+    W().AddSense({1, 1, 1, 1, 1, 0, 0});
+    W().AddSense({1, 2, 1, 1, 1, 0, 3});
+    W().AddPhrase(QStringLiteral("lup de mare"), QStringLiteral("old salt"));
+    W().AddPhrase(QStringLiteral("lupul"), QStringLiteral("not a phrase of lup"));
+    const QByteArray expected =
+        QByteArray(kHeader) + "\\lang1048\\cf1\\f2\\b\\ lup\\cf0\\b0\\par\\par" +
+        "\\li100\\lang1048\\cf1\\i\\lang1033\\f2\\lang1048\\fs20\\b General "
+        "\\fs22\\i0\\b0\\cf0\\par" +
+        "\\li200\\lang1048\\cf6\\i\\lang1033\\f2\\lang1048\\fs20\\b noun \\fs22\\i0\\b0\\cf0\\par" +
+        "\\li300\\lang1048\\cf1\\lang1033\\f2wolf\\b\\;  \\cf0\\b0" +
+        "\\li300\\lang1048\\cf1\\lang1033\\f2hungry "
+        "person\\lang1048\\cf2\\i\\lang1033\\f2\\lang1048"
+        "\\fs18\\ (fig. ) \\fs22\\cf0\\i0\\b\\;  \\cf0\\b0" +
+        " \\par\\par\\lang1048\\cf6\\f2\\b\\ lup de mare\\cf0\\b0\\lang1048\\cf6\\lang1033\\f2\\ - "
+        "old "
+        "salt\\cf0\\b0\\par" +
+        " \\par}";
+    EXPECT_EQ(Translate(QStringLiteral("1"), QStringLiteral("lup")), expected);
+}
+
+TEST_F(TranslationDocumentTest, HeadingsAppearOncePerDictionaryAndOnEachChangeOfPart) {
+    AddStandardNames(W());
+    for (int type : {2, 5})
+        W().AddType(DictionaryWriter::English, type, QStringLiteral("T%1").arg(type));
+    W().AddType(DictionaryWriter::English, 0, QStringLiteral("none"));
+    W().AddPart(DictionaryWriter::English, -1, QStringLiteral("minus"));
+    W().AddRomanianWord(1, QStringLiteral("cap"), QStringLiteral("cap"), QStringLiteral("cap"));
+    const char* targets[] = {"head", "chief", "cape", "top", "end", "tip"};
+    for (int i = 0; i < 6; ++i) W().AddEnglishWord(i + 1, QLatin1String(targets[i]));
+    W().AddSense({1, 1, 1, 1, 1, 0, 0});   // General / noun
+    W().AddSense({1, 2, 1, 1, 2, 0, 0});   // T2, same part: no part heading
+    W().AddSense({1, 3, 1, 0, 2, 0, 0});   // part 0: no heading, last part unchanged
+    W().AddSense({1, 4, 1, 1, 5, 0, 0});   // type 5: no dictionary heading
+    W().AddSense({1, 5, 1, -1, 0, 0, 0});  // negative part, type 0
+    const std::optional<QByteArray> doc = Translate(QStringLiteral("1"), QStringLiteral("cap"));
+    ASSERT_TRUE(doc);
+    const QByteArray expected = QByteArray(kHeader) + Headword("cap") +
+                                // type 0 sorts first: no heading of either kind
+                                kTarget + "end" + kSeparator + "\\par" + Heading(1, "General") +
+                                PartHeading("noun") + kTarget + "head" + kSeparator + "\\par" +
+                                Heading(2, "T2") + kTarget + "cape" + kSeparator + kTarget +
+                                "chief" + kSeparator + kTarget + "top" + kSeparator + kNoPhrases;
+    EXPECT_EQ(*doc, expected);
+}
+
+TEST_F(TranslationDocumentTest, VerbPrefixesFollowThePartAndTheTarget) {
+    AddStandardNames(W());
+    for (int part : {2, 8, 9, 10}) {
+        W().AddPart(DictionaryWriter::Romanian, part, QStringLiteral("p%1").arg(part));
+        W().AddPart(DictionaryWriter::English, part, QStringLiteral("p%1").arg(part));
+    }
+    W().AddRomanianWord(1, QStringLiteral("vb"), QStringLiteral("vb"), QStringLiteral("vb"));
+    W().AddEnglishWord(1, QStringLiteral("verb"));
+    int id = 2;
+    for (int part : {2, 8, 9, 10}) {
+        W().AddRomanianWord(id, QStringLiteral("r%1").arg(part), QString(), QString());
+        W().AddEnglishWord(id, QStringLiteral("e%1").arg(part));
+        W().AddSense({1, id, 0, part, 1, 0, 0});  // vb -> e<part>, English side part
+        W().AddSense({id, 1, part, 0, 1, 0, 0});  // verb -> r<part>, Romanian side part
+        ++id;
+    }
+    const QByteArray toEnglish = *Translate(QStringLiteral("1"), QStringLiteral("vb"));
+    EXPECT_TRUE(toEnglish.contains(Prefix("to ") + kTarget + "e2"));
+    EXPECT_TRUE(toEnglish.contains(Prefix("to ") + kTarget + "e9"));
+    EXPECT_TRUE(toEnglish.contains(QByteArray("\\par") + kTarget + "e8"));
+    EXPECT_TRUE(toEnglish.contains(QByteArray("\\par") + kTarget + "e10"));
+    const QByteArray toRomanian = *Translate(QStringLiteral("2"), QStringLiteral("verb"));
+    EXPECT_TRUE(toRomanian.contains(Prefix("a ") + kTarget + "r2"));
+    EXPECT_TRUE(toRomanian.contains(Prefix("a se ") + kTarget + "r8"));
+    EXPECT_TRUE(toRomanian.contains(Prefix("a ") + kTarget + "r9"));
+    EXPECT_TRUE(toRomanian.contains(Prefix("a\xBAi ") + kTarget + "r10"));
+}
+
+TEST_F(TranslationDocumentTest, TargetsAndPhrasesFollowTheDirectionAndSpelling) {
+    AddStandardNames(W());
+    W().AddRomanianWord(1, QStringLiteral("cîine"), QStringLiteral("câine"),
+                        QStringLiteral("caine"));
+    W().AddEnglishWord(1, QStringLiteral("dog"));
+    W().AddEnglishWord(2, QStringLiteral("hound"));
+    W().AddSense({1, 1, 1, 1, 1, 0, 0});
+    W().AddSense({1, 2, 1, 1, 1, 0, 0});
+    W().AddPhrase(QStringLiteral("lucru de câine"), QStringLiteral("dog work"));
+    W().AddPhrase(QStringLiteral("câine de pază"), QStringLiteral("watch dog"));
+    W().AddPhrase(QStringLiteral("câine de pază"), QStringLiteral("watch dog"));
+    W().AddPhrase(QStringLiteral("crenvurşt"), QStringLiteral("hot dog"));
+    W().AddPhrase(QStringLiteral("crenvurşt"), QStringLiteral("hot dog"));
+    W().AddPhrase(QStringLiteral("dog"), QStringLiteral("only the word"));
+
+    for (const auto& [dia, word] : {std::pair{"", "cîine"}, {"a", "câine"}, {"d", "caine"}}) {
+        const QByteArray doc =
+            *Translate(QStringLiteral("2"), QStringLiteral("dog"), QLatin1String(dia));
+        EXPECT_TRUE(doc.contains(kTarget + ToRtfCp1250(QString::fromUtf8(word)))) << dia;
+    }
+    const QByteArray fromEnglish = *Translate(QStringLiteral("2"), QStringLiteral("dog"));
+    // English source: ex2 first, duplicates kept, ordered by ex2.
+    const auto phrase = [](const char* text, const char* translation) {
+        return QByteArray("\\lang1048\\cf6\\f2\\b\\ ") + text +
+               "\\cf0\\b0\\lang1048\\cf6\\lang1033\\f2\\ - " + translation + "\\cf0\\b0\\par";
+    };
+    EXPECT_TRUE(fromEnglish.endsWith(" \\par\\par" + phrase("dog work", "lucru de c\xE2ine") +
+                                     phrase("hot dog", "crenvur\xBAt") +
+                                     phrase("hot dog", "crenvur\xBAt") +
+                                     phrase("watch dog", "c\xE2ine de paz\xE3") +
+                                     phrase("watch dog", "c\xE2ine de paz\xE3") + " \\par}"));
+    const QByteArray fromRomanian =
+        *Translate(QStringLiteral("1"), QStringLiteral("câine"), QStringLiteral("a"));
+    EXPECT_EQ(fromRomanian.count("watch dog"), 1);  // distinct rows
+    EXPECT_TRUE(fromRomanian.contains("lucru de c\xE2ine"));
+    EXPECT_FALSE(fromRomanian.contains("crenvur"));
+}
+
+TEST_F(TranslationDocumentTest, SpecialCharactersCannotBreakTheDocument) {
+    AddStandardNames(W());
+    W().AddRomanianWord(1, QStringLiteral("a{b}\\c"), QStringLiteral("x"), QStringLiteral("x"));
+    W().AddEnglishWord(1, QStringLiteral("ș}"));
+    W().AddSense({1, 1, 1, 1, 1, 0, 0});
+    const QByteArray doc = *Translate(QStringLiteral("1"), QStringLiteral("a{"));
+    EXPECT_TRUE(doc.contains("\\ a\\{b\\}\\\\c\\cf0"));
+    EXPECT_TRUE(doc.contains(QByteArray(kTarget) + "\\u537?\\}\\b"));
+}
+
+TEST_F(TranslationDocumentTest, SensesMissingANameOrTargetAndEntriesWithoutSenses) {
+    AddStandardNames(W());
+    W().AddRomanianWord(1, QStringLiteral("gol"), QString(), QString());
+    W().AddRomanianWord(2, QStringLiteral("rar"), QString(), QString());
+    W().AddEnglishWord(1, QStringLiteral("rare"));
+    W().AddSense({2, 1, 1, 1, 1, 0, 99});  // label 99 has no row: not listed
+    W().AddSense({2, 77, 1, 1, 1, 0, 3});  // no such target: empty word, label kept
+    const QByteArray doc = *Translate(QStringLiteral("1"), QStringLiteral("rar"));
+    EXPECT_FALSE(doc.contains("rare"));
+    EXPECT_TRUE(doc.contains(QByteArray(kTarget) + "\\lang1048\\cf2\\i"));
+    EXPECT_FALSE(Translate(QStringLiteral("1"), QStringLiteral("gol")));
+}
+
+TEST_F(TranslationDocumentTest, AnEmptyListTranslatesToNothing) {
+    EXPECT_FALSE(Translate(QStringLiteral("2"), QString()));
+}
+
+TEST_F(TranslationDocumentTest, QueryErrorsAreThrown) {
+    AddStandardNames(W());
+    W().AddRomanianWord(1, QStringLiteral("lup"), QString(), QString());
+    m_db = &m_fixture.Open(Database::Mode::Exclusive);
+    m_db->Execute("INSERT INTO matrix VALUES ('d', 'not a number', 1, 1, 1, 0, 0)");
+    EXPECT_THROW(Translate(QStringLiteral("1"), QStringLiteral("lup")), DatabaseError);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "text/Blanks.h"
+#include "text/CodePage.h"
+
+namespace {
+
+TEST(CodePage, RomanianLettersHaveTheirCp1250Bytes) {
+    EXPECT_EQ(ToRtfCp1250(u"ăâîşţ"), QByteArray("\xE3\xE2\xEE\xBA\xFE"));
+    EXPECT_EQ(CodePage::Get(1250).Decode(0xBA), u'ş');
+    EXPECT_EQ(CodePage::ForRtfCharset(204).Decode(0xC0), u'А');
+    EXPECT_EQ(CodePage::Get(1250).Encode(u'€'), 0x80);
+}
+
+struct RtfCase {
+    const char16_t* text;
+    const char* bytes;
+};
+
+class RtfValue : public testing::TestWithParam<RtfCase> {};
+
+TEST_P(RtfValue, EscapesSpecialsAndMissingCharacters) {
+    EXPECT_EQ(ToRtfCp1250(QString::fromUtf16(GetParam().text)), QByteArray(GetParam().bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RtfValue,
+    testing::Values(RtfCase{u"lup", "lup"}, RtfCase{u"a{b}c\\d", "a\\{b\\}c\\\\d"},
+                    RtfCase{u"ș", "\\u537?"},  // comma-below s is not in cp1250
+                    RtfCase{u"日", "\\u26085?"}, RtfCase{u"\uFFFD", "\\u-3?"},
+                    RtfCase{u"😀", "\\u-10179?\\u-8704?"}, RtfCase{u"", ""}));
+
+TEST(Blanks, TrimRemovesSpacesAndControlCharacters) {
+    EXPECT_EQ(TrimBlanks(QStringLiteral("\t  casa \r\n\x01")), QStringLiteral("casa"));
+    EXPECT_EQ(TrimBlanks(QStringLiteral(" go on ")), QStringLiteral("go on"));
+    EXPECT_EQ(TrimBlanks(QStringLiteral(" \n ")), QString());
+}
+
+TEST(Blanks, TextEnteringTheBoxUsesCedillaLetters) {
+    EXPECT_EQ(MapIntoBox(QStringLiteral("șȘțȚ ş")), QStringLiteral("şŞţŢ ş"));
+}
+
+}  // namespace

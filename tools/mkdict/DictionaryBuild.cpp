@@ -1,0 +1,151 @@
+#include "DictionaryBuild.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "AffixRules.h"
+#include "SourceReader.h"
+#include "WiktionaryReader.h"
+#include "dictionary/DictionaryWriter.h"
+
+namespace {
+
+enum class Kind { Source, Wiktionary, RomanianAffixes, EnglishAffixes };
+
+struct Input {
+    Kind kind;
+    QString path;
+    QByteArray bytes;
+};
+
+std::vector<Input> InputsOf(const MkdictOptions& options) {
+    std::vector<Input> inputs;
+    for (const QString& path : options.sources) inputs.push_back({Kind::Source, path, {}});
+    for (const QString& path : options.wiktionary) inputs.push_back({Kind::Wiktionary, path, {}});
+    if (!options.romanianAffixes.isEmpty()) {
+        inputs.push_back({Kind::RomanianAffixes, options.romanianAffixes, {}});
+    }
+    if (!options.englishAffixes.isEmpty()) {
+        inputs.push_back({Kind::EnglishAffixes, options.englishAffixes, {}});
+    }
+    return inputs;
+}
+
+// Reads all inputs before anything is written, so that a missing one costs nothing.
+bool ReadAll(std::vector<Input>& inputs, BuildLog& log) {
+    for (Input& input : inputs) {
+        QFile file(input.path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            log.Error(QStringLiteral("cannot read ") + input.path + QStringLiteral(": ") +
+                      file.errorString());
+            return false;
+        }
+        input.bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            log.Error(QStringLiteral("cannot read ") + input.path + QStringLiteral(": ") +
+                      file.errorString());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AddRules(const Input& input, DictionaryContent& content, BuildLog& log) {
+    const auto rules = ReadSuffixRules(input.path, input.bytes, log);
+    if (!rules) return false;
+    const auto language = input.kind == Kind::RomanianAffixes ? DictionaryWriter::Romanian
+                                                              : DictionaryWriter::English;
+    for (const SuffixRule& rule : *rules) content.AddRule(language, rule.deriv, rule.inf);
+    return true;
+}
+
+}  // namespace
+
+QString WriteDictionaryFile(const DictionaryContent& content, const QString& output,
+                            const QString& password) {
+    const QFileInfo target(output);
+    const QDir folder = target.absoluteDir();
+    if (!folder.exists()) return QStringLiteral("no folder ") + folder.path();
+    QTemporaryFile temp(folder.filePath(u'.' + target.fileName() + QStringLiteral(".XXXXXX")));
+    if (!temp.open()) {
+        return QStringLiteral("cannot create a file in ") + folder.path() + QStringLiteral(": ") +
+               temp.errorString();
+    }
+    temp.close();
+    const QString tempPath = temp.fileName();
+    try {
+        Database db(tempPath, Database::Mode::Create, password);
+        // The file is new and thrown away on failure: a rollback journal buys nothing.
+        db.Execute("PRAGMA journal_mode=OFF");
+        DictionaryWriter writer(db);
+        content.WriteTo(writer);
+        writer.Finish();
+    } catch (const DatabaseError& e) {
+        QFile::remove(tempPath + QStringLiteral("-journal"));
+        return QStringLiteral("cannot write ") + output + QStringLiteral(": ") +
+               QString::fromUtf8(e.what());
+    }
+    QFile::setPermissions(tempPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                        QFile::ReadOther);
+    // rename(2) replaces the old file in one step, which QFile::rename does not.
+    if (std::rename(QFile::encodeName(tempPath).constData(),
+                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+        return QStringLiteral("cannot replace ") + output + QStringLiteral(": ") +
+               QString::fromLocal8Bit(std::strerror(errno));
+    }
+    temp.setAutoRemove(false);
+    return {};
+}
+
+int BuildDictionary(const MkdictOptions& options, const QString& password, BuildLog& log) {
+    std::vector<Input> inputs = InputsOf(options);
+    if (!ReadAll(inputs, log)) return 1;
+
+    qint64 total = 0;
+    for (const Input& input : inputs) total += input.bytes.size();
+    log.StartProgress(total);
+    DictionaryContent content;
+    SourceReader sources(content, log);
+    std::optional<WiktionaryReader> wiktionary;
+    for (const Input& input : inputs) {
+        switch (input.kind) {
+            case Kind::Source: sources.Read(input.path, input.bytes); break;
+            case Kind::Wiktionary:
+                if (!wiktionary) wiktionary.emplace(content, log);
+                wiktionary->Read(input.path, input.bytes);
+                break;
+            case Kind::RomanianAffixes:
+            case Kind::EnglishAffixes:
+                if (!AddRules(input, content, log)) {
+                    log.EndProgress();
+                    return 1;
+                }
+                break;
+        }
+    }
+    log.EndProgress();
+
+    const QString problem = WriteDictionaryFile(content, options.output, password);
+    if (!problem.isEmpty()) {
+        log.Error(problem);
+        return 1;
+    }
+    log.Summary(QStringLiteral("%1 lines read, %2 senses, %3 Romanian and %4 English words, "
+                               "%5 phrases, %6 rules built; %7 lines and %8 translations skipped")
+                    .arg(log.LinesRead())
+                    .arg(content.SenseCount())
+                    .arg(content.RomanianWordCount())
+                    .arg(content.EnglishWordCount())
+                    .arg(content.PhraseCount())
+                    .arg(content.RuleCount())
+                    .arg(log.LinesSkipped())
+                    .arg(log.PartsSkipped()));
+    return 0;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "dictionary/DictionaryWriter.h"
+
+// Everything a dictionary file will hold, gathered in memory first: words get
+// their ids here, repeated rows are dropped, and the file is then written in
+// one pass.
+class DictionaryContent {
+public:
+    struct Names {
+        QString romanian;
+        QString english;
+        bool operator==(const Names&) const = default;
+    };
+    // Part, type and label names by id; id 0 ("none") is always there.
+    using NameTable = std::map<int, Names>;
+
+    DictionaryContent();
+
+    // Declares a name; false when the id already has other names.
+    bool DeclarePart(int id, const Names& names) { return Declare(m_parts, id, names); }
+    bool DeclareType(int id, const Names& names) { return Declare(m_types, id, names); }
+    bool DeclareLabel(int id, const Names& names);
+    // Gives the id names only if it has none yet.
+    void EnsurePart(int id, const Names& names) { m_parts.try_emplace(id, names); }
+    void EnsureType(int id, const Names& names) { m_types.try_emplace(id, names); }
+    bool HasType(int id) const { return m_types.count(id) != 0; }
+    // The label with these names, given the next free id when new.
+    int LabelFor(const Names& names);
+
+    // Ids by identity: a Romanian word's modern spelling, an English headword as written.
+    std::int64_t RomanianWord(const QString& word);
+    std::int64_t EnglishWord(const QString& headword);
+    // Each returns false when the row is already there.
+    bool AddSense(const DictionaryWriter::Sense& sense);
+    bool AddPhrase(const QString& romanian, const QString& english);
+    // term = last character of deriv, lung = its length; an empty deriv is refused.
+    bool AddRule(DictionaryWriter::Language language, const QString& deriv, const QString& inf);
+
+    qsizetype SenseCount() const { return static_cast<qsizetype>(m_senses.size()); }
+    qsizetype RomanianWordCount() const { return m_romanianWords.size(); }
+    qsizetype EnglishWordCount() const { return m_englishWords.size(); }
+    qsizetype PhraseCount() const { return static_cast<qsizetype>(m_phrases.size()); }
+    qsizetype RuleCount() const { return static_cast<qsizetype>(m_rules.size()); }
+
+    const NameTable& Parts() const { return m_parts; }
+    const NameTable& Types() const { return m_types; }
+    const NameTable& Labels() const { return m_labels; }
+    // Ids run from 1 in order of first appearance.
+    const QStringList& RomanianWords() const { return m_romanianWords; }
+    const QStringList& EnglishWords() const { return m_englishWords; }
+    const std::vector<DictionaryWriter::Sense>& Senses() const { return m_senses; }
+    const std::vector<std::pair<QString, QString>>& Phrases() const { return m_phrases; }
+
+    void WriteTo(DictionaryWriter& writer) const;
+
+private:
+    static bool Declare(NameTable& table, int id, const Names& names);
+
+    NameTable m_parts;
+    NameTable m_types;
+    NameTable m_labels;
+    std::map<std::pair<QString, QString>, int> m_labelIds;
+    QHash<QString, std::int64_t> m_romanianIds;
+    QHash<QString, std::int64_t> m_englishIds;
+    QStringList m_romanianWords;  // by id - 1
+    QStringList m_englishWords;
+    std::vector<DictionaryWriter::Sense> m_senses;
+    std::set<std::array<std::int64_t, 7>> m_senseKeys;
+    std::vector<std::pair<QString, QString>> m_phrases;
+    std::set<std::pair<QString, QString>> m_phraseKeys;
+    using Rule = std::tuple<int, QString, QString, int, QString>;  // language, term, deriv, lung, inf
+    std::vector<Rule> m_rules;
+    std::set<Rule> m_ruleKeys;
+};

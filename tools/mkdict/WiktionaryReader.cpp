@@ -1,0 +1,55 @@
+#include "WiktionaryReader.h"
+
+#include "PartsOfSpeech.h"
+#include "TextLines.h"
+
+namespace {
+
+qsizetype WordCount(const QString& text) { return text.count(u' ') + 1; }
+
+}  // namespace
+
+WiktionaryReader::WiktionaryReader(DictionaryContent& content, BuildLog& log)
+    : m_content(content), m_log(log) {
+    // Names a source file declared for the same numbers stay.
+    for (int part = 1; part <= PartsOfSpeech::kLastPart; ++part) {
+        m_content.EnsurePart(part, PartsOfSpeech::PartNames(part));
+    }
+    for (int type = 1; type <= PartsOfSpeech::kLastType; ++type) {
+        m_content.EnsureType(type, PartsOfSpeech::TypeNames(type));
+    }
+}
+
+void WiktionaryReader::Read(const QString& fileName, const QByteArray& bytes) {
+    ForEachLine(fileName, bytes, m_log, [&](qsizetype number, QStringView text) {
+        const WiktionaryLine line = ParseWiktionaryLine(text);
+        if (!line.error.isEmpty()) {
+            m_log.SkipLine(fileName, number, line.error);
+            return;
+        }
+        for (const QString& problem : line.problems) m_log.SkipPart(fileName, number, problem);
+        Add(line);
+    });
+}
+
+void WiktionaryReader::Add(const WiktionaryLine& line) {
+    if (!line.isEntry || !line.error.isEmpty()) return;
+    DictionaryWriter::Sense sense;
+    sense.englishId = m_content.EnglishWord(line.headword);
+    sense.parte2 = line.part;
+    sense.tipdictionar = line.type;
+    sense.abreviere2 = line.domain.isEmpty() ? 0 : m_content.LabelFor({line.domain, line.domain});
+    for (const WiktionaryLine::Translation& t : line.translations) {
+        sense.romanianId = m_content.RomanianWord(t.romanian);
+        sense.parte1 = t.part;
+        sense.abreviere1 = t.gender.isEmpty() ? 0 : m_content.LabelFor({t.gender, t.gender});
+        m_content.AddSense(sense);
+        // Idioms filed as verbs ("add fuel to the fire": "pune gaz pe foc") are
+        // shown with their words as well.
+        const bool idiom = line.part == PartsOfSpeech::kVerb && WordCount(line.headword) >= 3 &&
+                           WordCount(t.romanian) >= 3;
+        if (line.type == PartsOfSpeech::kPhrases || idiom) {
+            m_content.AddPhrase(t.romanian, line.headword);
+        }
+    }
+}

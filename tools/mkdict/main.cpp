@@ -1,0 +1,27 @@
+#include <unistd.h>
+
+#include <QDir>
+#include <cstdio>
+
+#include "BuildLog.h"
+#include "DictionaryBuild.h"
+#include "MkdictOptions.h"
+#include "dictionary/DatabasePassword.h"
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    QString error;
+    const std::optional<MkdictOptions> options = ParseMkdictOptions(arguments, &error);
+    if (!options) {
+        std::fprintf(stderr, "velta-mkdict: %s\n%s", error.toLocal8Bit().constData(),
+                     MkdictUsage().toLocal8Bit().constData());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(MkdictUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    BuildLog log(stderr, isatty(STDERR_FILENO) == 1);
+    return BuildDictionary(*options, DatabasePassword(QDir::currentPath()), log);
+}
