@@ -35,6 +35,8 @@ CREATE INDEX matrix_directie1 ON matrix (Directie1);
 CREATE INDEX matrix_directie2 ON matrix (Directie2);
 CREATE INDEX express_ex1 ON express (ex1);
 CREATE INDEX express_ex2 ON express (ex2);
+CREATE INDEX express_ex1_end ON express (velta_end_key(ex1));
+CREATE INDEX express_ex2_end ON express (velta_end_key(ex2));
 CREATE INDEX sufix1_term ON sufix1 (term);
 CREATE INDEX sufix2_term ON sufix2 (term);
 )sql";

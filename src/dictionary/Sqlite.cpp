@@ -13,6 +13,19 @@ int CompareRo(void*, int leftLength, const void* left, int rightLength, const vo
                               std::string_view(static_cast<const char*>(right), rightLength));
 }
 
+// velta_end_key(text): Collation::ReversedSortKey as a blob. An index on it
+// answers "ends with" (an index on a collated expression is never used).
+void EndKey(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    if (!text) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const std::string key = Collation::ReversedSortKey(
+        std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))));
+    sqlite3_result_blob(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
 std::string Message(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
 }  // namespace
@@ -40,6 +53,14 @@ Statement& Statement::Bind(int index, const QString& text) {
 
 Statement& Statement::Bind(int index, std::string_view utf8) {
     if (sqlite3_bind_text(m_stmt, index, utf8.data(), static_cast<int>(utf8.size()),
+                          SQLITE_TRANSIENT) != SQLITE_OK) {
+        Fail();
+    }
+    return *this;
+}
+
+Statement& Statement::BindBlob(int index, std::string_view bytes) {
+    if (sqlite3_bind_blob(m_stmt, index, bytes.data(), static_cast<int>(bytes.size()),
                           SQLITE_TRANSIENT) != SQLITE_OK) {
         Fail();
     }
@@ -113,13 +134,19 @@ Database::Database(const QString& path, Mode mode, const QString& password) {
                                         nullptr) != SQLITE_OK) {
             throw DatabaseError(Message(m_db));
         }
+        if (sqlite3_create_function_v2(m_db, "velta_end_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                       nullptr, EndKey, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw DatabaseError(Message(m_db));
+        }
         // A wrong key only shows at the first read.
         Statement probe(m_db, "SELECT count(*) FROM sqlite_master");
         probe.Step();
+        // Locks once taken are kept: no lock and unlock around every statement.
+        // A reader keeps a shared lock, which only writers notice.
+        Execute("PRAGMA locking_mode=EXCLUSIVE");
         if (mode == Mode::Exclusive && writable) {
             // The locking mode alone still lets readers in; one exclusive
             // transaction takes the lock and the mode keeps it.
-            Execute("PRAGMA locking_mode=EXCLUSIVE");
             Execute("BEGIN EXCLUSIVE; COMMIT;");
         }
     } catch (...) {

@@ -20,6 +20,7 @@ class Statement {
     Statement& Bind(int index, const QString& text);
     Statement& Bind(int index, std::string_view utf8);
     Statement& Bind(int index, std::int64_t number);
+    Statement& BindBlob(int index, std::string_view bytes);
     Statement& Reset();
 
     // Steps to the next row; false once the result is exhausted.

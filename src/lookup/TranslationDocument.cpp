@@ -4,6 +4,7 @@
 #include "dictionary/SchemaNames.h"
 #include "dictionary/crypt.h"
 #include "text/CodePage.h"
+#include "text/Collation.h"
 
 namespace {
 
@@ -43,14 +44,17 @@ std::string TargetSql(const Languages& languages) {
 
 std::string PhraseSql(const QString& t) {
     // Romanian source searches ex1 and keeps distinct rows; English source
-    // searches ex2, keeps duplicates, and shows it first.
+    // searches ex2, keeps duplicates, and shows it first. Both tests are range
+    // searches on indexes: ?1 is the headword and a blank (U+10FFFF sorts after
+    // every character), ?2 and ?3 bound the end keys of texts ending with a
+    // blank and the headword.
     const bool romanianSource = SchemaNames::CheckedCode("lista", t) == QLatin1String("2");
-    const char* select =
-        romanianSource ? "select distinct * from express\n" : "select ex2, ex1 from express\n";
-    const char* column = romanianSource ? "ex1" : "ex2";
-    return std::string(select) + "where substr(" + column + ", 1, length(?1) + 1) = ?1 || ' ' " +
-           "collate ro or substr(" + column + ", -(length(?1) + 1)) = ' ' || ?1 collate ro\n" +
-           "order by 1 asc";
+    const std::string column = romanianSource ? "ex1" : "ex2";
+    const std::string end = "velta_end_key(" + column + ")";
+    return std::string(romanianSource ? "select distinct * from express\n"
+                                      : "select ex2, ex1 from express\n") +
+           "where (" + column + " >= ?1 and " + column + " < ?1 || char(1114111))" + " or (" + end +
+           " >= ?2 and " + end + " < ?3)\n" + "order by 1 asc";
 }
 
 // A decimal whole number, as the target query compares it with Id.
@@ -143,7 +147,12 @@ std::optional<QByteArray> TranslationDocument::Build(const WordPositioner& entry
     }
 
     Statement& phrases = m_statements.Get(PhraseSql(t));
-    phrases.Bind(1, headword);
+    const QByteArray endKey = (u' ' + headword).toUtf8();
+    const std::string endKeyLow =
+        Collation::ReversedSortKey(std::string_view(endKey.constData(), endKey.size()));
+    phrases.Bind(1, headword + u' ')
+        .BindBlob(2, endKeyLow)
+        .BindBlob(3, Collation::KeyRangeEnd(endKeyLow));
     doc.append(" \\par\\par");
     while (phrases.Step()) {
         doc.append("\\lang1048\\cf6\\f2\\b\\ ")

@@ -97,6 +97,21 @@ int Compare(QStringView left, QStringView right) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+std::string ReversedSortKey(std::string_view text) {
+    std::string key;
+    key.reserve(text.size() * 3);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::uint32_t w = Weight(NextCodePoint(text, i));
+        const char bytes[3] = {static_cast<char>(w >> 16), static_cast<char>(w >> 8),
+                               static_cast<char>(w)};
+        key.insert(0, bytes, 3);
+    }
+    return key;
+}
+
+std::string KeyRangeEnd(std::string key) { return key.append(3, '\xFF'); }
+
 int ComparePrefix(std::string_view text, const std::u32string& key) {
     std::size_t i = 0;
     for (const std::uint32_t k : key) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // The store's single text order: Romanian alphabet, letter case ignored.
@@ -24,5 +25,12 @@ std::u32string Key(QStringView text);
 // -1 / 0 / 1 of the UTF-8 text against the key, looking at no more than the
 // key's length: 0 means the text begins with the key.
 int ComparePrefix(std::string_view utf8Text, const std::u32string& key);
+
+// The weights of a UTF-8 text's characters, last character first, three
+// big-endian bytes each: compared byte-wise, these keys sort as the reversed
+// texts do under the collation, so "ends with" becomes a range search.
+std::string ReversedSortKey(std::string_view utf8);
+// Greater than every key that begins with the given one.
+std::string KeyRangeEnd(std::string key);
 
 }  // namespace Collation

@@ -186,12 +186,31 @@ struct Font {
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsSpecial(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
+
+// Control characters other than tab carry nothing a reader sees.
+bool IsShown(char16_t unit) { return (unit >= 0x20 || unit == u'\t') && unit != 0x7F; }
+
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
+
+// What decides a run's format, cheap to compare; tables counts the changes to the font
+// and colour tables, which the numbers refer to.
+struct FormatKey {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int halfPoints = 0;
+    int color = 0;
+    int font = 0;
+    std::uint64_t tables = 0;
+
+    friend bool operator==(const FormatKey&, const FormatKey&) = default;
+};
 
 class Parser {
   public:
@@ -214,7 +233,8 @@ class Parser {
                 case '\n':
                     break;
                 default:
-                    if (!SkipFallback()) Byte(static_cast<std::uint8_t>(c), true);
+                    --m_pos;
+                    TextSpan();
             }
         }
         FlushHighSurrogate();
@@ -315,6 +335,7 @@ class Parser {
                 m_state.destination = Destination::ColorTable;
                 m_colors.clear();
                 m_colorPending = false;
+                ++m_tables;
                 break;
             case Word::SkipGroup:
                 m_state.destination = Destination::Skip;
@@ -428,6 +449,31 @@ class Parser {
         if (m_stack.empty()) m_done = true;
     }
 
+    // Plain text up to the next brace, backslash or line end, taken in one piece: most of
+    // a document is text, and a run is looked up once per piece, not per byte.
+    void TextSpan() {
+        const qsizetype start = m_pos;
+        while (m_pos < m_in.size() && !IsSpecial(m_in[m_pos])) ++m_pos;
+        QByteArrayView span = m_in.sliced(start, m_pos - start);
+        while (!span.isEmpty() && SkipFallback()) span = span.sliced(1);
+        if (span.isEmpty()) return;
+        if (m_state.destination != Destination::Text) {
+            for (char c : span) Byte(static_cast<std::uint8_t>(c), true);
+            return;
+        }
+        if (m_state.hidden) return;
+        FlushHighSurrogate();
+        // Code page tables hold no surrogates, so the piece needs no pairing.
+        const CodePage& page = CurrentPage();
+        QString text;
+        text.reserve(span.size());
+        for (char c : span) {
+            const char16_t unit = page.Decode(static_cast<std::uint8_t>(c));
+            if (IsShown(unit)) text.append(QChar(unit));
+        }
+        if (!text.isEmpty()) Append(text);
+    }
+
     // After \uN: true while the fallback characters that follow are being dropped.
     bool SkipFallback() {
         if (m_skip <= 0) return false;
@@ -488,8 +534,7 @@ class Parser {
             return;
         }
         FlushHighSurrogate();
-        if ((unit < 0x20 && unit != u'\t') || unit == 0x7F) return;
-        Append(QStringView(&unit, 1));
+        if (IsShown(unit)) Append(QStringView(&unit, 1));
     }
 
     void FlushHighSurrogate() {
@@ -499,15 +544,28 @@ class Parser {
     }
 
     void Append(QStringView text) {
-        RtfRun format = CurrentFormat();
         QList<RtfRun>& runs = m_paragraph.runs;
-        if (!runs.isEmpty() && runs.last().SameFormat(format)) {
+        const FormatKey key = CurrentKey();
+        if (!runs.isEmpty() && key == m_lastKey) {
             runs.last().text.append(text);
         } else {
-            format.text = text.toString();
-            runs.append(std::move(format));
+            RtfRun format = CurrentFormat();
+            if (!runs.isEmpty() && runs.last().SameFormat(format)) {
+                runs.last().text.append(text);
+            } else {
+                format.text = text.toString();
+                runs.append(std::move(format));
+            }
+            m_lastKey = key;
         }
         m_paragraph.leftIndent = m_state.leftIndent;
+    }
+
+    FormatKey CurrentKey() const {
+        return {m_state.bold,      m_state.italic,
+                m_state.underline, m_state.halfPoints,
+                m_state.color,     m_state.font < 0 ? m_defaultFont : m_state.font,
+                m_tables};
     }
 
     RtfRun CurrentFormat() const {
@@ -533,6 +591,7 @@ class Parser {
 
     void StartFont(int number) {
         FinishFontName();
+        ++m_tables;
         m_fonts[number] = Font();
         m_fontEntry = number;
         m_fontName.clear();
@@ -543,6 +602,7 @@ class Parser {
         if (!m_fontEntry || m_fontNamed) return;
         m_fonts[*m_fontEntry].name = m_fontName.trimmed();
         m_fontNamed = true;
+        ++m_tables;
     }
 
     void SetComponent(std::uint8_t& component, int value) {
@@ -554,6 +614,7 @@ class Parser {
     void EndColor() {
         // An entry without components is "auto": the default text colour.
         m_colors.push_back(m_colorPending ? std::optional(m_pendingColor) : std::nullopt);
+        ++m_tables;
         m_pendingColor = RtfColor();
         m_colorPending = false;
     }
@@ -578,6 +639,8 @@ class Parser {
     std::vector<std::optional<RtfColor>> m_colors;
     RtfColor m_pendingColor;
     bool m_colorPending = false;
+    std::uint64_t m_tables = 0;
+    FormatKey m_lastKey;
 
     RtfDocument m_doc;
     RtfParagraph m_paragraph;

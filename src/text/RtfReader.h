@@ -6,8 +6,11 @@
 
 // Reads RTF into the neutral model: text with bold, italic, underline, size, colour and
 // font per run, paragraphs with their left indent. Tables of fonts and colours are read;
-// pictures, headers, footers, field instructions, style sheets, document info and
-// ignorable (\*) destinations are skipped; unknown control words are ignored.
+// pictures, headers, footers, footnotes, field instructions (the field's result stays),
+// style sheets, document info and ignorable (\*) destinations are skipped; unknown control
+// words are ignored. Bytes decode in the code page of the current font's charset, or of
+// \ansicpg when the font names none. \cfN takes entry N of the colour table as it stands,
+// so \cf0 is the default colour when that entry is empty, as writers make it.
 //
 // Any input is accepted: broken or truncated RTF gives what could be read. Work is linear
 // in the input and memory proportional to it; nesting beyond a fixed depth shares the

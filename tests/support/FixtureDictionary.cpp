@@ -6,12 +6,16 @@ FixtureDictionary::FixtureDictionary()
 
 QString FixtureDictionary::Path() const { return m_dir.filePath(QStringLiteral("vorez.bts")); }
 
+void FixtureDictionary::Finish() {
+    if (!m_writer) return;
+    m_writer->Finish();
+    m_writer.reset();
+    m_writing.reset();
+}
+
 Database& FixtureDictionary::Open(Database::Mode mode) {
-    if (m_writer) {
-        m_writer->Finish();
-        m_writer.reset();
-        m_writing.reset();
-    }
+    Finish();
+    m_reading.reset();
     m_reading = std::make_unique<Database>(Path(), mode, QString());
     return *m_reading;
 }

@@ -17,6 +17,8 @@ class FixtureDictionary {
     QString Folder() const { return m_dir.path(); }
 
     DictionaryWriter& Writer() { return *m_writer; }
+    // Ends the writing and closes the file.
+    void Finish();
     // Ends the writing and opens the file for reading.
     Database& Open(Database::Mode mode = Database::Mode::ReadOnly);
 

@@ -51,7 +51,7 @@ class LookupToolTest : public testing::Test {
         w.AddPhrase(QStringLiteral("lup de mare"), QStringLiteral("old salt"));
         w.AddRule(DictionaryWriter::Romanian, QStringLiteral("r"), QStringLiteral("elor"), 4,
                   QStringLiteral("ă"));
-        m_fixture.Open();
+        m_fixture.Finish();
     }
 
     QStringList With(QStringList arguments) {

@@ -152,17 +152,20 @@ QString SourceReader::ReadSide(QStringView text, Side* side) const {
     const qsizetype close = text.indexOf(u'}', open);
     if (close < 0) return QStringLiteral("missing '}'");
     const QStringView partKey = text.mid(open + 1, close - open - 1).trimmed();
+    const QStringView rest = text.mid(close + 1).trimmed();
+    QStringView labelKey;
+    if (!rest.isEmpty()) {
+        if (!rest.startsWith(u'[') || !rest.endsWith(u']')) {
+            return QStringLiteral("unexpected ") + Quoted(rest) + QStringLiteral(" after the part");
+        }
+        labelKey = rest.mid(1, rest.size() - 2).trimmed();
+    }
     const auto part = m_partKeys.constFind(partKey.toString());
     if (part == m_partKeys.constEnd()) {
         return QStringLiteral("part ") + Quoted(partKey) + QStringLiteral(" is not declared");
     }
     side->part = part.value();
-    const QStringView rest = text.mid(close + 1).trimmed();
     if (rest.isEmpty()) return {};
-    if (!rest.startsWith(u'[') || !rest.endsWith(u']')) {
-        return QStringLiteral("unexpected ") + Quoted(rest) + QStringLiteral(" after the part");
-    }
-    const QStringView labelKey = rest.mid(1, rest.size() - 2).trimmed();
     const auto label = m_labelKeys.constFind(labelKey.toString());
     if (label == m_labelKeys.constEnd()) {
         return QStringLiteral("label ") + Quoted(labelKey) + QStringLiteral(" is not declared");

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "MkdictFixtures.h"
+#include "dictionary/StatementCache.h"
+#include "dictionary/WordList.h"
+#include "lookup/TranslationDocument.h"
+#include "lookup/WordFormResolution.h"
+#include "text/CodePage.h"
+
+namespace {
+
+struct MkdictRun {
+    int exitCode = -1;
+    QString errors;
+};
+
+// The real program, in a folder of the test's own and with the password given.
+MkdictRun RunMkdict(const QStringList& arguments, const QString& folder,
+              const QString& password = QString()) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VELTA_DB_PASSWORD"), password);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(VELTA_MKDICT_PROGRAM), arguments);
+    MkdictRun run;
+    if (!process.waitForFinished(60000)) return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QByteArray Prefixed(const char* prefix, const QString& word) {
+    return QByteArray("\\lang1048\\cf1\\lang1033\\f2") + prefix + "\\cf0\\b0" +
+           "\\li300\\lang1048\\cf1\\lang1033\\f2" + ToRtfCp1250(word);
+}
+
+QByteArray PhraseLine(const QString& first, const QString& second) {
+    return "\\lang1048\\cf6\\f2\\b\\ " + ToRtfCp1250(first) +
+           "\\cf0\\b0\\lang1048\\cf6\\lang1033\\f2\\ - " + ToRtfCp1250(second);
+}
+
+class MkdictEndToEndTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_folder = new QTemporaryDir;
+        const MkdictRun run = RunMkdict(
+            {QStringLiteral("--output"), Path(), QStringLiteral("--source"),
+             FixturePath("names.txt"), QStringLiteral("--source"), FixturePath("entries.txt"),
+             QStringLiteral("--wiktionary"), FixturePath("wiktionary.txt"),
+             QStringLiteral("--ro-affixes"), FixturePath("suffixes.aff")},
+            s_folder->path());
+        s_exitCode = run.exitCode;
+        s_errors = new QString(run.errors);
+    }
+    static void TearDownTestSuite() {
+        delete s_folder;
+        delete s_errors;
+    }
+    static QString Path() { return s_folder->filePath(QStringLiteral("vorez.bts")); }
+
+    void SetUp() override {
+        ASSERT_EQ(s_exitCode, 0) << s_errors->toStdString();
+        m_db = std::make_unique<Database>(Path(), Database::Mode::ReadOnly, QString());
+    }
+
+    QByteArray Translate(bool fromRomanian, const QString& word) {
+        Languages languages;
+        languages.limba = fromRomanian ? QStringLiteral("1") : QStringLiteral("2");
+        languages.tranlang = fromRomanian ? QStringLiteral("2") : QStringLiteral("1");
+        m_list.Rebuild(*m_db, WordListQuery::Build(languages.limba, QString(), false,
+                                                   WordListQuery::Order::Ascending));
+        EXPECT_TRUE(m_list.PositionOnPrefix(word));
+        EXPECT_EQ(m_list.CurrentHeadword(), word);
+        TranslationDocument document(*m_db);
+        return document.Build(m_list, languages, languages.VerbPrefix()).value_or(QByteArray());
+    }
+
+    static QTemporaryDir* s_folder;
+    static int s_exitCode;
+    static QString* s_errors;
+    std::unique_ptr<Database> m_db;
+    WordList m_list;
+};
+
+QTemporaryDir* MkdictEndToEndTest::s_folder = nullptr;
+int MkdictEndToEndTest::s_exitCode = -1;
+QString* MkdictEndToEndTest::s_errors = nullptr;
+
+TEST_F(MkdictEndToEndTest, ReportsBadLinesAndCountsOnStandardError) {
+    EXPECT_TRUE(s_errors->contains(FixturePath("entries.txt") + QStringLiteral(":19: ")));
+    EXPECT_TRUE(s_errors->contains(FixturePath("wiktionary.txt") + QStringLiteral(":14: missing ' :: '")));
+    EXPECT_TRUE(s_errors->contains(QStringLiteral(" lines read, ")));
+    // Only the built file is left in the folder.
+    EXPECT_EQ(QDir(s_folder->path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("vorez.bts")});
+}
+
+TEST_F(MkdictEndToEndTest, VerbsGetTheirParticleFromThePartOfSpeech) {
+    EXPECT_TRUE(Translate(true, QStringLiteral("spăla")).contains(Prefixed("to ", QStringLiteral("wash"))));
+    EXPECT_TRUE(Translate(false, QStringLiteral("wash")).contains(Prefixed("a ", QStringLiteral("spăla"))));
+    EXPECT_TRUE(Translate(false, QStringLiteral("behave")).contains(Prefixed("a se ", QStringLiteral("purta"))));
+    EXPECT_TRUE(Translate(true, QStringLiteral("purta")).contains(Prefixed("to ", QStringLiteral("behave"))));
+}
+
+TEST_F(MkdictEndToEndTest, StoresThreeSpellingsOfARomanianWord) {
+    Statement query = m_db->Prepare(
+        "select cuvint, cuvinta, cuvintd from lista1 where cuvintd = 'caine' or cuvintd = 'tara'"
+        " order by cuvintd");
+    std::vector<QStringList> rows;
+    while (query.Step()) {
+        rows.push_back({query.ColumnText(0), query.ColumnText(1), query.ColumnText(2)});
+    }
+    const std::vector<QStringList> expected = {
+        {QStringLiteral("cîine"), QStringLiteral("câine"), QStringLiteral("caine")},
+        {QStringLiteral("ţară"), QStringLiteral("ţară"), QStringLiteral("tara")},
+    };
+    EXPECT_EQ(rows, expected);
+}
+
+TEST_F(MkdictEndToEndTest, FindsAPhraseByItsLastWord) {
+    EXPECT_TRUE(Translate(true, QStringLiteral("mare"))
+                    .contains(PhraseLine(QStringLiteral("lup de mare"), QStringLiteral("old salt"))));
+    EXPECT_TRUE(Translate(false, QStringLiteral("salt"))
+                    .contains(PhraseLine(QStringLiteral("old salt"), QStringLiteral("lup de mare"))));
+}
+
+TEST_F(MkdictEndToEndTest, ShowsLabelsOfBothSides) {
+    // The gender from the extract on the Romanian side, the domain on the English side.
+    EXPECT_TRUE(Translate(false, QStringLiteral("dog")).contains("\\fs18\\ (m ) \\fs22"));
+    EXPECT_TRUE(Translate(true, QStringLiteral("triunghi")).contains("\\fs18\\ (geometry ) \\fs22"));
+}
+
+TEST_F(MkdictEndToEndTest, ResolvesAnInflectedFormThroughTheAffixRules) {
+    m_list.Rebuild(*m_db, WordListQuery::Build(QStringLiteral("1"), QString(), false,
+                                               WordListQuery::Order::Ascending));
+    StatementCache statements(*m_db);
+    QString translated;
+    ResolveWordForm(statements, m_list, QStringLiteral("caselor"), QStringLiteral("1"),
+                    [&] { translated = m_list.CurrentHeadword(); });
+    EXPECT_EQ(translated, QStringLiteral("casă"));
+}
+
+TEST(MkdictFailureTest, LeavesTheOldOutputAloneWhenAnInputCannotBeRead) {
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("vorez.bts"));
+    {
+        QFile old(output);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const MkdictRun run = RunMkdict({QStringLiteral("--output"), output, QStringLiteral("--source"),
+                               FixturePath("names.txt"), QStringLiteral("--source"),
+                               folder.filePath(QStringLiteral("missing.txt"))},
+                              folder.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("cannot read ")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("vorez.bts")});
+    QFile old(output);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+}
+
+TEST(MkdictFailureTest, FailsWhenTheOutputFolderIsMissing) {
+    QTemporaryDir folder;
+    const MkdictRun run = RunMkdict({QStringLiteral("--output"),
+                               folder.filePath(QStringLiteral("no/such/vorez.bts")),
+                               QStringLiteral("--source"), FixturePath("names.txt")},
+                              folder.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST(MkdictPasswordTest, EncryptsWithTheKeyFileOfTheCurrentFolder) {
+    QTemporaryDir folder;
+    {
+        QFile key(folder.filePath(QStringLiteral("vorez.key")));
+        ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+        key.write("secret\n");
+    }
+    const QString output = folder.filePath(QStringLiteral("vorez.bts"));
+    const MkdictRun run = RunMkdict({QStringLiteral("--output"), output, QStringLiteral("--source"),
+                               FixturePath("names.txt"), QStringLiteral("--source"),
+                               FixturePath("entries.txt")},
+                              folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_THROW(Database(output, Database::Mode::ReadOnly, QString()), DatabaseError);
+    Database db(output, Database::Mode::ReadOnly, QStringLiteral("secret"));
+    Statement count = db.Prepare("select count(*) from matrix");
+    ASSERT_TRUE(count.Step());
+    EXPECT_EQ(count.ColumnInt(0), 11);
+}
+
+}  // namespace

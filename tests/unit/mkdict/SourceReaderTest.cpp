@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "MkdictFixtures.h"
+#include "SourceReader.h"
+
+namespace {
+
+using Sense = DictionaryWriter::Sense;
+
+class SourceReaderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SourceReader reader(m_content, m_log);
+        reader.Read(QStringLiteral("names.txt"), FixtureBytes("names.txt"));
+        reader.Read(QStringLiteral("entries.txt"), FixtureBytes("entries.txt"));
+    }
+
+    // The sense joining the two headwords, as the reader stored it.
+    std::optional<Sense> SenseOf(const char16_t* romanian, const char16_t* english) const {
+        const qsizetype ro = m_content.RomanianWords().indexOf(QString::fromUtf16(romanian));
+        const qsizetype en = m_content.EnglishWords().indexOf(QString::fromUtf16(english));
+        for (const Sense& s : m_content.Senses()) {
+            if (s.romanianId == ro + 1 && s.englishId == en + 1) return s;
+        }
+        return std::nullopt;
+    }
+
+    DictionaryContent m_content;
+    BuildLog m_log;
+};
+
+TEST_F(SourceReaderTest, ReportsEachBadLineWithItsFileAndNumberAndSkipsIt) {
+    const QStringList expected = {
+        QStringLiteral("entries.txt:19: expected 'ROMANIAN {PART} = ENGLISH {PART}'"),
+        QStringLiteral("entries.txt:20: part 'x' is not declared"),
+        QStringLiteral("entries.txt:21: label 'zz' is not declared"),
+        QStringLiteral("entries.txt:22: missing {PART} after 'pisică [f]'"),
+        QStringLiteral("entries.txt:23: empty headword"),
+        QStringLiteral("entries.txt:24: unexpected 'ică {n}' after the part"),
+        QStringLiteral("entries.txt:25: unexpected '[f] extra' after the part"),
+        QStringLiteral("entries.txt:26: part 'v' is already declared as 2"),
+        QStringLiteral("entries.txt:27: part 1 is already declared with other names"),
+        QStringLiteral("entries.txt:28: type 9 is not declared"),
+        QStringLiteral("entries.txt:29: rule language must be 'ro' or 'en', not 'fr'"),
+        QStringLiteral("entries.txt:30: expected '@phrase ROMANIAN = ENGLISH'"),
+        QStringLiteral("entries.txt:31: unknown statement @colour"),
+    };
+    EXPECT_EQ(m_log.Messages(), expected);
+    EXPECT_EQ(m_log.LinesSkipped(), expected.size());
+    EXPECT_EQ(m_log.LinesRead(), 9 + 31);
+    EXPECT_EQ(m_content.RomanianWords().indexOf(QStringLiteral("pisică")), -1);
+}
+
+TEST_F(SourceReaderTest, TakesSensesWithTheirPartsLabelsAndType) {
+    // Sense fields: ro id, en id, Parte1, Parte2, Tipdictionar, Abreviere1, Abreviere2.
+    const auto dog = SenseOf(u"câine", u"dog");
+    ASSERT_TRUE(dog);
+    EXPECT_EQ(std::tie(dog->parte1, dog->parte2, dog->tipdictionar, dog->abreviere1, dog->abreviere2),
+              std::make_tuple(1, 1, 1, 1, 0));
+    const auto behave = SenseOf(u"purta", u"behave");
+    ASSERT_TRUE(behave);
+    EXPECT_EQ(std::tie(behave->parte1, behave->parte2), std::make_tuple(8, 2));
+    const auto figurative = SenseOf(u"lup", u"hungry person");
+    ASSERT_TRUE(figurative);
+    EXPECT_EQ(std::tie(figurative->abreviere1, figurative->abreviere2), std::make_tuple(1, 3));
+    // Blanks inside a headword are made single; the type follows @dict.
+    const auto there = SenseOf(u"dus şi întors", u"there and back");
+    ASSERT_TRUE(there);
+    EXPECT_EQ(there->tipdictionar, 4);
+    // One Romanian word per modern spelling, comma-below letters stored with cedilla.
+    EXPECT_EQ(m_content.RomanianWords().count(QStringLiteral("lup")), 1);
+    EXPECT_TRUE(m_content.RomanianWords().contains(QStringLiteral("ţară")));
+    EXPECT_EQ(m_content.SenseCount(), 11);
+}
+
+TEST_F(SourceReaderTest, KeepsNamesAndPhrases) {
+    EXPECT_EQ(m_content.Types().at(1),
+              (DictionaryContent::Names{QStringLiteral("Dicţionar general"),
+                                        QStringLiteral("General dictionary")}));
+    EXPECT_EQ(m_content.Parts().at(8).english, QStringLiteral("reflexive verb"));
+    EXPECT_EQ(m_content.Labels().at(3).romanian, QStringLiteral("fig."));
+    EXPECT_EQ(m_content.Parts().at(0), DictionaryContent::Names{});
+    EXPECT_EQ(m_content.Labels().at(0), DictionaryContent::Names{});
+    ASSERT_EQ(m_content.Phrases().size(), 1u);
+    EXPECT_EQ(m_content.Phrases()[0],
+              std::make_pair(QStringLiteral("lup de mare"), QStringLiteral("old salt")));
+}
+
+TEST(SourceReaderRuleTest, TakesRulesWithNothingWrittenAsZero) {
+    DictionaryContent content;
+    BuildLog log;
+    SourceReader(content, log)
+        .Read(QStringLiteral("rules.txt"),
+              QByteArrayLiteral("@rule ro elor ă\n@rule en ies y\n@rule en s 0\n"
+                                "@rule en 0 s\n@rule ro elor ă\n"));
+    EXPECT_EQ(content.RuleCount(), 3);
+    EXPECT_EQ(log.Messages(), QStringList{QStringLiteral("rules.txt:4: a rule's ending cannot be empty")});
+}
+
+}  // namespace
