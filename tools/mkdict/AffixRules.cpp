@@ -80,12 +80,13 @@ std::optional<std::vector<SuffixRule>> ReadSuffixRules(const QString& fileName,
     ForEachLine(fileName, utf8, log, [&](qsizetype number, QStringView line) {
         const QStringList fields = line.toString().simplified().split(u' ', Qt::SkipEmptyParts);
         if (fields.isEmpty() || fields[0] != u"SFX") return;
-        const bool header = fields.size() == 4 && (fields[2] == u"Y" || fields[2] == u"N") &&
-                            IsNumber(fields[3]);
+        const bool header =
+            fields.size() == 4 && (fields[2] == u"Y" || fields[2] == u"N") && IsNumber(fields[3]);
         if (header) return;
         // The condition does not matter here, and some files leave it out.
         if (fields.size() < 4) {
-            log.SkipLine(fileName, number, QStringLiteral("expected 'SFX FLAG STRIP ADD CONDITION'"));
+            log.SkipLine(fileName, number,
+                         QStringLiteral("expected 'SFX FLAG STRIP ADD CONDITION'"));
             return;
         }
         SuffixRule rule{Affix(fields[3]), Affix(fields[2])};

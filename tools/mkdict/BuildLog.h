@@ -8,7 +8,7 @@
 // fatal errors, the running percentage and the line counts of the summary.
 // Without a stream the messages are kept (for tests and the fuzzer).
 class BuildLog {
-public:
+  public:
     explicit BuildLog(std::FILE* stream = nullptr, bool showProgress = false);
 
     // A line that is skipped whole.
@@ -29,7 +29,7 @@ public:
     qsizetype PartsSkipped() const { return m_partsSkipped; }
     const QStringList& Messages() const { return m_messages; }
 
-private:
+  private:
     void Write(const QString& message);
     void DrawProgress();
 

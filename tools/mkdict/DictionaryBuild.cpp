@@ -92,8 +92,8 @@ QString WriteDictionaryFile(const DictionaryContent& content, const QString& out
         return QStringLiteral("cannot write ") + output + QStringLiteral(": ") +
                QString::fromUtf8(e.what());
     }
-    QFile::setPermissions(tempPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                        QFile::ReadOther);
+    QFile::setPermissions(
+        tempPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     // rename(2) replaces the old file in one step, which QFile::rename does not.
     if (std::rename(QFile::encodeName(tempPath).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
@@ -116,7 +116,9 @@ int BuildDictionary(const MkdictOptions& options, const QString& password, Build
     std::optional<WiktionaryReader> wiktionary;
     for (const Input& input : inputs) {
         switch (input.kind) {
-            case Kind::Source: sources.Read(input.path, input.bytes); break;
+            case Kind::Source:
+                sources.Read(input.path, input.bytes);
+                break;
             case Kind::Wiktionary:
                 if (!wiktionary) wiktionary.emplace(content, log);
                 wiktionary->Read(input.path, input.bytes);

@@ -17,7 +17,7 @@
 // their ids here, repeated rows are dropped, and the file is then written in
 // one pass.
 class DictionaryContent {
-public:
+  public:
     struct Names {
         QString romanian;
         QString english;
@@ -65,7 +65,7 @@ public:
 
     void WriteTo(DictionaryWriter& writer) const;
 
-private:
+  private:
     static bool Declare(NameTable& table, int id, const Names& names);
 
     NameTable m_parts;
@@ -80,7 +80,8 @@ private:
     std::set<std::array<std::int64_t, 7>> m_senseKeys;
     std::vector<std::pair<QString, QString>> m_phrases;
     std::set<std::pair<QString, QString>> m_phraseKeys;
-    using Rule = std::tuple<int, QString, QString, int, QString>;  // language, term, deriv, lung, inf
+    using Rule =
+        std::tuple<int, QString, QString, int, QString>;  // language, term, deriv, lung, inf
     std::vector<Rule> m_rules;
     std::set<Rule> m_ruleKeys;
 };

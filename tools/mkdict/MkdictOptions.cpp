@@ -10,7 +10,8 @@ QString MkdictUsage() {
         "  --output FILE      the dictionary to write; it is replaced only once complete\n"
         "  --source FILE      a file in the project's source format (docs/dictionary-source.md);\n"
         "                     may be repeated, read in the order given, before the extracts\n"
-        "  --wiktionary FILE  an English->Romanian extract, 'headword {pos} (gloss) :: translations';\n"
+        "  --wiktionary FILE  an English->Romanian extract, 'headword {pos} (gloss) :: "
+        "translations';\n"
         "                     may be repeated\n"
         "  --ro-affixes FILE  suffix rules from a Romanian spell-checker affix file (.aff)\n"
         "  --en-affixes FILE  suffix rules from an English spell-checker affix file (.aff)\n"
@@ -19,7 +20,8 @@ QString MkdictUsage() {
         "The file is encrypted with VELTA_DB_PASSWORD, else the first line of vorez.key in the\n"
         "current folder; with neither it is a plain file. Bad input lines are reported as\n"
         "FILE:LINE: what is wrong, and skipped. Exit status 1 when an input cannot be read or\n"
-        "the output cannot be written (no output file is left then), 2 for a wrong command line.\n");
+        "the output cannot be written (no output file is left then), 2 for a wrong command "
+        "line.\n");
 }
 
 std::optional<MkdictOptions> ParseMkdictOptions(const QStringList& arguments, QString* error) {

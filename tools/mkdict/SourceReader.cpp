@@ -63,7 +63,8 @@ QString SourceReader::ReadNames(QStringView rest, bool withKey, QString* key, in
         *key = head[0];
     }
     const std::optional<int> number = PositiveId(head.last());
-    if (!number) return QStringLiteral("bad id ") + Quoted(head.last()) + QStringLiteral(" (1 or more)");
+    if (!number)
+        return QStringLiteral("bad id ") + Quoted(head.last()) + QStringLiteral(" (1 or more)");
     *id = *number;
     names->romanian = ToCedilla(Simplified(fields[1]));
     names->english = Simplified(fields[2]);
@@ -95,7 +96,8 @@ QString SourceReader::ReadDeclaration(QStringView keyword, QStringView rest) {
                    QStringLiteral(" is already declared as %1").arg(known.value());
         }
         if (!(part ? m_content.DeclarePart(id, names) : m_content.DeclareLabel(id, names))) {
-            return keyword.toString() + QStringLiteral(" %1 is already declared with other names").arg(id);
+            return keyword.toString() +
+                   QStringLiteral(" %1 is already declared with other names").arg(id);
         }
         keys.insert(key, id);
         return {};

@@ -11,12 +11,12 @@
 // Reads the project's own source format (docs/dictionary-source.md) into the
 // content. Keys declared in one file stay declared for the files read after it.
 class SourceReader {
-public:
+  public:
     SourceReader(DictionaryContent& content, BuildLog& log) : m_content(content), m_log(log) {}
 
     void Read(const QString& fileName, const QByteArray& bytes);
 
-private:
+  private:
     // Each returns what is wrong with the line, or an empty text once it is taken in.
     QString ReadLine(QStringView line);
     QString ReadNames(QStringView rest, bool withKey, QString* key, int* id,

@@ -3,11 +3,20 @@
 QString ToCedilla(QString text) {
     for (QChar& c : text) {
         switch (c.unicode()) {
-            case u'ș': c = u'ş'; break;
-            case u'ț': c = u'ţ'; break;
-            case u'Ș': c = u'Ş'; break;
-            case u'Ț': c = u'Ţ'; break;
-            default: break;
+            case u'ș':
+                c = u'ş';
+                break;
+            case u'ț':
+                c = u'ţ';
+                break;
+            case u'Ș':
+                c = u'Ş';
+                break;
+            case u'Ț':
+                c = u'Ţ';
+                break;
+            default:
+                break;
         }
     }
     return text;
@@ -31,16 +40,33 @@ QString Plain(const QString& modern) {
     for (QChar& c : plain) {
         switch (c.unicode()) {
             case u'ă':
-            case u'â': c = u'a'; break;
+            case u'â':
+                c = u'a';
+                break;
             case u'Ă':
-            case u'Â': c = u'A'; break;
-            case u'î': c = u'i'; break;
-            case u'Î': c = u'I'; break;
-            case u'ş': c = u's'; break;
-            case u'Ş': c = u'S'; break;
-            case u'ţ': c = u't'; break;
-            case u'Ţ': c = u'T'; break;
-            default: break;
+            case u'Â':
+                c = u'A';
+                break;
+            case u'î':
+                c = u'i';
+                break;
+            case u'Î':
+                c = u'I';
+                break;
+            case u'ş':
+                c = u's';
+                break;
+            case u'Ş':
+                c = u'S';
+                break;
+            case u'ţ':
+                c = u't';
+                break;
+            case u'Ţ':
+                c = u'T';
+                break;
+            default:
+                break;
         }
     }
     return plain;

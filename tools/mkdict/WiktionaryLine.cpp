@@ -165,13 +165,12 @@ void ParseTranslations(QStringView text, WiktionaryLine& line) {
         if (cleaned.problem.isEmpty()) cleaned.problem = Rejected(cleaned.text);
         if (!cleaned.problem.isEmpty()) {
             const QString shown = Simplified(piece);
-            line.problems.append(shown.isEmpty() ? cleaned.problem
-                                                 : cleaned.problem + QStringLiteral(" in '") +
-                                                       shown + u'\'');
+            line.problems.append(shown.isEmpty()
+                                     ? cleaned.problem
+                                     : cleaned.problem + QStringLiteral(" in '") + shown + u'\'');
             continue;
         }
-        WiktionaryLine::Translation t{ToCedilla(cleaned.text), line.part,
-                                      cleaned.tags.join(u'/')};
+        WiktionaryLine::Translation t{ToCedilla(cleaned.text), line.part, cleaned.tags.join(u'/')};
         if (line.part == PartsOfSpeech::kVerb) TakeVerb(t);
         line.translations.push_back(std::move(t));
     }
@@ -189,10 +188,12 @@ QString ParseLeft(QStringView left, WiktionaryLine& line) {
     line.pos = left.mid(open + 1, close - open - 1).trimmed().toString();
     if (line.pos.isEmpty()) return QStringLiteral("empty part of speech");
     for (const QChar c : line.pos) {
-        if (!c.isLower() && c != u'-') return QStringLiteral("bad part of speech {") + line.pos + u'}';
+        if (!c.isLower() && c != u'-')
+            return QStringLiteral("bad part of speech {") + line.pos + u'}';
     }
     const QStringView gloss = left.mid(close + 1).trimmed();
-    if (gloss.contains(u'{') || gloss.contains(u'}')) return QStringLiteral("stray brace in the gloss");
+    if (gloss.contains(u'{') || gloss.contains(u'}'))
+        return QStringLiteral("stray brace in the gloss");
     if (gloss.isEmpty()) return {};
     if (!gloss.startsWith(u'(')) return QStringLiteral("unexpected text after the part of speech");
     const qsizetype end = MatchingParenthesis(gloss, 0);

@@ -11,13 +11,13 @@
 // Romanian translation become words joined by one sense; phrases and idioms
 // also go to the set phrases.
 class WiktionaryReader {
-public:
+  public:
     WiktionaryReader(DictionaryContent& content, BuildLog& log);
 
     void Read(const QString& fileName, const QByteArray& bytes);
     void Add(const WiktionaryLine& line);
 
-private:
+  private:
     DictionaryContent& m_content;
     BuildLog& m_log;
 };

@@ -37,6 +37,7 @@ TEST(Database, BadFilesFailWithTheEnginesMessage) {
         {"truncated.bts", bytes.left(100), "database disk image is malformed"},
         {"text.bts", QByteArray("not a database at all, just some text\n").repeated(200),
          "file is encrypted or is not a database"},
+        {"empty.bts", QByteArray(), "no such table: lista2"},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QLatin1String(c.name));
@@ -56,6 +57,38 @@ TEST(Database, BadFilesFailWithTheEnginesMessage) {
     EXPECT_THROW(
         Database(dir.filePath(QStringLiteral("missing.bts")), Database::Mode::Exclusive, QString()),
         DatabaseError);
+}
+
+TEST(Database, MissingTablesAndColumnsFailAtTheQuery) {
+    QTemporaryDir dir;
+    const QString path = CreateDictionary(dir, QString());
+    {
+        Database db(path, Database::Mode::Create, QString());
+        db.Execute("DROP TABLE matrix; ALTER TABLE lista2 RENAME TO old; CREATE TABLE lista2 (Id)");
+    }
+    Database db(path, Database::Mode::Exclusive, QString());
+    for (const char* sql : {"select * from matrix", "select cuvint from lista2"}) {
+        EXPECT_THROW(db.Prepare(sql), DatabaseError) << sql;
+    }
+}
+
+TEST(Database, OpeningAndReadingLeaveTheFileAsItWas) {
+    QTemporaryDir dir;
+    const QString path = CreateDictionary(dir, QString());
+    const auto bytes = [&] {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray before = bytes();
+    {
+        Database db(path, Database::Mode::Exclusive, QString());
+        Statement statement = db.Prepare("select * from lista2");
+        while (statement.Step()) {
+        }
+    }
+    EXPECT_EQ(bytes(), before);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
 }
 
 TEST(Database, APasswordProtectsTheFileAndNeverShowsInMessages) {

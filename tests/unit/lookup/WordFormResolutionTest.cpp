@@ -74,6 +74,20 @@ TEST_F(WordFormResolutionTest, ResolvesPrefixThenRulesThenLongestPrefix) {
     }
 }
 
+TEST_F(WordFormResolutionTest, HostileTextIsMatchedLiterallyAndNeverFails) {
+    const QString hostile[] = {QStringLiteral("'; drop table lista1; --"), QStringLiteral("%"),
+                               QStringLiteral("_"), QStringLiteral("*"), QStringLiteral("?"),
+                               QStringLiteral("ca\\"), QStringLiteral("\"\x01\x7F"),
+                               QStringLiteral("casă").repeated(25000)};
+    for (const QString& box : hostile) {
+        m_list.SetCurrentRow(0);
+        EXPECT_EQ(Resolve(box), box.trimmed()) << box.left(20).toStdString();
+        ASSERT_EQ(m_translated.size(), 1);
+    }
+    EXPECT_EQ(m_translated.last(), QStringLiteral("casă"));  // the longest listed prefix
+    EXPECT_EQ(m_list.Count(), 8);
+}
+
 TEST_F(WordFormResolutionTest, ADatabaseErrorEndsTheRunBeforeTheTranslation) {
     EXPECT_THROW(Resolve(QStringLiteral("caselor"), QStringLiteral("3")), DatabaseError);
     EXPECT_TRUE(m_translated.isEmpty());

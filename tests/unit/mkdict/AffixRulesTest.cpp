@@ -36,9 +36,10 @@ TEST(AffixRulesTest, RefusesOtherCharacterSets) {
     BuildLog log;
     EXPECT_FALSE(ReadSuffixRules(QStringLiteral("k.aff"),
                                  QByteArrayLiteral("SET KOI8-R\nSFX A 0 s .\n"), log));
-    EXPECT_EQ(log.Messages(),
-              QStringList{QStringLiteral(
-                  "velta-mkdict: k.aff: character set KOI8-R is not supported (UTF-8 or ISO8859-n)")});
+    EXPECT_EQ(
+        log.Messages(),
+        QStringList{QStringLiteral(
+            "velta-mkdict: k.aff: character set KOI8-R is not supported (UTF-8 or ISO8859-n)")});
 }
 
 }  // namespace

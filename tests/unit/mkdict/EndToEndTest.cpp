@@ -21,7 +21,7 @@ struct MkdictRun {
 
 // The real program, in a folder of the test's own and with the password given.
 MkdictRun RunMkdict(const QStringList& arguments, const QString& folder,
-              const QString& password = QString()) {
+                    const QString& password = QString()) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VELTA_DB_PASSWORD"), password);
@@ -46,7 +46,7 @@ QByteArray PhraseLine(const QString& first, const QString& second) {
 }
 
 class MkdictEndToEndTest : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         s_folder = new QTemporaryDir;
         const MkdictRun run = RunMkdict(
@@ -94,7 +94,8 @@ QString* MkdictEndToEndTest::s_errors = nullptr;
 
 TEST_F(MkdictEndToEndTest, ReportsBadLinesAndCountsOnStandardError) {
     EXPECT_TRUE(s_errors->contains(FixturePath("entries.txt") + QStringLiteral(":19: ")));
-    EXPECT_TRUE(s_errors->contains(FixturePath("wiktionary.txt") + QStringLiteral(":14: missing ' :: '")));
+    EXPECT_TRUE(
+        s_errors->contains(FixturePath("wiktionary.txt") + QStringLiteral(":14: missing ' :: '")));
     EXPECT_TRUE(s_errors->contains(QStringLiteral(" lines read, ")));
     // Only the built file is left in the folder.
     EXPECT_EQ(QDir(s_folder->path()).entryList(QDir::Files | QDir::Hidden),
@@ -102,10 +103,14 @@ TEST_F(MkdictEndToEndTest, ReportsBadLinesAndCountsOnStandardError) {
 }
 
 TEST_F(MkdictEndToEndTest, VerbsGetTheirParticleFromThePartOfSpeech) {
-    EXPECT_TRUE(Translate(true, QStringLiteral("spăla")).contains(Prefixed("to ", QStringLiteral("wash"))));
-    EXPECT_TRUE(Translate(false, QStringLiteral("wash")).contains(Prefixed("a ", QStringLiteral("spăla"))));
-    EXPECT_TRUE(Translate(false, QStringLiteral("behave")).contains(Prefixed("a se ", QStringLiteral("purta"))));
-    EXPECT_TRUE(Translate(true, QStringLiteral("purta")).contains(Prefixed("to ", QStringLiteral("behave"))));
+    EXPECT_TRUE(
+        Translate(true, QStringLiteral("spăla")).contains(Prefixed("to ", QStringLiteral("wash"))));
+    EXPECT_TRUE(
+        Translate(false, QStringLiteral("wash")).contains(Prefixed("a ", QStringLiteral("spăla"))));
+    EXPECT_TRUE(Translate(false, QStringLiteral("behave"))
+                    .contains(Prefixed("a se ", QStringLiteral("purta"))));
+    EXPECT_TRUE(Translate(true, QStringLiteral("purta"))
+                    .contains(Prefixed("to ", QStringLiteral("behave"))));
 }
 
 TEST_F(MkdictEndToEndTest, StoresThreeSpellingsOfARomanianWord) {
@@ -124,16 +129,19 @@ TEST_F(MkdictEndToEndTest, StoresThreeSpellingsOfARomanianWord) {
 }
 
 TEST_F(MkdictEndToEndTest, FindsAPhraseByItsLastWord) {
-    EXPECT_TRUE(Translate(true, QStringLiteral("mare"))
-                    .contains(PhraseLine(QStringLiteral("lup de mare"), QStringLiteral("old salt"))));
-    EXPECT_TRUE(Translate(false, QStringLiteral("salt"))
-                    .contains(PhraseLine(QStringLiteral("old salt"), QStringLiteral("lup de mare"))));
+    EXPECT_TRUE(
+        Translate(true, QStringLiteral("mare"))
+            .contains(PhraseLine(QStringLiteral("lup de mare"), QStringLiteral("old salt"))));
+    EXPECT_TRUE(
+        Translate(false, QStringLiteral("salt"))
+            .contains(PhraseLine(QStringLiteral("old salt"), QStringLiteral("lup de mare"))));
 }
 
 TEST_F(MkdictEndToEndTest, ShowsLabelsOfBothSides) {
     // The gender from the extract on the Romanian side, the domain on the English side.
     EXPECT_TRUE(Translate(false, QStringLiteral("dog")).contains("\\fs18\\ (m ) \\fs22"));
-    EXPECT_TRUE(Translate(true, QStringLiteral("triunghi")).contains("\\fs18\\ (geometry ) \\fs22"));
+    EXPECT_TRUE(
+        Translate(true, QStringLiteral("triunghi")).contains("\\fs18\\ (geometry ) \\fs22"));
 }
 
 TEST_F(MkdictEndToEndTest, ResolvesAnInflectedFormThroughTheAffixRules) {
@@ -154,10 +162,10 @@ TEST(MkdictFailureTest, LeavesTheOldOutputAloneWhenAnInputCannotBeRead) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    const MkdictRun run = RunMkdict({QStringLiteral("--output"), output, QStringLiteral("--source"),
-                               FixturePath("names.txt"), QStringLiteral("--source"),
-                               folder.filePath(QStringLiteral("missing.txt"))},
-                              folder.path());
+    const MkdictRun run = RunMkdict(
+        {QStringLiteral("--output"), output, QStringLiteral("--source"), FixturePath("names.txt"),
+         QStringLiteral("--source"), folder.filePath(QStringLiteral("missing.txt"))},
+        folder.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("cannot read ")));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
@@ -169,10 +177,10 @@ TEST(MkdictFailureTest, LeavesTheOldOutputAloneWhenAnInputCannotBeRead) {
 
 TEST(MkdictFailureTest, FailsWhenTheOutputFolderIsMissing) {
     QTemporaryDir folder;
-    const MkdictRun run = RunMkdict({QStringLiteral("--output"),
-                               folder.filePath(QStringLiteral("no/such/vorez.bts")),
-                               QStringLiteral("--source"), FixturePath("names.txt")},
-                              folder.path());
+    const MkdictRun run =
+        RunMkdict({QStringLiteral("--output"), folder.filePath(QStringLiteral("no/such/vorez.bts")),
+                   QStringLiteral("--source"), FixturePath("names.txt")},
+                  folder.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
@@ -185,10 +193,10 @@ TEST(MkdictPasswordTest, EncryptsWithTheKeyFileOfTheCurrentFolder) {
         key.write("secret\n");
     }
     const QString output = folder.filePath(QStringLiteral("vorez.bts"));
-    const MkdictRun run = RunMkdict({QStringLiteral("--output"), output, QStringLiteral("--source"),
-                               FixturePath("names.txt"), QStringLiteral("--source"),
-                               FixturePath("entries.txt")},
-                              folder.path());
+    const MkdictRun run = RunMkdict(
+        {QStringLiteral("--output"), output, QStringLiteral("--source"), FixturePath("names.txt"),
+         QStringLiteral("--source"), FixturePath("entries.txt")},
+        folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_THROW(Database(output, Database::Mode::ReadOnly, QString()), DatabaseError);
     Database db(output, Database::Mode::ReadOnly, QStringLiteral("secret"));

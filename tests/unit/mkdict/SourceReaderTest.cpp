@@ -8,7 +8,7 @@ namespace {
 using Sense = DictionaryWriter::Sense;
 
 class SourceReaderTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SourceReader reader(m_content, m_log);
         reader.Read(QStringLiteral("names.txt"), FixtureBytes("names.txt"));
@@ -55,8 +55,9 @@ TEST_F(SourceReaderTest, TakesSensesWithTheirPartsLabelsAndType) {
     // Sense fields: ro id, en id, Parte1, Parte2, Tipdictionar, Abreviere1, Abreviere2.
     const auto dog = SenseOf(u"câine", u"dog");
     ASSERT_TRUE(dog);
-    EXPECT_EQ(std::tie(dog->parte1, dog->parte2, dog->tipdictionar, dog->abreviere1, dog->abreviere2),
-              std::make_tuple(1, 1, 1, 1, 0));
+    EXPECT_EQ(
+        std::tie(dog->parte1, dog->parte2, dog->tipdictionar, dog->abreviere1, dog->abreviere2),
+        std::make_tuple(1, 1, 1, 1, 0));
     const auto behave = SenseOf(u"purta", u"behave");
     ASSERT_TRUE(behave);
     EXPECT_EQ(std::tie(behave->parte1, behave->parte2), std::make_tuple(8, 2));
@@ -94,7 +95,8 @@ TEST(SourceReaderRuleTest, TakesRulesWithNothingWrittenAsZero) {
               QByteArrayLiteral("@rule ro elor ă\n@rule en ies y\n@rule en s 0\n"
                                 "@rule en 0 s\n@rule ro elor ă\n"));
     EXPECT_EQ(content.RuleCount(), 3);
-    EXPECT_EQ(log.Messages(), QStringList{QStringLiteral("rules.txt:4: a rule's ending cannot be empty")});
+    EXPECT_EQ(log.Messages(),
+              QStringList{QStringLiteral("rules.txt:4: a rule's ending cannot be empty")});
 }
 
 }  // namespace

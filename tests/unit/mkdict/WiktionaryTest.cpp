@@ -29,7 +29,8 @@ TEST(WiktionaryLineTest, ParsesEntries) {
     const Case cases[] = {
         {u"wash {v} (to clean) :: spăla, a curăța", u"wash", 2, 1, u"", u"spăla 2 ; curăţa 2"},
         {u"behave {v} :: a se purta, comporta", u"behave", 2, 1, u"", u"purta 8 ; comporta 2"},
-        {u"give up the ghost {v} :: a-și da duhul", u"give up the ghost", 2, 1, u"", u"da duhul 10"},
+        {u"give up the ghost {v} :: a-și da duhul", u"give up the ghost", 2, 1, u"",
+         u"da duhul 10"},
         {u"student {n} :: student {m}, studentă {f}, elev {m} {f}, elevi {m-p}", u"student", 1, 1,
          u"", u"student 1 [m] ; studentă 1 [f] ; elev 1 [m/f] ; elevi 1 [m-p]"},
         {u"triangle {n} (geometry: a polygon) :: triunghi {n}", u"triangle", 1, 1, u"geometry",
@@ -84,11 +85,16 @@ TEST(WiktionaryLineTest, SkipsBadLinesAndBadTranslations) {
         {u"dog {n} :: câine :: dulău", u"more than one ' :: '", u"", {}},
         {u"dog {n} :: ", u"empty translation", u"", {}},
         {u"dog {n} :: , (note)", u"empty translation; empty translation in '(note)'", u"", {}},
-        {u"look {v} :: privi, , uita {x}, vedea {m", u"", u"privi 2",
+        {u"look {v} :: privi, , uita {x}, vedea {m",
+         u"",
+         u"privi 2",
          {QStringLiteral("empty translation"), QStringLiteral("unknown tag {x} in 'uita {x}'"),
           QStringLiteral("stray '{' in 'vedea {m'")}},
-        {u"quick {adj} :: rapid {m}, {f}, ?, m|m-p, iute (repede", u"", u"rapid 3 [m]",
-         {QStringLiteral("empty translation in '{f}'"), QStringLiteral("no letters or digits in '?'"),
+        {u"quick {adj} :: rapid {m}, {f}, ?, m|m-p, iute (repede",
+         u"",
+         u"rapid 3 [m]",
+         {QStringLiteral("empty translation in '{f}'"),
+          QStringLiteral("no letters or digits in '?'"),
           QStringLiteral("wiki markup '|' in 'm|m-p'"),
           QStringLiteral("unclosed '(' in 'iute (repede'")}},
     };
@@ -162,9 +168,10 @@ TEST(WiktionaryReaderTest, PutsVerbIdiomsAmongThePhrases) {
     DictionaryContent content;
     BuildLog log;
     WiktionaryReader(content, log)
-        .Read(QStringLiteral("w.txt"),
-              QByteArrayLiteral("add fuel to the fire {v} (worsen) :: a pune gaz pe foc, înrăutăți\n"
-                                "abdominal cavity {n} :: cavitate abdominală {f}\n"));
+        .Read(
+            QStringLiteral("w.txt"),
+            QByteArrayLiteral("add fuel to the fire {v} (worsen) :: a pune gaz pe foc, înrăutăți\n"
+                              "abdominal cavity {n} :: cavitate abdominală {f}\n"));
     const std::vector<std::pair<QString, QString>> phrases = {
         {QStringLiteral("pune gaz pe foc"), QStringLiteral("add fuel to the fire")}};
     EXPECT_EQ(content.Phrases(), phrases);
