@@ -61,7 +61,9 @@ bool DictionaryContent::AddSense(const DictionaryWriter::Sense& s) {
 }
 
 bool DictionaryContent::AddPhrase(const QString& romanian, const QString& english) {
-    std::pair<QString, QString> row(ToCedilla(romanian), english);
+    // Phrases are found by the headword as listed, so they take the spelling
+    // the list shows by default.
+    std::pair<QString, QString> row(RomanianSpellings(romanian).older, english);
     if (!m_phraseKeys.insert(row).second) return false;
     m_phrases.push_back(std::move(row));
     return true;

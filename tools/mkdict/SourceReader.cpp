@@ -63,8 +63,9 @@ QString SourceReader::ReadNames(QStringView rest, bool withKey, QString* key, in
         *key = head[0];
     }
     const std::optional<int> number = PositiveId(head.last());
-    if (!number)
+    if (!number) {
         return QStringLiteral("bad id ") + Quoted(head.last()) + QStringLiteral(" (1 or more)");
+    }
     *id = *number;
     names->romanian = ToCedilla(Simplified(fields[1]));
     names->english = Simplified(fields[2]);

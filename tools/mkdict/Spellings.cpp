@@ -1,36 +1,27 @@
 #include "Spellings.h"
 
-QString ToCedilla(QString text) {
-    for (QChar& c : text) {
-        switch (c.unicode()) {
-            case u'ș':
-                c = u'ş';
-                break;
-            case u'ț':
-                c = u'ţ';
-                break;
-            case u'Ș':
-                c = u'Ş';
-                break;
-            case u'Ț':
-                c = u'Ţ';
-                break;
-            default:
-                break;
-        }
-    }
-    return text;
-}
+#include "text/Blanks.h"
+
+QString ToCedilla(QString text) { return MapIntoBox(std::move(text)); }
 
 namespace {
 
+// Word by word: "român" and its derivatives kept the â through every spelling
+// reform, the other words of a phrase did not.
 QString Older(const QString& modern) {
-    // "român" and its derivatives kept the â through every spelling reform.
-    if (modern.toLower().contains(u"român")) return modern;
     QString older = modern;
-    for (QChar& c : older) {
-        if (c == u'â') c = u'î';
-        if (c == u'Â') c = u'Î';
+    qsizetype start = 0;
+    while (start < older.size()) {
+        qsizetype end = start;
+        while (end < older.size() && older[end].isLetter()) ++end;
+        const QString word = older.mid(start, end - start);
+        if (!word.toLower().contains(u"român")) {
+            for (qsizetype i = start; i < end; ++i) {
+                if (older[i] == u'â') older[i] = u'î';
+                if (older[i] == u'Â') older[i] = u'Î';
+            }
+        }
+        start = end + 1;
     }
     return older;
 }

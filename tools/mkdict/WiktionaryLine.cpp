@@ -188,12 +188,14 @@ QString ParseLeft(QStringView left, WiktionaryLine& line) {
     line.pos = left.mid(open + 1, close - open - 1).trimmed().toString();
     if (line.pos.isEmpty()) return QStringLiteral("empty part of speech");
     for (const QChar c : line.pos) {
-        if (!c.isLower() && c != u'-')
+        if (!c.isLower() && c != u'-') {
             return QStringLiteral("bad part of speech {") + line.pos + u'}';
+        }
     }
     const QStringView gloss = left.mid(close + 1).trimmed();
-    if (gloss.contains(u'{') || gloss.contains(u'}'))
+    if (gloss.contains(u'{') || gloss.contains(u'}')) {
         return QStringLiteral("stray brace in the gloss");
+    }
     if (gloss.isEmpty()) return {};
     if (!gloss.startsWith(u'(')) return QStringLiteral("unexpected text after the part of speech");
     const qsizetype end = MatchingParenthesis(gloss, 0);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+// What the hotkey side (the Settings window and the capture) needs of the main
+// window, so that it can be built and tested without it.
+class MainFormAccess {
+public:
+    virtual ~MainFormAccess() = default;
+    // The input box `edit`.
+    virtual QLineEdit* Edit() = 0;
+    // Shows and restores the main window (also from the notification area) and
+    // brings it to the front with the keyboard focus.
+    virtual void BringToFront() = 0;
+    // Requests word-form resolution of the box's text (arms Timer3).
+    virtual void ArmTimer3() = 0;
+    // The main window's side of the spelling "Set": takes the new spelling
+    // suffix ("", "a" or "d") and rebuilds the word list as that Set does.
+    virtual void ApplySpellingVariant(const QString& dia) = 0;
+};
