@@ -67,13 +67,9 @@ TEST_F(LookupToolTest, PrintsTheDocumentOfEachWordOnItsOwnLine) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QList<QByteArray> lines = run.out.split('\n');
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_TRUE(lines[0].startsWith("{\\rtf1\\ansi\\ansicpg1251"));
-    EXPECT_TRUE(lines[0].endsWith(
-        "\\li300\\lang1048\\cf1\\lang1033\\f2wolf\\b\\;  \\cf0\\b0\\li300\\lang1048\\cf1\\lang1033"
-        "\\f2hungry person\\lang1048\\cf2\\i\\lang1033\\f2\\lang1048\\fs18\\ (fig. ) "
-        "\\fs22\\cf0\\i0"
-        "\\b\\;  \\cf0\\b0 \\par\\par\\lang1048\\cf6\\f2\\b\\ lup de mare\\cf0\\b0\\lang1048\\cf6"
-        "\\lang1033\\f2\\ - old salt\\cf0\\b0\\par \\par}"));
+    QFile example(QStringLiteral(VELTA_RTF_FIXTURES "/translation_lup.rtf"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lines[0] + '\n', example.readAll());
     EXPECT_TRUE(lines[1].contains("\\ cas\xE3\\cf0"));  // nothing begins with z: the first entry
     EXPECT_EQ(lines[2], QByteArray());                  // an entry without senses
     EXPECT_EQ(lines[3], QByteArray());
