@@ -53,7 +53,8 @@ GeneratedDictionary GenerateDictionary(const QString& path, int romanianWords, b
             writer.AddRomanianWord(i + 1, word, word, word);
             if (!withSenses) continue;
             for (int sense = 0; sense < 5; ++sense) {
-                writer.AddEnglishWord(++english, QStringLiteral("en%1").arg(english));
+                ++english;
+                writer.AddEnglishWord(english, QStringLiteral("en%1").arg(english));
                 writer.AddSense(
                     {i + 1, english, 1 + sense % 2, 1 + sense % 2, 1 + sense / 2, sense % 2, 0});
             }

@@ -91,7 +91,7 @@ void BM_ResolveBySuffixRule(benchmark::State& state) {
     Database db(dictionary.path, Database::Mode::ReadOnly, QString());
     WordList list;
     list.Rebuild(db, kRomanianList);
-    StatementCache statements(db);
+    SuffixRules statements(db);
     for (auto _ : state) {
         benchmark::DoNotOptimize(ResolveWordForm(statements, list, QStringLiteral("caselor"),
                                                  QStringLiteral("1"), [] {}));

@@ -1,24 +1,17 @@
 #include "lookup/WordFormResolution.h"
 
-#include "dictionary/QueryResult.h"
-#include "dictionary/SchemaNames.h"
 #include "text/Blanks.h"
 
 namespace {
 
-bool ResolveBySuffixRules(StatementCache& statements, WordPositioner& list, const QString& word,
+bool ResolveBySuffixRules(SuffixRules& rules, WordPositioner& list, const QString& word,
                           const QString& limba) {
-    Statement& query =
-        statements.Get("select distinct * from " + SchemaNames::Name("sufix", limba).toStdString() +
-                       " where term = ?1 order by lung desc");
-    query.Bind(1, word.right(1));
-    QueryResult rules(query);
-    for (; !rules.Eof(); rules.Next()) {
-        const std::int64_t lung = rules.Integer(QStringLiteral("lung"));
-        const qsizetype kept = lung >= word.size() ? 0 : word.size() - static_cast<qsizetype>(lung);
+    for (const SuffixRules::Rule& rule : rules.ForLastCharacter(limba, word.right(1))) {
+        const qsizetype kept =
+            rule.lung >= word.size() ? 0 : word.size() - static_cast<qsizetype>(rule.lung);
         const QString stem = word.left(kept);
-        if (stem + rules.Text(QStringLiteral("deriv")) != word) continue;
-        const QString lemma = stem + rules.Text(QStringLiteral("inf"));
+        if (stem + rule.deriv != word) continue;
+        const QString lemma = stem + rule.inf;
         if (list.PositionOnPrefix(lemma) && list.CurrentHeadword() == lemma) return true;
     }
     return false;
@@ -34,10 +27,10 @@ void PositionOnLongestPrefix(WordPositioner& list, const QString& text) {
 
 }  // namespace
 
-QString ResolveWordForm(StatementCache& statements, WordPositioner& list, const QString& boxText,
+QString ResolveWordForm(SuffixRules& rules, WordPositioner& list, const QString& boxText,
                         const QString& limba, const std::function<void()>& translate) {
     const QString word = TrimBlanks(boxText);
-    if (!list.PositionOnPrefix(word) && !ResolveBySuffixRules(statements, list, word, limba)) {
+    if (!list.PositionOnPrefix(word) && !ResolveBySuffixRules(rules, list, word, limba)) {
         PositionOnLongestPrefix(list, boxText);
     }
     translate();

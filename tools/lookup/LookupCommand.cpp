@@ -124,7 +124,7 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
                     DatabasePassword(QDir::currentPath()));
         const Languages& languages = options.languages;
         WordCursor list(db, languages.limba, languages.dia);
-        StatementCache rules(db);
+        SuffixRules rules(db);
         TranslationDocument document(db);
 
         std::string result;

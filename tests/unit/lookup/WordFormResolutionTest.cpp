@@ -34,7 +34,7 @@ class WordFormResolutionTest : public testing::Test {
     }
 
     QString Resolve(const QString& box, const QString& limba = QStringLiteral("1")) {
-        StatementCache statements(*m_db);
+        SuffixRules statements(*m_db);
         m_translated.clear();
         return ResolveWordForm(statements, m_list, box, limba,
                                [this] { m_translated.append(m_list.CurrentHeadword()); });

@@ -147,7 +147,7 @@ TEST_F(MkdictEndToEndTest, ShowsLabelsOfBothSides) {
 TEST_F(MkdictEndToEndTest, ResolvesAnInflectedFormThroughTheAffixRules) {
     m_list.Rebuild(*m_db, WordListQuery::Build(QStringLiteral("1"), QString(), false,
                                                WordListQuery::Order::Ascending));
-    StatementCache statements(*m_db);
+    SuffixRules statements(*m_db);
     QString translated;
     ResolveWordForm(statements, m_list, QStringLiteral("caselor"), QStringLiteral("1"),
                     [&] { translated = m_list.CurrentHeadword(); });
