@@ -118,6 +118,8 @@ Database::Database(const QString& path, Mode mode, const QString& password) {
         mode == Mode::Create || (mode == Mode::Exclusive && access(file.constData(), W_OK) == 0);
     int flags = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     if (mode == Mode::Create) flags |= SQLITE_OPEN_CREATE;
+    // A connection is used by one thread only: no mutex around every call.
+    flags |= SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file.constData(), &m_db, flags, nullptr) != SQLITE_OK) {
         const std::string message = Message(m_db);
         sqlite3_close(m_db);
