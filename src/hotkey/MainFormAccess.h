@@ -7,7 +7,7 @@ class QLineEdit;
 // What the hotkey side (the Settings window and the capture) needs of the main
 // window, so that it can be built and tested without it.
 class MainFormAccess {
-public:
+  public:
     virtual ~MainFormAccess() = default;
     // The input box `edit`.
     virtual QLineEdit* Edit() = 0;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QEvent>
+#include <cstdint>
+
+// The hotkey message, in its three uses: a press from the system to the hotkey owner (id,
+// combination), the re-registration request to the owner (0, 0) and the capture request from the
+// owner to the Settings window (0, combination). A combination holds the modifier bits in its
+// low 16 bits and the key code in its high 16 bits.
+class HotkeyMessage final : public QEvent {
+  public:
+    HotkeyMessage(std::uint32_t wParam, std::uint32_t lParam)
+        : QEvent(Type()), m_wParam(wParam), m_lParam(lParam) {}
+
+    static QEvent::Type Type();
+
+    std::uint32_t wParam() const { return m_wParam; }
+    std::uint32_t lParam() const { return m_lParam; }
+
+  private:
+    std::uint32_t m_wParam;
+    std::uint32_t m_lParam;
+};
+
+namespace hotkey {
+
+constexpr std::uint32_t Combination(std::int32_t modifiers, std::int32_t keyCode) {
+    return static_cast<std::uint32_t>(modifiers) + static_cast<std::uint32_t>(keyCode) * 65536u;
+}
+
+// Whether a combination names the registered hotkey; values outside 0..65535 never match.
+constexpr bool Matches(std::uint32_t combination, std::int32_t modifiers, std::int32_t keyCode) {
+    return static_cast<std::int64_t>(combination & 0xffffu) == modifiers &&
+           static_cast<std::int64_t>(combination >> 16) == keyCode;
+}
+
+}  // namespace hotkey

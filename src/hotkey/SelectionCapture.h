@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "hotkey/EventPause.h"
+#include "hotkey/SavedClipboard.h"
+#include "hotkey/UserMessages.h"
+#include "platform/KeySynthesizer.h"
+#include "platform/SystemClipboard.h"
+
+class MainFormAccess;
+
+// What a capture works with; the defaults are the real window system and dialogs.
+struct CaptureServices {
+    std::unique_ptr<SystemClipboard> clipboard;
+    std::unique_ptr<KeySynthesizer> keys;
+    PauseFunction pause;
+    MessageFunction showLastError;
+
+    static CaptureServices Default();
+};
+
+// Fetches the text selected in the program in front by having it copy, into the main window's
+// box, and leaves the user's clipboard as it was.
+class SelectionCapture {
+  public:
+    SelectionCapture(MainFormAccess& main, CaptureServices services, QString settingsPath);
+
+    void CaptureSelection();
+    void SaveClipboardContents();
+    void RestoreClipboardContents();
+
+    const SavedClipboard& Saved() const { return m_SavedClipboard; }
+
+  private:
+    void EmptyClipboard();
+    void ReleaseHotkeyKeys();
+
+    MainFormAccess& m_main;
+    CaptureServices m_services;
+    QString m_settingsPath;
+    SavedClipboard m_SavedClipboard;
+};

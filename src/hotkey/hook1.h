@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "hotkey/EventPause.h"
+#include "hotkey/UserMessages.h"
+#include "platform/HotkeyGrabber.h"
+#include "platform/ProgramLauncher.h"
+
+// What the hotkey owner works with; the defaults are the real window system and dialogs.
+struct HotkeyOwnerServices {
+    std::unique_ptr<HotkeyGrabber> grabber;
+    std::unique_ptr<ProgramLauncher> launcher;
+    PauseFunction pause;
+    MessageFunction showMessage;
+    QString settingsPath;
+    // The folder the program file is started from when the Settings window is missing; ends
+    // in a separator.
+    QString programFolder;
+
+    static HotkeyOwnerServices Default();
+};
+
+// The hidden owner of the system-wide hotkey: registers the combination from the settings file,
+// receives its presses and hands each on, synchronously, to this program's window captioned
+// "Settings" as a capture request. Never shown.
+class TForm2 : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Registers the hotkey (FormCreate).
+    explicit TForm2(QWidget* parent = nullptr);
+    explicit TForm2(HotkeyOwnerServices services, QWidget* parent = nullptr);
+    // Unregisters the hotkey (FormDestroy).
+    ~TForm2() override;
+
+    // The Settings window's request after "Set": unregister, pause 1000 ms, register anew.
+    void RequestReregistration() { hotkey(0, 0); }
+
+    // The hotkey message: a press (id, combination) or the re-registration request (0, 0).
+    void hotkey(std::uint32_t wParam, std::uint32_t lParam);
+
+    std::int32_t HotKeyModifiers() const { return m_HotKeyModifiers; }
+    std::int32_t HotKeyCode() const { return m_HotKeyCode; }
+    std::uint32_t HotKeyAtom() const { return m_HotKeyAtom; }
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    void LoadAndRegister();
+    QWidget* FindTarget() const;
+    QWidget* LaunchAndFindTarget();
+
+    HotkeyOwnerServices m_services;
+    std::int32_t m_HotKeyModifiers = 0;
+    std::int32_t m_HotKeyCode = 0;
+    std::uint32_t m_HotKeyAtom = 0;
+    bool m_toldUnsupported = false;
+    bool m_handling = false;
+};

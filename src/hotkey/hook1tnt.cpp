@@ -1,0 +1,242 @@
+#include "hotkey/hook1tnt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+#include "hotkey/FlatFrameStyle.h"
+#include "hotkey/HotkeyMessage.h"
+#include "hotkey/MainFormAccess.h"
+#include "hotkey/VirtualKey.h"
+#include "hotkey/hook1.h"
+#include "settings/IniFile.h"
+
+namespace {
+
+const QString kShortcut = QStringLiteral("shortcut");
+const QColor kFrameColour(48, 159, 214);
+
+QFont Bold(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+QCheckBox* ModifierBox(const QString& name, const QString& caption, int left, QWidget* parent,
+                       QStyle* style) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    // The design's widths were measured for a narrower dialog font than the desktop's.
+    box->setGeometry(left, 16, std::max(57, box->sizeHint().width()), 17);
+    box->setCursor(Qt::PointingHandCursor);
+    box->setAttribute(Qt::WA_Hover);
+    box->setStyle(style);
+    return box;
+}
+
+QRadioButton* Radio(const QString& name, const QString& caption, int top, int width, int tag,
+                    QWidget* parent) {
+    auto* radio = new QRadioButton(caption, parent);
+    radio->setObjectName(name);
+    radio->setGeometry(8, top, std::max(width, radio->sizeHint().width()), 17);
+    radio->setProperty("tag", tag);
+    return radio;
+}
+
+QString BoolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+
+}  // namespace
+
+TForm1::TForm1(MainFormAccess& main, QWidget* parent) : TForm1(main, SettingsFilePath(), parent) {}
+
+TForm1::TForm1(MainFormAccess& main, const QString& settingsPath, QWidget* parent)
+    : TForm1(main, CaptureServices::Default(), settingsPath, parent) {}
+
+TForm1::TForm1(MainFormAccess& main, CaptureServices services, const QString& settingsPath,
+               QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      m_main(main),
+      m_settingsPath(settingsPath),
+      m_capture(main, std::move(services), settingsPath),
+      m_flatStyle(std::make_unique<FlatFrameStyle>(kFrameColour)),
+      m_FormStorage1(*this, QStringLiteral("settings")) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setFixedSize(297, 162);
+    BuildControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildControls() {
+    m_pageControl1 = new QTabWidget(this);
+    m_pageControl1->setObjectName(QStringLiteral("PageControl1"));
+    QFont dialogFont = QApplication::font();
+    dialogFont.setPixelSize(13);
+    m_pageControl1->setFont(dialogFont);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pageControl1);
+
+    m_tabSheet1 = new QWidget;
+    m_tabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    m_pageControl1->addTab(m_tabSheet1, QStringLiteral("Hot Key"));
+    m_groupBox2 = new QGroupBox(QStringLiteral(" Shortcut "), m_tabSheet1);
+    m_groupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    m_groupBox2->setGeometry(0, 8, 289, 97);
+    QStyle* flat = m_flatStyle.get();
+    m_checkBox1 =
+        ModifierBox(QStringLiteral("CheckBox1"), QStringLiteral("CTRL"), 8, m_groupBox2, flat);
+    m_checkBox2 =
+        ModifierBox(QStringLiteral("CheckBox2"), QStringLiteral("SHIFT"), 77, m_groupBox2, flat);
+    m_checkBox3 =
+        ModifierBox(QStringLiteral("CheckBox3"), QStringLiteral("ALT"), 146, m_groupBox2, flat);
+    m_checkBox4 =
+        ModifierBox(QStringLiteral("CheckBox4"), QStringLiteral("WIN"), 216, m_groupBox2, flat);
+    m_label1 = new QLabel(QStringLiteral("+"), m_groupBox2);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->move(136, 42);
+    m_edit1 = new QLineEdit(m_groupBox2);
+    m_edit1->setObjectName(QStringLiteral("Edit1"));
+    m_edit1->setGeometry(99, 57, 81, 24);
+    m_edit1->setMaxLength(1);
+    m_edit1->setAlignment(Qt::AlignCenter);
+    m_edit1->setFont(Bold(m_edit1->font()));
+    m_edit1->setAttribute(Qt::WA_Hover);
+    m_edit1->setStyle(flat);
+    m_setBtn = new QPushButton(QStringLiteral("Set"), m_groupBox2);
+    m_setBtn->setObjectName(QStringLiteral("SetBtn"));
+    m_setBtn->setGeometry(200, 56, 73, 25);
+    m_setBtn->setFont(Bold(m_setBtn->font()));
+    connect(m_setBtn, &QPushButton::clicked, this, &TForm1::SetBtnClick);
+
+    m_tabSheet2 = new QWidget;
+    m_tabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    m_pageControl1->addTab(m_tabSheet2, QStringLiteral("Diacritice"));
+    m_groupBox1 = new QGroupBox(QStringLiteral(" Alegeti listingul potrivit "), m_tabSheet2);
+    m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    m_groupBox1->setGeometry(0, 8, 289, 97);
+    m_rbN =
+        Radio(QStringLiteral("rbN"), QStringLiteral("fara diacritice"), 24, 113, 1, m_groupBox1);
+    m_rbI = Radio(QStringLiteral("rbI"), QStringLiteral(u"utilizeaza \"î\" din \"i\" "), 48, 137, 2,
+                  m_groupBox1);
+    m_rbA = Radio(QStringLiteral("rbA"), QStringLiteral(u"utilizează \"â\" din \"a\""), 72, 137, 3,
+                  m_groupBox1);
+    m_rbI->setChecked(true);
+    m_button1 = new QPushButton(QStringLiteral("Set"), m_groupBox1);
+    m_button1->setObjectName(QStringLiteral("Button1"));
+    m_button1->setGeometry(200, 42, 73, 25);
+    m_button1->setFont(Bold(m_button1->font()));
+    connect(m_button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    m_pageControl1->setCurrentWidget(m_tabSheet2);
+
+    auto radioProperty = [](const QString& name, QRadioButton* radio) {
+        return FormPlacementStorage::Property{name,
+                                              [radio] { return BoolText(radio->isChecked()); },
+                                              [radio](const QString& value) {
+                                                  // Only the checked one is applied: its group
+                                                  // unchecks the others.
+                                                  if (value.toInt() != 0) radio->setChecked(true);
+                                              }};
+    };
+    m_FormStorage1.AddProperty(radioProperty(QStringLiteral("rbA.Checked"), m_rbA));
+    m_FormStorage1.AddProperty(radioProperty(QStringLiteral("rbI.Checked"), m_rbI));
+    m_FormStorage1.AddProperty(radioProperty(QStringLiteral("rbN.Checked"), m_rbN));
+    m_FormStorage1.AddProperty({QStringLiteral("PageControl1.ActivePage"),
+                                [this] { return m_pageControl1->currentWidget()->objectName(); },
+                                [this](const QString& value) {
+                                    if (auto* page = m_pageControl1->findChild<QWidget*>(value)) {
+                                        if (m_pageControl1->indexOf(page) >= 0)
+                                            m_pageControl1->setCurrentWidget(page);
+                                    }
+                                }});
+    m_FormStorage1.AddProperty({QStringLiteral("PageControl1.TabIndex"),
+                                [this] { return QString::number(m_pageControl1->currentIndex()); },
+                                [this](const QString& value) {
+                                    bool ok = false;
+                                    const int index = value.toInt(&ok);
+                                    if (ok && index >= 0 && index < m_pageControl1->count()) {
+                                        m_pageControl1->setCurrentIndex(index);
+                                    }
+                                }});
+}
+
+void TForm1::FormCreate() {
+    m_FormStorage1.SetIniFileName(m_settingsPath);
+    m_FormStorage1.SetActive(true);
+    const IniFile ini(m_settingsPath);
+    m_checkBox1->setChecked(ini.ReadBool(kShortcut, QStringLiteral("ctrl"), false));
+    m_checkBox2->setChecked(ini.ReadBool(kShortcut, QStringLiteral("shift"), false));
+    m_checkBox3->setChecked(ini.ReadBool(kShortcut, QStringLiteral("alt"), false));
+    m_checkBox4->setChecked(ini.ReadBool(kShortcut, QStringLiteral("win"), false));
+    m_edit1->setText(ini.ReadString(kShortcut, QStringLiteral("dispkey"), QString()));
+}
+
+void TForm1::SetBtnClick() {
+    {
+        // A settings file that cannot be written throws at the first write: nothing further
+        // is stored, no registration is asked for and the window stays open.
+        IniFile ini(m_settingsPath);
+        ini.WriteBool(kShortcut, QStringLiteral("ctrl"), m_checkBox1->isChecked());
+        ini.WriteBool(kShortcut, QStringLiteral("shift"), m_checkBox2->isChecked());
+        ini.WriteBool(kShortcut, QStringLiteral("alt"), m_checkBox3->isChecked());
+        ini.WriteBool(kShortcut, QStringLiteral("win"), m_checkBox4->isChecked());
+        ini.WriteInteger(kShortcut, QStringLiteral("key"),
+                         static_cast<int>(vk::KeyCodeForText(m_edit1->text())));
+        ini.WriteString(kShortcut, QStringLiteral("dispkey"), m_edit1->text());
+    }
+    if (TForm2* owner = HotkeyOwner()) owner->RequestReregistration();
+    close();
+}
+
+void TForm1::Button1Click() {
+    std::optional<QString> dia;
+    if (m_rbA->isChecked()) dia = QStringLiteral("a");
+    if (m_rbI->isChecked()) dia = QString();
+    if (m_rbN->isChecked()) dia = QStringLiteral("d");
+    // None is checked only after a damaged stored placement; the spelling then stays.
+    if (dia) m_main.ApplySpellingVariant(*dia);
+    close();
+}
+
+void TForm1::SetHotkeyOwner(TForm2* owner) { m_hotkeyOwner = owner; }
+
+TForm2* TForm1::HotkeyOwner() const {
+    if (m_hotkeyOwner) return m_hotkeyOwner;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (auto* owner = qobject_cast<TForm2*>(window)) return owner;
+    }
+    return nullptr;
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == HotkeyMessage::Type()) {
+        CaptureSelection();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) m_FormStorage1.RestoreFormPlacement();
+    QWidget::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Closing a window that is not shown (a "Set" run by code) is no close of the user's.
+    if (isVisible()) m_FormStorage1.SaveFormPlacement();
+    QWidget::closeEvent(event);
+}

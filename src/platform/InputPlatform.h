@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/HotkeyGrabber.h"
+#include "platform/KeySynthesizer.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/SystemClipboard.h"
+
+// The window system's implementations, chosen at build time and checked at run time: on a
+// session this build cannot serve, the hotkey and the key synthesizer say why and do nothing.
+// Call once the application object exists.
+std::unique_ptr<HotkeyGrabber> CreateHotkeyGrabber();
+std::unique_ptr<KeySynthesizer> CreateKeySynthesizer();
+std::unique_ptr<SystemClipboard> CreateSystemClipboard();
+std::unique_ptr<ProgramLauncher> CreateProgramLauncher();

@@ -1,0 +1,59 @@
+#include <QGuiApplication>
+
+#include "platform/InputPlatform.h"
+#include "platform/Unsupported.h"
+#include "platform/x11/DetachedProgramLauncher.h"
+#include "platform/x11/X11Clipboard.h"
+#include "platform/x11/X11HotkeyGrabber.h"
+#include "platform/x11/X11KeySynthesizer.h"
+
+namespace {
+
+// The X11 connection when this session runs on X (natively or through XWayland), else why not.
+xcb_connection_t* Connection(QString& whyNot) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb")) {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 != nullptr && x11->connection() != nullptr) return x11->connection();
+        whyNot = QStringLiteral("The connection to the X server is not available.");
+        return nullptr;
+    }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        whyNot = QStringLiteral(
+            "This Wayland session does not let programs take a system-wide hotkey, so VELTA "
+            "runs without one. To use the hotkey, start VELTA under X11 (for instance with "
+            "QT_QPA_PLATFORM=xcb, through XWayland).");
+    } else {
+        whyNot = QStringLiteral(
+                     "The system-wide hotkey needs an X11 session; this one uses the \"%1\" "
+                     "display platform, so VELTA runs without a hotkey.")
+                     .arg(platform);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<HotkeyGrabber> CreateHotkeyGrabber() {
+    QString whyNot;
+    if (xcb_connection_t* connection = Connection(whyNot)) {
+        return std::make_unique<X11HotkeyGrabber>(connection);
+    }
+    return std::make_unique<UnsupportedHotkeyGrabber>(whyNot);
+}
+
+std::unique_ptr<KeySynthesizer> CreateKeySynthesizer() {
+    QString whyNot;
+    if (xcb_connection_t* connection = Connection(whyNot)) {
+        return std::make_unique<X11KeySynthesizer>(connection);
+    }
+    return std::make_unique<UnsupportedKeySynthesizer>(whyNot);
+}
+
+std::unique_ptr<SystemClipboard> CreateSystemClipboard() {
+    return std::make_unique<X11Clipboard>();
+}
+
+std::unique_ptr<ProgramLauncher> CreateProgramLauncher() {
+    return std::make_unique<DetachedProgramLauncher>();
+}

@@ -1,0 +1,165 @@
+// The whole hotkey path on a real X server: another program holds a selected text and has the
+// focus, the clipboard belongs to a third; a real key press of the hotkey brings the text into
+// the box and leaves the clipboard as it was, target for target and byte for byte.
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Fakes.h"
+#include "ProcessTools.h"
+#include "SettingsFixture.h"
+#include "hotkey/hook1.h"
+#include "hotkey/hook1tnt.h"
+#include "platform/InputPlatform.h"
+
+namespace {
+
+using Targets = QList<QPair<QString, QByteArray>>;
+
+const QStringList kPlumbing{QStringLiteral("TARGETS"), QStringLiteral("TIMESTAMP"),
+                            QStringLiteral("MULTIPLE"), QStringLiteral("SAVE_TARGETS")};
+
+QByteArray ReadTarget(const QString& target) {
+    return RunTool(QStringLiteral("xclip"),
+                   {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"),
+                    QStringLiteral("-t"), target});
+}
+
+// Every target the clipboard offers, as another program reads it.
+Targets ReadClipboard() {
+    Targets targets;
+    const QStringList names =
+        QString::fromUtf8(ReadTarget(QStringLiteral("TARGETS"))).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& name : names) {
+        if (!kPlumbing.contains(name)) targets.append({name, ReadTarget(name)});
+    }
+    return targets;
+}
+
+void SetClipboardWithXclip(const QString& target, const QByteArray& bytes) {
+    RunTool(QStringLiteral("xclip"),
+            {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+             target, QStringLiteral("-i")},
+            bytes);
+    QTRY_COMPARE(ReadTarget(target), bytes);
+}
+
+// This program as it runs: the Settings window and the hotkey owner on the real platform.
+struct Program {
+    SettingsFixture settings;
+    FakeMainForm main;
+    QStringList messages;
+    TForm1 form1{main, settings.Path()};
+    TForm2 form2{HotkeyOwnerServices{CreateHotkeyGrabber(), CreateProgramLauncher(),
+                                     &PauseProcessingEvents,
+                                     [this](const QString& text) { messages.append(text); },
+                                     settings.Path(), settings.Folder()}};
+};
+
+// Every target of before is back, in its order, with its bytes. Qt's clipboard also answers the
+// classic text targets for text/plain, so those may come in addition.
+void CompareRestored(const Targets& after, const Targets& before) {
+    const QStringList aliases{QStringLiteral("UTF8_STRING"), QStringLiteral("STRING"),
+                              QStringLiteral("TEXT")};
+    Targets kept;
+    for (const auto& target : after) {
+        if (!aliases.contains(target.first) ||
+            std::any_of(before.begin(), before.end(),
+                        [&](const auto& old) { return old.first == target.first; })) {
+            kept.append(target);
+        }
+    }
+    QCOMPARE(kept.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        QCOMPARE(kept[i].first, before[i].first);
+        QVERIFY2(kept[i].second == before[i].second, qPrintable(before[i].first));
+    }
+}
+
+QString HelperPath() { return QStringLiteral(HOTKEY_TEST_HELPER); }
+
+}  // namespace
+
+class TestCaptureEndToEnd : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void selectedWordArrivesAndClipboardComesBack_data();
+    void selectedWordArrivesAndClipboardComesBack();
+    void severalFormatsAndALargeImageComeBack();
+};
+
+void TestCaptureEndToEnd::initTestCase() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server");
+}
+
+void TestCaptureEndToEnd::selectedWordArrivesAndClipboardComesBack_data() {
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("blanks around the word")
+        << QStringLiteral("  casa \t") << QStringLiteral("casa");
+    QTest::newRow("comma-below letters") << QStringLiteral(u"ușa") << QStringLiteral(u"uşa");
+    QTest::newRow("nothing selected") << QString() << QString();
+}
+
+void TestCaptureEndToEnd::selectedWordArrivesAndClipboardComesBack() {
+    QFETCH(QString, selection);
+    QFETCH(QString, box);
+    Program program;
+    QVERIFY2(program.messages.isEmpty(), qPrintable(program.messages.join(u'\n')));
+    program.main.edit.setText(QStringLiteral("previous"));
+    Helper other(HelperPath(), {QStringLiteral("--select"), selection});
+    QVERIFY(other.Ready());
+    SetClipboardWithXclip(QStringLiteral("text/plain"), QByteArray("the user's text ăşţ"));
+    const Targets before = ReadClipboard();
+    QVERIFY(!before.isEmpty());
+
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q")});
+    QTRY_COMPARE(program.main.timer3Armed, 1);
+
+    QCOMPARE(program.main.edit.text(), box);
+    QCOMPARE(program.main.broughtToFront, 1);
+    CompareRestored(ReadClipboard(), before);
+}
+
+void TestCaptureEndToEnd::severalFormatsAndALargeImageComeBack() {
+    QTemporaryDir files;
+    QByteArray image(20 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(11);
+    generator.fillRange(reinterpret_cast<quint32*>(image.data()), image.size() / 4);
+    image.replace(0, 8, QByteArray("\x89PNG\r\n\x1a\n"));
+    const QList<QPair<QString, QByteArray>> contents{
+        {QStringLiteral("text/plain"), QStringLiteral(u"plain ăîş").toUtf8()},
+        {QStringLiteral("text/html"), QByteArray("<p>rich <b>text</b></p>")},
+        {QStringLiteral("image/png"), image}};
+    QStringList ownArgs;
+    for (const auto& [format, bytes] : contents) {
+        const QString path = files.filePath(QString::number(ownArgs.size()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        ownArgs << QStringLiteral("--own") << format + u'=' + path;
+    }
+
+    Program program;
+    Helper owner(HelperPath(), ownArgs);
+    Helper other(HelperPath(), {QStringLiteral("--select"), QStringLiteral(" pisica ")});
+    QVERIFY(owner.Ready() && other.Ready());
+    const Targets before = ReadClipboard();
+    for (const auto& [format, bytes] : contents) {
+        QVERIFY2(before.contains({format, bytes}), qPrintable(format));
+    }
+
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q")});
+    QTRY_COMPARE_WITH_TIMEOUT(program.main.timer3Armed, 1, 20000);
+
+    QCOMPARE(program.main.edit.text(), QStringLiteral("pisica"));
+    CompareRestored(ReadClipboard(), before);
+}
+
+QTEST_MAIN(TestCaptureEndToEnd)
+#include "TestCaptureEndToEnd.moc"
