@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+
+// The input box `edit`. The main window's key handlers run before the box's
+// own handling of each key; every text that enters the box, however it comes,
+// has ș ț made the ş ţ the dictionary stores.
+class InputBox : public QLineEdit {
+  public:
+    explicit InputBox(QWidget* parent = nullptr);
+
+    std::function<void(QKeyEvent*)> keyDown;                // editKeyDown
+    std::function<QString(const QString&)> typedCharacter;  // editKeyPress: the text to insert
+    std::function<void(QKeyEvent*)> keyUp;                  // editKeyUp
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+};

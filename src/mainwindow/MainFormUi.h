@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QChar>
+#include <array>
+
+class InputBox;
+class QCheckBox;
+class QMainWindow;
+class QToolBar;
+class QToolButton;
+class WordGrid;
+class WordListModel;
+
+// The controls of the main window below its menu bar: the tool bar, the word
+// list, and the strip with the letter buttons, the phrase search and the box.
+struct MainFormUi {
+    QToolBar* ToolBar1;
+    QToolButton* Copy1;
+    QToolButton* Paste1;
+    QToolButton* TranslateBtn;
+    QToolButton* DirectionBtn;
+    QToolButton* AboveBut;
+    WordGrid* cuvGrid;
+    // AdvToolButton2 to AdvToolButton6, left to right; each holds its Tag.
+    std::array<QToolButton*, 5> letterButtons;
+    QCheckBox* CheckBox2;
+    QToolButton* SelButton;
+    InputBox* edit;
+
+    static MainFormUi Build(QMainWindow& window, WordListModel* model);
+    // The letter of a letter button's Tag (1 ă, 2 î, 3 â, 4 ş, 5 ţ).
+    static QChar LetterOfTag(int tag);
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+// The Info window `AboutForm`: a borderless picture-and-text window, topmost, centred on the
+// screen. A click anywhere on it closes it, and closing frees it.
+class TAboutForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Opens one more Info window; every call makes a new one.
+    static void ShowInfo();
+
+    explicit TAboutForm(QWidget* parent = nullptr);
+
+    static constexpr int kClientWidth = 496;
+    static constexpr int kClientHeight = 216;
+    static constexpr int kFrame = 2;
+    static constexpr int kPictureWidth = 292;
+    static constexpr int kTextWidth = 205;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void FormClick();
+};

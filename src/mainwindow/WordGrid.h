@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QTableView>
+
+class IniFile;
+class WordListModel;
+
+// The grid cuvGrid: the word list in one stretched column, no header and no
+// grid lines. It keeps its own layout in section "grid" of a settings file.
+class WordGrid : public QTableView {
+    Q_OBJECT
+
+  public:
+    explicit WordGrid(WordListModel* model, QWidget* parent = nullptr);
+
+    // Highlights the list's current row and scrolls it into view.
+    void FollowRow(qsizetype row);
+
+    void LoadLayout(const IniFile& file);
+    // Write errors are ignored: the layout is a convenience.
+    void SaveLayout(IniFile& file) const;
+
+  Q_SIGNALS:
+    // The user made a row current (click, keys or incremental search in the grid).
+    void RowPicked(int row);
+
+  private:
+    bool m_following = false;
+};

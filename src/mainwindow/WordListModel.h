@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "dictionary/WordList.h"
+
+// The word list qWords as the grid's model: one column, the headword as
+// listed. Rows are read from the list in memory, so nothing is fetched.
+class WordListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    explicit WordListModel(WordList& list, QObject* parent = nullptr);
+
+    // Rebuilds the list (RebuildWordList) with the views told; on an error the
+    // list is left empty and the error is thrown.
+    void Rebuild(Database& db, const WordListQuery::Text& query);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  private:
+    WordList& m_list;
+};

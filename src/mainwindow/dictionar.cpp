@@ -1,0 +1,560 @@
+#include "mainwindow/dictionar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <functional>
+
+#include "dictionary/DatabasePassword.h"
+#include "lookup/WordFormResolution.h"
+#include "mainwindow/InputBox.h"
+#include "mainwindow/KeyboardRemap.h"
+#include "mainwindow/MenuPictures.h"
+#include "mainwindow/NotificationIcon.h"
+#include "mainwindow/Unit1.h"
+#include "mainwindow/WordGrid.h"
+#include "mainwindow/WordListModel.h"
+#include "mainwindow/uTradu2.h"
+#include "platform/KeyboardLayout.h"
+#include "platform/WindowStacking.h"
+#include "settings/IniFile.h"
+#include "startup/VeltaApplication.h"
+#include "text/Blanks.h"
+
+namespace {
+
+const QString kDesignCaption = QStringLiteral("VELTA (Directia: Romana-Engleza)");
+const QString kEnglishSourceCaption = QStringLiteral("VELTA (Direction: English - Romanian)");
+const QString kRomanianSourceCaption = QStringLiteral("VELTA (Directia: Romana - Engleza)");
+const QString kOne = QStringLiteral("1");
+const QString kTwo = QStringLiteral("2");
+
+// A busy cursor on a window for the length of a scope, also when it ends by an error.
+class BusyCursor {
+  public:
+    explicit BusyCursor(QWidget& window) : m_window(window) { m_window.setCursor(Qt::WaitCursor); }
+    ~BusyCursor() { m_window.unsetCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+  private:
+    QWidget& m_window;
+};
+
+}  // namespace
+
+TMainForm::TMainForm(QString settingsPath, QString workingFolder, QWidget* parent)
+    : QMainWindow(parent),
+      m_settingsPath(std::move(settingsPath)),
+      m_workingFolder(std::move(workingFolder)),
+      m_stacking(CreateWindowStacking()),
+      m_keyboard(CreateKeyboardLayout()),
+      m_model(new WordListModel(m_list, this)) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(kDesignCaption);
+    setWindowIcon(QApplication::windowIcon().isNull() ? MenuPictures::ApplicationIcon()
+                                                      : QApplication::windowIcon());
+    // A sizeable frame with a minimize button but none to maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setMinimumWidth(295);
+    m_ui = MainFormUi::Build(*this, m_model);
+    m_menu = MainMenu::Build(*menuBar(), *this);
+    // The grid reads its own layout as it is loaded, before the creation handler.
+    m_ui.cuvGrid->LoadLayout(IniFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini"))));
+    ConnectHandlers();
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+void TMainForm::FormCreate() {
+    // The auxiliary window frmTradu has no behaviour and no equivalent here.
+    m_pane = std::make_unique<TfrmTradu2>(m_settingsPath);
+    m_pane->ShowWithoutActivating();
+    m_selectionMode = 1;
+
+    const IniFile ini(m_settingsPath);
+    resize(ini.ReadInteger(QStringLiteral("Size"), QStringLiteral("Width"), 630),
+           ini.ReadInteger(QStringLiteral("Size"), QStringLiteral("Height"), 419));
+    move(ini.ReadInteger(QStringLiteral("Position"), QStringLiteral("X"), 69),
+         ini.ReadInteger(QStringLiteral("Position"), QStringLiteral("Y"), 45));
+    // "gridHeight" is read for its place in the file only: the layout sizes the grid.
+    ini.ReadInteger(QStringLiteral("Size"), QStringLiteral("gridHeight"), 285);
+    m_languages.limba = ini.ReadString(QStringLiteral("lang"), QStringLiteral("limba"), kOne);
+    m_languages.tranlang = ini.ReadString(QStringLiteral("lang"), QStringLiteral("tranlang"), kTwo);
+    m_languages.dia = ini.ReadString(QStringLiteral("lang"), QStringLiteral("dia"), QString());
+
+    // An error from here on skips the rest; the window still opens, empty.
+    try {
+        const QDir folder(m_workingFolder);
+        m_db = std::make_unique<Database>(folder.filePath(QStringLiteral("vorez.bts")),
+                                          Database::Mode::Exclusive,
+                                          DatabasePassword(m_workingFolder));
+        m_rules = std::make_unique<SuffixRules>(*m_db);
+        m_document = std::make_unique<TranslationDocument>(*m_db);
+        const bool variant = !m_languages.dia.isEmpty() && m_languages.limba == kOne;
+        RebuildWordList(WordListQuery::Build(m_languages.limba, m_languages.dia, variant,
+                                             WordListQuery::Order::Ascending));
+        m_verbPrefix = QStringLiteral("to ");
+        if (m_languages.limba == kTwo) {
+            setWindowTitle(kEnglishSourceCaption);
+            m_verbPrefix = QStringLiteral("a ");
+        }
+        Translate();
+        m_pane->SetBackground(QColor(236, 255, 241));
+    } catch (const std::exception& error) {
+        VeltaApplication::ShowError(error);
+    }
+}
+
+TMainForm::~TMainForm() {
+    qApp->removeEventFilter(this);
+    IniFile ini(m_settingsPath);
+    try {
+        ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("Width"), width());
+        ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("Height"), height());
+        ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("gridHeight"),
+                         m_ui.cuvGrid->height());
+        ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("X"), x());
+        ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("Y"), y());
+        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("limba"), m_languages.limba);
+        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("tranlang"), m_languages.tranlang);
+        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("dia"), m_languages.dia);
+    } catch (const std::exception&) {
+        VeltaApplication::ShowMessage(QStringLiteral("Unable to save changes in .ini file!"));
+    }
+    IniFile gridFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini")));
+    m_ui.cuvGrid->SaveLayout(gridFile);
+    // The grid goes before the list it shows.
+    delete takeCentralWidget();
+}
+
+template <typename Handler>
+auto TMainForm::Guarded(Handler handler) {
+    return [this, handler] {
+        VeltaApplication::RunHandler([this, &handler] { std::invoke(handler, this); });
+    };
+}
+
+void TMainForm::ConnectHandlers() {
+    m_ui.edit->keyDown = [this](QKeyEvent* event) {
+        VeltaApplication::RunHandler([this, event] { editKeyDown(event); });
+    };
+    m_ui.edit->typedCharacter = [this](const QString& typed) { return editKeyPress(typed); };
+    m_ui.edit->keyUp = [this](QKeyEvent* event) {
+        VeltaApplication::RunHandler([this, event] { editKeyUp(event); });
+    };
+    connect(&m_timer2, &QTimer::timeout, this, Guarded(&TMainForm::Timer2Timer));
+    connect(&m_timer3, &QTimer::timeout, this, Guarded(&TMainForm::Timer3Timer));
+    for (QToolButton* button : m_ui.letterButtons) {
+        const int tag = button->property("Tag").toInt();
+        connect(button, &QToolButton::clicked, this,
+                Guarded([tag](TMainForm* form) { form->AdvToolButton3Click(tag); }));
+    }
+    connect(m_ui.cuvGrid, &WordGrid::RowPicked, this,
+            [this](int row) { m_list.SetCurrentRow(row); });
+    connect(m_ui.cuvGrid, &QAbstractItemView::clicked, this, Guarded(&TMainForm::cuvGridClick));
+    connect(m_ui.cuvGrid, &QAbstractItemView::doubleClicked, this,
+            Guarded(&TMainForm::Translate));  // cuvGridDblClick
+    connect(m_ui.Copy1, &QToolButton::clicked, this, Guarded(&TMainForm::Copy1Click));
+    connect(m_ui.Paste1, &QToolButton::clicked, this, Guarded(&TMainForm::Paste1Click));
+    connect(m_ui.TranslateBtn, &QToolButton::clicked, this, Guarded(&TMainForm::Translate));
+    connect(m_ui.DirectionBtn, &QToolButton::clicked, this, Guarded(&TMainForm::DirectionBtnClick));
+    connect(m_ui.AboveBut, &QToolButton::clicked, this, Guarded(&TMainForm::AboveButClick));
+    connect(m_ui.CheckBox2, &QCheckBox::toggled, this, Guarded(&TMainForm::CheckBox2Click));
+    connect(m_ui.SelButton, &QToolButton::clicked, this, Guarded(&TMainForm::SelButtonClick));
+
+    connect(m_menu.Direction1, &QAction::triggered, this, Guarded(&TMainForm::DirectionBtnClick));
+    connect(m_menu.Minimize2, &QAction::triggered, this, Guarded(&TMainForm::minExecute));
+    connect(m_menu.N3, &QAction::triggered, this, &TMainForm::close);  // N3Click
+    connect(m_menu.MenuItem2, &QAction::triggered, this, Guarded(&TMainForm::Copy1Click));
+    connect(m_menu.MenuItem3, &QAction::triggered, this, Guarded(&TMainForm::Paste1Click));
+    connect(m_menu.MenuItem6, &QAction::triggered, this,
+            Guarded(&TMainForm::Translate));  // MenuItem6Click
+    connect(m_menu.Selectare1, &QAction::triggered, this, Guarded(&TMainForm::Selectare1Click));
+    connect(m_menu.N6, &QAction::triggered, this, Guarded([](TMainForm* form) {
+                // The check mark is the handler's to flip, as for the tool button.
+                form->m_menu.N6->setChecked(!form->m_menu.N6->isChecked());
+                form->AboveButClick();
+            }));
+    connect(m_menu.Options1, &QAction::triggered, this, Guarded(&TMainForm::Options1Click));
+    connect(m_menu.MenuItem8, &QAction::triggered, this, Guarded(&TMainForm::MenuItem8Click));
+    connect(m_menu.MenuItem13, &QAction::triggered, this, [] { TAboutForm::ShowInfo(); });
+    connect(m_menu.ExitA, &QAction::triggered, this, &TMainForm::close);  // ExitAExecute
+    connect(m_menu.min, &QAction::triggered, this, Guarded(&TMainForm::minExecute));
+}
+
+QLineEdit* TMainForm::Edit() { return m_ui.edit; }
+
+Database& TMainForm::Db() {
+    if (!m_db) throw DatabaseError("The dictionary is not open.");
+    return *m_db;
+}
+
+void TMainForm::RebuildWordList(const WordListQuery::Text& query) {
+    m_model->Rebuild(Db(), query);
+    FollowList();
+}
+
+void TMainForm::FollowList() { m_ui.cuvGrid->FollowRow(m_list.CurrentRow()); }
+
+void TMainForm::Translate() {
+    Db();
+    const std::optional<QByteArray> document = m_document->Build(m_list, m_languages, m_verbPrefix);
+    if (!document) return;
+    m_pane->LoadDocument(*document);
+    m_pane->ShowWithoutActivating();
+}
+
+void TMainForm::DirectionBtnClick() {
+    if (m_languages.limba == kOne) {
+        m_languages.limba = kTwo;
+        m_languages.tranlang = kOne;
+        setWindowTitle(kEnglishSourceCaption);
+        m_verbPrefix = QStringLiteral("a ");
+    } else {
+        m_languages.limba = kOne;
+        m_languages.tranlang = kTwo;
+        m_verbPrefix = QStringLiteral("to ");
+        setWindowTitle(kRomanianSourceCaption);
+    }
+    const bool variant = !m_languages.dia.isEmpty() && m_languages.limba == kOne;
+    RebuildWordList(WordListQuery::Build(m_languages.limba, m_languages.dia, variant,
+                                         WordListQuery::Order::Ascending));
+    m_timer3.Arm();
+    QCoreApplication::processEvents();
+}
+
+void TMainForm::ApplySpellingVariant(const QString& dia) {
+    m_languages.dia = dia;
+    // The Settings window's test: tranlang, where the others test limba.
+    const bool variant = !m_languages.dia.isEmpty() && m_languages.tranlang == kTwo;
+    RebuildWordList(WordListQuery::Build(m_languages.limba, m_languages.dia, variant,
+                                         WordListQuery::Order::Ascending));
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        // The pane leaves the always-on-top band it was made in; "Above all" brings it back.
+        try {
+            m_pane->SetStayOnTop(false);
+        } catch (const std::exception&) {
+            // Without such a band there is nothing to leave.
+        }
+    }
+    m_ui.edit->setFocus();
+    m_ui.SelButton->setVisible(m_selectionMode == 2);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    m_pane->close();
+    if (m_icon) m_icon->Ic(NotificationIcon::Delete);
+    QCoreApplication::quit();
+    event->accept();
+}
+
+// The phrase search.
+
+void TMainForm::CheckBox2Click() {
+    if (m_selectionMode == 1) {
+        m_selectionMode = 2;
+        m_menu.Selectare1->setText(QStringLiteral("Selection"));
+        m_ui.SelButton->show();
+        return;
+    }
+    m_selectionMode = 1;
+    m_menu.Selectare1->setText(QStringLiteral("No Selection"));
+    m_ui.SelButton->hide();
+    RebuildWordList(
+        WordListQuery::Build(m_languages.limba, QString(), false, WordListQuery::Order::Plain));
+    m_timer2.Arm();
+}
+
+void TMainForm::Selectare1Click() { m_ui.CheckBox2->setChecked(!m_ui.CheckBox2->isChecked()); }
+
+void TMainForm::SelButtonClick() {
+    if (m_selectionMode != 2) {
+        Translate();
+        return;
+    }
+    {
+        const BusyCursor busy(*this);
+        RebuildWordList(WordListQuery::PhraseSearch(m_languages.limba, m_ui.edit->text()));
+    }
+    m_timer2.Arm();
+    if (m_list.Eof()) {
+        VeltaApplication::ShowMessage(
+            QStringLiteral("Nu exista asa cuvint in baza de date/ Sorry, no such a word in our "
+                           "database"),
+            this);
+    }
+}
+
+// The input box and the list.
+
+void TMainForm::CurrentHeadwordIntoBox() {
+    FollowList();
+    m_ui.edit->setText(m_list.CurrentHeadword());
+    m_ui.edit->selectAll();
+}
+
+void TMainForm::editKeyDown(QKeyEvent* event) {
+    m_ui.edit->setFocus();
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Plain Enter is the menu's; this is Enter with Shift, Ctrl or Alt.
+            Translate();
+            m_ui.edit->selectAll();
+            break;
+        case Qt::Key_Space:
+            break;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            try {
+                m_list.MoveBy(event->key() == Qt::Key_PageUp ? -15 : 15);
+                CurrentHeadwordIntoBox();
+            } catch (const std::exception&) {
+                // Paging never reports.
+            }
+            break;
+        case Qt::Key_Up:
+            m_list.Prior();
+            CurrentHeadwordIntoBox();
+            break;
+        case Qt::Key_Down:
+            if (!m_list.Eof()) m_list.Next();
+            CurrentHeadwordIntoBox();
+            break;
+        default:
+            m_timer2.Arm();
+            break;
+    }
+}
+
+QString TMainForm::editKeyPress(const QString& typed) {
+    if (!KeyboardRemap::MayRemap(typed)) return typed;
+    return KeyboardRemap::Remap(typed, m_keyboard->ActiveLayoutName(), m_languages.limba);
+}
+
+void TMainForm::editKeyUp(QKeyEvent* event) {
+    if (event->key() == Qt::Key_V && event->modifiers().testFlag(Qt::ControlModifier)) {
+        m_ui.edit->setText(TrimBlanks(m_ui.edit->text()));
+        m_timer3.Arm();
+    }
+}
+
+void TMainForm::Timer2Timer() {
+    m_timer2.stop();
+    m_list.PositionOnPrefix(TrimBlanks(m_ui.edit->text()));
+    FollowList();
+}
+
+void TMainForm::Timer3Timer() {
+    m_timer3.stop();
+    Db();
+    const QString word =
+        ResolveWordForm(*m_rules, m_list, m_ui.edit->text(), m_languages.limba, [this] {
+            FollowList();
+            Translate();
+        });
+    m_ui.edit->setText(word);
+    m_ui.edit->setFocus();
+    m_ui.edit->selectAll();
+}
+
+void TMainForm::AdvToolButton3Click(int tag) {
+    InputBox& box = *m_ui.edit;
+    QString text = box.selectedText().size() > 1 ? QString() : box.text();
+    const int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+    text.insert(std::min<qsizetype>(start, text.size()), MainFormUi::LetterOfTag(tag));
+    box.setText(text);
+    box.setCursorPosition(std::min<int>(start + 1, static_cast<int>(box.text().size())));
+    m_timer2.Restart();
+}
+
+void TMainForm::cuvGridClick() {
+    m_ui.edit->setText(m_list.CurrentHeadword());
+    m_ui.edit->selectAll();
+    m_ui.edit->setFocus();
+}
+
+void TMainForm::Copy1Click() {
+    if (m_ui.edit->hasFocus()) m_ui.edit->copy();
+}
+
+void TMainForm::Paste1Click() {
+    m_ui.edit->paste();
+    m_ui.edit->setText(TrimBlanks(m_ui.edit->text()));
+    m_timer3.Arm();
+}
+
+// The window.
+
+bool TMainForm::IsMenuShortcut(const QKeyEvent& key) const {
+    const QKeySequence pressed(
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (const QAction* action : {m_menu.Minimize2, m_menu.N3, m_menu.MenuItem2, m_menu.MenuItem3,
+                                  m_menu.MenuItem6, m_menu.MenuItem8}) {
+        if (action->isEnabled() && action->shortcuts().contains(pressed)) return true;
+    }
+    return false;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (type == QEvent::ShortcutOverride && IsMenuShortcut(key)) {
+        // The menu's keys go to the menu, whatever the focused control would make of them.
+        event->ignore();
+        return true;
+    }
+    // The hidden Ctrl+A item takes the key and does nothing.
+    return type == QEvent::KeyPress && key.key() == Qt::Key_A &&
+           (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_ui.edit->setFocus();  // FormActivate
+        return;
+    }
+    if (event->type() != QEvent::WindowStateChange) return;
+    const Qt::WindowStates states = windowState();
+    if (states & Qt::WindowMinimized) {
+        // The title bar's minimize goes to the notification area; with no area to
+        // go to, hiding would leave the program beyond reach, so it minimizes.
+        if (!m_minimizedToTaskbar && NotificationIcon::IsAreaAvailable()) {
+            QTimer::singleShot(0, this, &TMainForm::MinimizeToNotificationArea);
+        }
+        return;
+    }
+    if (m_minimizedToTaskbar) {
+        // Back from the taskbar: the pane comes back with the window.
+        m_minimizedToTaskbar = false;
+        if (m_paneMinimizedWithWindow) {
+            m_paneMinimizedWithWindow = false;
+            m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
+            m_pane->ShowWithoutActivating();
+        }
+    }
+    if (states & Qt::WindowMaximized) {
+        QTimer::singleShot(0, this, &TMainForm::RestoreFromMaximizeRequest);
+    }
+}
+
+NotificationIcon& TMainForm::Icon() {
+    if (!m_icon) {
+        m_icon = std::make_unique<NotificationIcon>(windowIcon());
+        connect(m_icon.get(), &NotificationIcon::Clicked, this, &TMainForm::TrayClicked);
+        connect(m_icon.get(), &NotificationIcon::RestoreChosen, this, &TMainForm::restoreClick);
+        connect(m_icon.get(), &NotificationIcon::MinimizeChosen, this, &TMainForm::Minimize1Click);
+        connect(m_icon.get(), &NotificationIcon::ExitChosen, this, &TMainForm::exit1Click);
+    }
+    return *m_icon;
+}
+
+void TMainForm::MinimizeToNotificationArea() {
+    if (!(windowState() & Qt::WindowMinimized)) return;
+    Icon().Ic(NotificationIcon::Add);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    hide();
+    m_pane->hide();
+}
+
+void TMainForm::RestoreFromMaximizeRequest() {
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    if (m_icon) m_icon->Ic(NotificationIcon::Modify);
+    showNormal();
+    m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
+    m_pane->ShowWithoutActivating();
+    m_ui.edit->setFocus();
+}
+
+void TMainForm::minExecute() {
+    m_minimizedToTaskbar = true;
+    m_paneMinimizedWithWindow = m_pane->isVisible();
+    if (m_paneMinimizedWithWindow) m_pane->showMinimized();
+    showMinimized();
+}
+
+void TMainForm::BringToFront() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    m_ui.edit->setFocus();
+}
+
+void TMainForm::TrayClicked() {
+    Icon().Ic(NotificationIcon::Modify);
+    m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
+    m_pane->ShowWithoutActivating();
+    m_pane->raise();
+    BringToFront();
+}
+
+void TMainForm::restoreClick() {
+    Icon().Ic(NotificationIcon::Modify);
+    BringToFront();
+}
+
+void TMainForm::Minimize1Click() {
+    Icon().Ic(NotificationIcon::Add);
+    hide();
+}
+
+void TMainForm::exit1Click() {
+    Icon().Ic(NotificationIcon::Delete);
+    // The pane is not closed, so its geometry of the last close stays in the file. Both
+    // windows hide first: the end closes the windows still on screen, and this one's close
+    // would close the pane.
+    m_pane->CloseWithoutSaving();
+    hide();
+    QCoreApplication::quit();
+}
+
+void TMainForm::AboveButClick() {
+    const bool on = !m_menu.N6->isChecked();
+    m_menu.N6->setChecked(on);
+    const QString name =
+        on ? QStringLiteral("img/above_down.bmp") : QStringLiteral("img/above_up.bmp");
+    const QString path = QDir(m_workingFolder).filePath(name);
+    const QPixmap picture(path);
+    if (picture.isNull()) {
+        throw std::runtime_error("Cannot open file \"" + path.toStdString() + '"');
+    }
+    m_ui.AboveBut->setIcon(QIcon(picture));
+    m_menu.N6->setIcon(MenuPictures::Picture(on ? MenuPictures::AboveOn : MenuPictures::AboveOff));
+    m_stacking->SetAbove(*this, on);
+    m_pane->SetStayOnTop(on);
+}
+
+void TMainForm::MenuItem8Click() {
+    const QString help = QDir(m_workingFolder).filePath(QStringLiteral("help.htm"));
+    // A help file that is missing or cannot be opened is not reported.
+    if (QFileInfo(help).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+}
+
+void TMainForm::Options1Click() {
+    if (m_settingsWindow == nullptr) return;
+    m_settingsWindow->show();
+    m_settingsWindow->raise();
+    m_settingsWindow->activateWindow();
+}

@@ -1,0 +1,129 @@
+#include "mainwindow/uTradu2.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "mainwindow/RtfTextDocument.h"
+#include "platform/WindowStacking.h"
+#include "resources/VeltaResources.h"
+#include "settings/IniFile.h"
+
+TfrmTradu2::TfrmTradu2(QWidget* parent) : TfrmTradu2(SettingsFilePath(), parent) {}
+
+TfrmTradu2::TfrmTradu2(const QString& settingsPath, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_settingsPath(settingsPath) {
+    InitVeltaResources();
+    setObjectName(QStringLiteral("frmTradu2"));
+    setWindowTitle(QStringLiteral("VELTA (Traducere / Translation)"));
+    // Every translation shows the pane; none of them may take the focus from the main window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    QPalette framePalette = palette();
+    framePalette.setColor(QPalette::Window, palette().color(QPalette::Disabled, QPalette::Text));
+    setPalette(framePalette);
+
+    m_descript = new QTextEdit(this);
+    m_descript->setObjectName(QStringLiteral("descript"));
+    m_descript->setReadOnly(true);
+    m_descript->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_descript->setFrameShape(QFrame::NoFrame);
+    m_descript->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_descript->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_descript->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_descript->setContextMenuPolicy(Qt::NoContextMenu);
+    m_descript->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_descript->installEventFilter(this);
+    SetBackground(DefaultBackground());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_descript);
+
+    FormCreate();
+}
+
+void TfrmTradu2::FormCreate() {
+    const IniFile ini(m_settingsPath);
+    resize(ini.ReadInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), kDefaultWidth),
+           height());
+    resize(width(),
+           ini.ReadInteger(QStringLiteral("SizeT"), QStringLiteral("Height"), kDefaultHeight));
+    move(ini.ReadInteger(QStringLiteral("PositionT"), QStringLiteral("X"), kDefaultX), y());
+    move(x(), ini.ReadInteger(QStringLiteral("PositionT"), QStringLiteral("Y"), kDefaultY));
+}
+
+void TfrmTradu2::LoadDocument(const QByteArray& rtf) {
+    RtfTextDocument::Load(*m_descript->document(), rtf, m_descript->logicalDpiX());
+    m_descript->moveCursor(QTextCursor::Start);
+    m_descript->verticalScrollBar()->setValue(0);
+}
+
+void TfrmTradu2::ShowWithoutActivating() {
+    if (isVisible()) return;
+    show();
+}
+
+void TfrmTradu2::SetBackground(const QColor& color) {
+    QPalette colours = m_descript->palette();
+    colours.setColor(QPalette::Base, color);
+    m_descript->setPalette(colours);
+}
+
+void TfrmTradu2::SetStayOnTop(bool on) {
+    m_stayOnTop = on;
+    if (isVisible()) CreateWindowStacking()->SetAbove(*this, on);
+}
+
+void TfrmTradu2::CloseWithoutSaving() { hide(); }
+
+void TfrmTradu2::showEvent(QShowEvent* event) {
+    // The window manager forgets the band of a window that was hidden; give it back once
+    // this show has mapped the window.
+    if (!event->spontaneous()) {
+        QMetaObject::invokeMethod(this, &TfrmTradu2::ApplyBand, Qt::QueuedConnection);
+    }
+    QWidget::showEvent(event);
+}
+
+void TfrmTradu2::ApplyBand() {
+    if (!isVisible()) return;
+    try {
+        CreateWindowStacking()->SetAbove(*this, m_stayOnTop);
+    } catch (const std::exception&) {
+        // A window system without the band: the pane simply stays in the normal one.
+    }
+}
+
+void TfrmTradu2::closeEvent(QCloseEvent* event) {
+    WriteGeometry();
+    event->accept();
+}
+
+void TfrmTradu2::WriteGeometry() {
+    try {
+        IniFile ini(m_settingsPath);
+        ini.WriteInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), width());
+        ini.WriteInteger(QStringLiteral("SizeT"), QStringLiteral("Height"), height());
+        ini.WriteInteger(QStringLiteral("PositionT"), QStringLiteral("X"), x());
+        ini.WriteInteger(QStringLiteral("PositionT"), QStringLiteral("Y"), y());
+    } catch (const std::exception&) {
+        // A settings file that cannot be written costs only the remembered geometry.
+    }
+}
+
+bool TfrmTradu2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_descript && event->type() == QEvent::KeyRelease) descriptKeyUp();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmTradu2::descriptKeyUp() {
+    // The rich edit copies when the key goes down; emptying the clipboard when it comes up
+    // keeps the translations from being taken out by keyboard.
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QTextEdit;
+
+// The translation pane `frmTradu2`: a window of its own showing the current translation in the
+// read-only rich edit `descript`. It remembers its size and position in the settings file
+// ("SizeT", "PositionT"): read when it is created, written when it is closed.
+class TfrmTradu2 : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Creation (FormCreate): reads the geometry from the program's settings file.
+    explicit TfrmTradu2(QWidget* parent = nullptr);
+    // The same with the settings file given.
+    explicit TfrmTradu2(const QString& settingsPath, QWidget* parent = nullptr);
+
+    // Replaces the whole content of `descript` with an RTF document; the caret goes to the
+    // start and the beginning is shown.
+    void LoadDocument(const QByteArray& rtf);
+
+    // Shows the pane in its current place, size and state without activating it, also after
+    // the user closed it. A pane already on screen is left as it is.
+    void ShowWithoutActivating();
+
+    QTextEdit* descript() const { return m_descript; }
+
+    void SetBackground(const QColor& color);
+
+    // Puts the pane into the always-on-top band or takes it out, without moving, sizing or
+    // activating it; a hidden pane takes the band at its next show. The pane starts in the
+    // band. Throws std::runtime_error when the window system has no such band.
+    void SetStayOnTop(bool on);
+    bool StaysOnTop() const { return m_stayOnTop; }
+
+    // Hides the pane without writing its geometry (leaving through the tray's "Exit").
+    void CloseWithoutSaving();
+
+    static constexpr int kDefaultWidth = 200;
+    static constexpr int kDefaultHeight = 100;
+    static constexpr int kDefaultX = 99;
+    static constexpr int kDefaultY = 95;
+    // 15859692 as the system stores colours (0x00BBGGRR).
+    static QColor DefaultBackground() { return QColor(236, 255, 241); }
+
+  protected:
+    // FormClose: writes the geometry, errors ignored; the pane hides and keeps its content.
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FormCreate();
+    void WriteGeometry();
+    void descriptKeyUp();
+    void ApplyBand();
+
+    QString m_settingsPath;
+    QTextEdit* m_descript = nullptr;
+    bool m_stayOnTop = true;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// A per-user lock named `name`, held until the process ends. The system drops
+// it however the process ends, so a crashed run never blocks the next one.
+// False when another process holds it, or when it cannot be made at all.
+bool HoldInstanceLock(const QString& name);

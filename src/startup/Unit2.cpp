@@ -1,0 +1,110 @@
+#include "startup/Unit2.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+#include <exception>
+
+#include "platform/WindowStacking.h"
+#include "resources/VeltaResources.h"
+#include "startup/PauseWithMessages.h"
+
+namespace {
+
+constexpr int kShapeRight = 450;
+constexpr int kShapeBottom = 356;
+constexpr double kCornerWidth = 70;
+constexpr double kCornerHeight = 81;
+
+// Half the width of the rounded rectangle's inside at pixel row y, measured from the corner
+// ellipse's centre column outwards (0 outside the corner rows).
+double CornerReach(int y) {
+    const double a = kCornerWidth / 2;
+    const double b = kCornerHeight / 2;
+    const double centre = y + 0.5;
+    double dy = 0;
+    if (centre < b) {
+        dy = b - centre;
+    } else if (centre > kShapeBottom - b) {
+        dy = centre - (kShapeBottom - b);
+    } else {
+        return a;
+    }
+    const double ratio = dy / b;
+    return ratio >= 1 ? 0 : a * std::sqrt(1 - ratio * ratio);
+}
+
+}  // namespace
+
+QRegion TZastavka::Shape() {
+    QRegion shape;
+    const double a = kCornerWidth / 2;
+    for (int y = 0; y < kShapeBottom; ++y) {
+        const double reach = CornerReach(y);
+        const int left = static_cast<int>(std::lround(a - reach));
+        const int right = static_cast<int>(std::lround(kShapeRight - a + reach));
+        if (right > left) shape += QRect(left, y, right - left, 1);
+    }
+    return shape;
+}
+
+TZastavka::TZastavka(std::function<void()> createMainWindow, TickSource* ticks)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_createMainWindow(std::move(createMainWindow)) {
+    InitVeltaResources();
+    m_picture = QPixmap(QStringLiteral(":/pictures/splash.jpg"));
+    setFixedSize(kClientWidth, kClientHeight);
+    FormCreate(ticks != nullptr ? *ticks : SystemTicks());
+}
+
+void TZastavka::FormCreate(TickSource& ticks) {
+    m_sequenceRunning = true;
+    setMask(Shape());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect box(QPoint(), size());
+        box.moveCenter(screen->geometry().center());
+        move(box.topLeft());
+    }
+    show();
+    raise();
+    update();
+
+    PauseWithMessages(kPauseMs, ticks);
+    // Out of the top band before the main window is made: that window, and any message box
+    // its creation shows, must come up above the splash rather than hidden behind it.
+    LeaveTopBand();
+    if (m_createMainWindow) m_createMainWindow();
+
+    // Freed on the first pass of the event loop; it stays on screen until then.
+    m_sequenceRunning = false;
+    deleteLater();
+}
+
+void TZastavka::LeaveTopBand() {
+    try {
+        CreateWindowStacking()->SetAbove(*this, false);
+    } catch (const std::exception&) {
+        // No such band on this window system: nothing to leave.
+    }
+}
+
+void TZastavka::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_picture.isNull()) {
+        painter.fillRect(rect(), QColor(20, 50, 92));
+        return;
+    }
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+void TZastavka::closeEvent(QCloseEvent* event) {
+    // The splash must outlive its own sequence: a close request (Alt+F4) during the pause
+    // is refused.
+    if (m_sequenceRunning) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

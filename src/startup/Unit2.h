@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+
+class TickSource;
+
+// The splash `Zastavka`. Its construction is the whole splash sequence: cut the window to its
+// rounded shape, show it in front and above other windows, pause 3000 ms handling events, leave
+// the always-on-top band, call `createMainWindow`, then close; it frees itself once the event
+// loop runs, and stays on screen until then. Close requests during the sequence are refused.
+// Create it with new and do not delete it.
+class TZastavka : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TZastavka(std::function<void()> createMainWindow, TickSource* ticks = nullptr);
+
+    static constexpr int kClientWidth = 450;
+    static constexpr int kClientHeight = 361;
+    static constexpr unsigned kPauseMs = 3000;
+
+    // The visible shape: a rounded rectangle from (0, 0) to (450, 356) with corners that are
+    // ellipses 70 pixels wide and 81 high, edges excluded as region rectangles make them.
+    static QRegion Shape();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void FormCreate(TickSource& ticks);
+    void LeaveTopBand();
+
+    std::function<void()> m_createMainWindow;
+    QPixmap m_picture;
+    bool m_sequenceRunning = false;
+};

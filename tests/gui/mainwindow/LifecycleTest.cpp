@@ -1,0 +1,129 @@
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "MainWindowFixture.h"
+#include "mainwindow/InputBox.h"
+#include "settings/IniFile.h"
+
+// The main window's creation and destruction: the settings it reads and
+// writes, and what it does when the dictionary or the settings file fail.
+class LifecycleTest : public QObject {
+    Q_OBJECT
+
+  private:
+    static QStringList Sections(const QString& ini) {
+        QStringList sections;
+        const QRegularExpression header(u"^\\[(.*)\\]\\s*$"_s, QRegularExpression::MultilineOption);
+        for (auto match = header.globalMatch(ini); match.hasNext();) {
+            sections.append(match.next().captured(1));
+        }
+        return sections;
+    }
+
+  private Q_SLOTS:
+    void firstStartUsesTheDefaults() {
+        MainWindowFixture fixture;
+        auto window = fixture.Start();
+        QCOMPARE(window->size(), QSize(630, 419));
+        QTRY_COMPARE(window->pos(), QPoint(69, 45));
+        QCOMPARE(window->windowTitle(), u"VELTA (Directia: Romana-Engleza)"_s);
+        QCOMPARE(window->VerbPrefix(), u"to "_s);
+        QCOMPARE(window->Language().limba, u"1"_s);
+        QCOMPARE(window->Language().tranlang, u"2"_s);
+        QCOMPARE(window->Language().dia, QString());
+        QCOMPARE(window->SelectionMode(), 1);
+        QVERIFY(!window->Ui().SelButton->isVisible());
+        QTRY_VERIFY(window->Ui().edit->hasFocus());
+        // The first entry is translated into the pane, which is on screen.
+        QVERIFY(window->Pane().isVisible());
+        QVERIFY(PaneText(*window).contains(u"abac"_s));
+        QVERIFY(PaneText(*window).contains(u"cash"_s));
+    }
+
+    void settingsWrittenAtExitAreReadAtTheNextStart() {
+        MainWindowFixture fixture;
+        {
+            auto window = fixture.Start();
+            window->move(150, 120);
+            window->resize(500, 380);
+            QTRY_COMPARE(window->pos(), QPoint(150, 120));
+            window->ApplySpellingVariant(u"a"_s);
+            QTest::mouseClick(window->Ui().DirectionBtn, Qt::LeftButton);
+            QTRY_VERIFY(!window->Timer3Pending());
+            // The way a user leaves: the pane writes first, then the window at its end.
+            window->close();
+            QVERIFY(!window->Pane().isVisible());
+        }
+        const QString ini = fixture.ReadSettings();
+        QCOMPARE(Sections(ini), (QStringList{u"SizeT"_s, u"PositionT"_s, u"Size"_s, u"Position"_s,
+                                             u"Lang"_s, u"grid"_s}));
+        const IniFile file(fixture.SettingsPath());
+        QCOMPARE(file.ReadInteger(u"Size"_s, u"Width"_s, 0), 500);
+        QCOMPARE(file.ReadInteger(u"Size"_s, u"Height"_s, 0), 380);
+        QVERIFY(file.ReadInteger(u"Size"_s, u"gridHeight"_s, 0) > 100);
+        QCOMPARE(file.ReadInteger(u"Position"_s, u"X"_s, 0), 150);
+        QCOMPARE(file.ReadInteger(u"Position"_s, u"Y"_s, 0), 120);
+        QCOMPARE(file.ReadString(u"lang"_s, u"limba"_s, {}), u"2"_s);
+        QCOMPARE(file.ReadString(u"lang"_s, u"tranlang"_s, {}), u"1"_s);
+        QCOMPARE(file.ReadString(u"lang"_s, u"dia"_s, {}), u"a"_s);
+
+        auto window = fixture.Start();
+        QCOMPARE(window->size(), QSize(500, 380));
+        QTRY_COMPARE(window->pos(), QPoint(150, 120));
+        QCOMPARE(window->windowTitle(), u"VELTA (Direction: English - Romanian)"_s);
+        QCOMPARE(window->VerbPrefix(), u"a "_s);
+        QCOMPARE(window->Language().dia, u"a"_s);
+        // English source: the plain English headwords, whatever the spelling.
+        QCOMPARE(window->Words().HeadwordAt(0), u"cash"_s);
+    }
+
+    void unwritableSettingsFileShowsOneMessage() {
+        MainWindowFixture fixture;
+        const QString settings = QDir(fixture.Folder()).filePath(u"missing/velta.ini"_s);
+        auto window = std::make_unique<TMainForm>(settings, fixture.Folder());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->size(), QSize(630, 419));
+        MessageBoxCatcher catcher;
+        window->close();  // the pane's write fails without a word
+        window.reset();
+        QCOMPARE(catcher.Texts(), QStringList{u"Unable to save changes in .ini file!"_s});
+        QCOMPARE(catcher.boxes.front().icon, QMessageBox::NoIcon);
+    }
+
+    void dictionaryThatCannotBeOpenedGivesOneErrorAndAnEmptyWindow() {
+        QTemporaryDir folder;
+        QFile garbage(folder.filePath(u"vorez.bts"_s));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+        QFile ini(folder.filePath(u"velta.ini"_s));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Lang]\nlimba=2\ntranlang=1\n");
+        ini.close();
+
+        MessageBoxCatcher catcher;
+        auto window = std::make_unique<TMainForm>(ini.fileName(), folder.path());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes.front().title, u"VELTA"_s);
+        QCOMPARE(catcher.boxes.front().icon, QMessageBox::Critical);
+        QCOMPARE(window->Words().Count(), 0);
+        QCOMPARE(window->windowTitle(), u"VELTA (Directia: Romana-Engleza)"_s);
+        QCOMPARE(window->VerbPrefix(), QString());
+        QCOMPARE(PaneText(*window), QString());
+
+        // Typing positions nothing and reports nothing; a lookup reports its own error.
+        QTest::keyClicks(window->Ui().edit, u"ab"_s);
+        QTRY_VERIFY(!window->Timer2Pending());
+        QCOMPARE(catcher.boxes.size(), 1);
+        QTest::keyClick(window->Ui().edit, Qt::Key_Return);
+        QTRY_COMPARE(catcher.boxes.size(), 2);
+        QVERIFY(window->isVisible());
+    }
+};
+
+VELTA_GUI_TEST_MAIN(LifecycleTest)
+#include "LifecycleTest.moc"

@@ -1,0 +1,262 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QtTest>
+
+#include "mainwindow/uTradu2.h"
+#include "platform/WindowStacking.h"
+#include "settings/IniFile.h"
+
+namespace {
+
+// A translation-like document with `count` paragraphs, each naming `word`.
+QByteArray LongDocument(const QByteArray& word, int count) {
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\f0 ";
+    for (int i = 0; i < count; ++i) rtf += word + ' ' + QByteArray::number(i) + "\\par ";
+    return rtf + '}';
+}
+
+void WriteIni(const QString& path, const QString& text) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+}  // namespace
+
+class PaneTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir m_folder;
+    QString IniPath() const { return m_folder.filePath(QStringLiteral("velta.ini")); }
+
+  private Q_SLOTS:
+    void init() { QFile::remove(IniPath()); }
+
+    void GeometryReadAtCreation_data() {
+        QTest::addColumn<QString>("ini");
+        QTest::addColumn<QRect>("bounds");
+        QTest::newRow("no settings file") << QString() << QRect(99, 95, 200, 100);
+        QTest::newRow("all four keys")
+            << QStringLiteral("[SizeT]\nWidth=330\nHeight=210\n[PositionT]\nX=140\nY=160\n")
+            << QRect(140, 160, 330, 210);
+        QTest::newRow("only the size")
+            << QStringLiteral("[sizet]\nwidth=250\nheight=120\n") << QRect(99, 95, 250, 120);
+        QTest::newRow("values that are no numbers")
+            << QStringLiteral("[SizeT]\nWidth=wide\nHeight=\n[PositionT]\nX=1e3\nY=-\n")
+            << QRect(99, 95, 200, 100);
+    }
+    void GeometryReadAtCreation() {
+        QFETCH(QString, ini);
+        QFETCH(QRect, bounds);
+        if (!ini.isEmpty()) WriteIni(IniPath(), ini);
+        TfrmTradu2 pane(IniPath());
+        QCOMPARE(pane.size(), bounds.size());
+        QCOMPARE(pane.pos(), bounds.topLeft());
+        // The window system keeps the place and size asked for.
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTRY_COMPARE(pane.pos(), bounds.topLeft());
+        QCOMPARE(pane.size(), bounds.size());
+        QCOMPARE(pane.windowTitle(), QStringLiteral("VELTA (Traducere / Translation)"));
+    }
+
+    void GeometryWrittenAtCloseAndReadBack() {
+        {
+            TfrmTradu2 pane(IniPath());
+            pane.LoadDocument(LongDocument("casa", 3));
+            pane.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&pane));
+            pane.move(310, 260);
+            pane.resize(270, 190);
+            QTRY_COMPARE(pane.pos(), QPoint(310, 260));
+            QTRY_COMPARE(pane.size(), QSize(270, 190));
+            QVERIFY(pane.close());
+            QVERIFY(!pane.isVisible());
+            QVERIFY(pane.descript()->toPlainText().startsWith(QStringLiteral("casa 0")));
+        }
+        const IniFile ini(IniPath());
+        QCOMPARE(ini.ReadInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), 0), 270);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("SizeT"), QStringLiteral("Height"), 0), 190);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("PositionT"), QStringLiteral("X"), 0), 310);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("PositionT"), QStringLiteral("Y"), 0), 260);
+
+        TfrmTradu2 next(IniPath());
+        next.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        QTRY_COMPARE(next.pos(), QPoint(310, 260));
+        QCOMPARE(next.size(), QSize(270, 190));
+    }
+
+    void WriteFailureIgnored() {
+        TfrmTradu2 pane(m_folder.filePath(QStringLiteral("no such folder/velta.ini")));
+        pane.LoadDocument(LongDocument("lup", 2));
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(pane.close());
+        QVERIFY(!pane.isVisible());
+        QVERIFY(pane.descript()->toPlainText().startsWith(QStringLiteral("lup 0")));
+        QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("no such folder"))));
+    }
+
+    void LoadReplacesContentAndShowsBeginning() {
+        TfrmTradu2 pane(IniPath());
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTextEdit* descript = pane.descript();
+        pane.LoadDocument(LongDocument("first", 80));
+        QScrollBar* bar = descript->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        descript->moveCursor(QTextCursor::End);
+        bar->setValue(bar->maximum());
+
+        pane.LoadDocument(LongDocument("second", 60));
+        QVERIFY(descript->toPlainText().startsWith(QStringLiteral("second 0\n")));
+        QVERIFY(!descript->toPlainText().contains(QStringLiteral("first")));
+        QCOMPARE(descript->textCursor().position(), 0);
+        QCOMPARE(bar->value(), 0);
+    }
+
+    void ShowsWithoutTakingTheFocus() {
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("other"));
+        auto* box = new QLineEdit(&other);
+        other.setGeometry(500, 400, 300, 80);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        box->setFocus();
+
+        TfrmTradu2 pane(IniPath());
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(pane.close());  // closed by the user, then a translation comes
+        pane.LoadDocument(LongDocument("casa", 2));
+        pane.ShowWithoutActivating();
+        QVERIFY(pane.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTest::qWait(300);
+        QCOMPARE(QApplication::activeWindow(), &other);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTRY_COMPARE(pane.pos(), QPoint(99, 95));  // in its own place
+    }
+
+    void KeyUpEmptiesTheClipboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("heldByOtherProgram");
+        QTest::newRow("Ctrl+C on a selection")
+            << int(Qt::Key_C) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << int(Qt::NoModifier) << false;
+        QTest::newRow("Shift alone, another program's clipboard")
+            << int(Qt::Key_Shift) << int(Qt::NoModifier) << true;
+    }
+    void KeyUpEmptiesTheClipboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, heldByOtherProgram);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (heldByOtherProgram) {
+            if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) {
+                QSKIP("xclip is not installed");
+            }
+            QProcess xclip;
+            xclip.start(QStringLiteral("xclip"),
+                        {QStringLiteral("-selection"), QStringLiteral("clipboard")});
+            QVERIFY(xclip.waitForStarted());
+            xclip.write("held elsewhere");
+            xclip.closeWriteChannel();
+            QVERIFY(xclip.waitForFinished());  // it stays in the background as the owner
+            QTRY_COMPARE(clipboard->text(), QStringLiteral("held elsewhere"));
+        } else {
+            clipboard->setText(QStringLiteral("held before"));
+        }
+
+        TfrmTradu2 pane(IniPath());
+        pane.LoadDocument(LongDocument("casa", 2));
+        pane.show();
+        pane.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&pane));
+        QTextEdit* descript = pane.descript();
+        descript->setFocus();
+        descript->selectAll();
+
+        const auto held = Qt::KeyboardModifiers(modifiers);
+        QTest::keyPress(descript, Qt::Key(key), held);
+        if (key == Qt::Key_C) {
+            QCOMPARE(clipboard->text(), descript->textCursor().selection().toPlainText());
+        }
+        QTest::keyRelease(descript, Qt::Key(key), held);
+        QTRY_VERIFY(clipboard->text().isEmpty());
+        QVERIFY(clipboard->mimeData()->formats().isEmpty());
+    }
+
+    void ReadOnlyWrappingWithoutContextMenu() {
+        TfrmTradu2 pane(IniPath());
+        pane.LoadDocument(
+            "{\\rtf1\\ansi a long line of words that cannot fit in two hundred pixels at all}");
+        pane.show();
+        pane.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&pane));
+        QTextEdit* descript = pane.descript();
+
+        const QString before = descript->toPlainText();
+        descript->setFocus();
+        QTest::keyClicks(descript, QStringLiteral("xyz"));
+        QTest::keyClick(descript, Qt::Key_Backspace);
+        QCOMPARE(descript->toPlainText(), before);
+
+        QTRY_VERIFY(descript->document()->firstBlock().layout()->lineCount() > 1);
+        QVERIFY(!descript->horizontalScrollBar()->isVisible());
+
+        const QImage look = descript->viewport()->grab().toImage();
+        QCOMPARE(QColor(look.pixel(look.width() - 3, look.height() - 3)), QColor(236, 255, 241));
+
+        QWidget* viewport = descript->viewport();
+        const QPoint at(20, 20);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &request);
+        QTest::qWait(100);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
+    // Created in the always-on-top band; out of it and back again through SetStayOnTop,
+    // also across a close.
+    void StayOnTopBand() {
+        const auto stacking = CreateWindowStacking();
+        TfrmTradu2 pane(IniPath());
+        QVERIFY(pane.StaysOnTop());
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTRY_VERIFY(stacking->IsAbove(pane));
+
+        pane.SetStayOnTop(false);
+        QTRY_VERIFY(!stacking->IsAbove(pane));
+
+        QVERIFY(pane.close());
+        pane.SetStayOnTop(true);
+        pane.ShowWithoutActivating();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTRY_VERIFY(stacking->IsAbove(pane));
+
+        QVERIFY(pane.close());
+        pane.SetStayOnTop(false);
+        pane.ShowWithoutActivating();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTest::qWait(200);
+        QVERIFY(!stacking->IsAbove(pane));
+    }
+};
+
+QTEST_MAIN(PaneTest)
+#include "PaneTest.moc"
