@@ -65,8 +65,10 @@ void TfrmTradu2::LoadDocument(const QByteArray& rtf) {
 }
 
 void TfrmTradu2::ShowWithoutActivating() {
-    if (isVisible()) return;
-    show();
+    if (!isVisible()) show();
+    // A fresh translation must be seen: bring the pane above the main window
+    // without taking the keyboard focus from it.
+    raise();
 }
 
 void TfrmTradu2::SetBackground(const QColor& color) {

@@ -24,7 +24,7 @@ class TfrmTradu2 : public QWidget {
     void LoadDocument(const QByteArray& rtf);
 
     // Shows the pane in its current place, size and state without activating it, also after
-    // the user closed it. A pane already on screen is left as it is.
+    // the user closed it, and raises it above the other windows.
     void ShowWithoutActivating();
 
     QTextEdit* descript() const { return m_descript; }
