@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "hotkey/FlatFrameStyle.h"
@@ -53,6 +54,18 @@ QRadioButton* Radio(const QString& name, const QString& caption, int top, int wi
 
 QString BoolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
+// A screen reader announces the name, then the description.
+void Describe(QWidget* widget, const QString& name, const QString& description) {
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
+}
+
+void DescribeModifier(QCheckBox* box, const QString& name) {
+    Describe(
+        box, name,
+        QStringLiteral("Part of the hotkey: hold %1 with the key in the box below.").arg(name));
+}
+
 }  // namespace
 
 TForm1::TForm1(MainFormAccess& main, QWidget* parent) : TForm1(main, SettingsFilePath(), parent) {}
@@ -72,6 +85,9 @@ TForm1::TForm1(MainFormAccess& main, CaptureServices services, const QString& se
       m_FormStorage1(*this, QStringLiteral("settings")) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Settings"));
+    setAccessibleDescription(QStringLiteral(
+        "The hotkey that translates a word selected in another program, and the spelling of "
+        "Romanian headwords."));
     setFixedSize(297, 162);
     BuildControls();
     FormCreate();
@@ -88,13 +104,22 @@ void TForm1::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pageControl1);
+    Describe(m_pageControl1, QStringLiteral("Settings pages"),
+             QStringLiteral("Hot Key: the hotkey. Diacritice: the spelling of Romanian words."));
+    // The tab bar reads out its current tab; each tab's description is its tooltip.
 
     m_tabSheet1 = new QWidget;
     m_tabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     m_pageControl1->addTab(m_tabSheet1, QStringLiteral("Hot Key"));
+    m_pageControl1->setTabToolTip(
+        0, QStringLiteral("The hotkey that translates the word selected in another program."));
+    Describe(m_tabSheet1, QStringLiteral("Hot Key"),
+             QStringLiteral("The hotkey that translates the word selected in another program."));
     m_groupBox2 = new QGroupBox(QStringLiteral(" Shortcut "), m_tabSheet1);
     m_groupBox2->setObjectName(QStringLiteral("GroupBox2"));
     m_groupBox2->setGeometry(0, 8, 289, 97);
+    Describe(m_groupBox2, QStringLiteral("Shortcut"),
+             QStringLiteral("The modifier keys and the key of the hotkey."));
     QStyle* flat = m_flatStyle.get();
     m_checkBox1 =
         ModifierBox(QStringLiteral("CheckBox1"), QStringLiteral("CTRL"), 8, m_groupBox2, flat);
@@ -104,9 +129,15 @@ void TForm1::BuildControls() {
         ModifierBox(QStringLiteral("CheckBox3"), QStringLiteral("ALT"), 146, m_groupBox2, flat);
     m_checkBox4 =
         ModifierBox(QStringLiteral("CheckBox4"), QStringLiteral("WIN"), 216, m_groupBox2, flat);
+    DescribeModifier(m_checkBox1, QStringLiteral("Ctrl"));
+    DescribeModifier(m_checkBox2, QStringLiteral("Shift"));
+    DescribeModifier(m_checkBox3, QStringLiteral("Alt"));
+    DescribeModifier(m_checkBox4, QStringLiteral("Windows key"));
     m_label1 = new QLabel(QStringLiteral("+"), m_groupBox2);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->move(136, 42);
+    Describe(m_label1, QStringLiteral("plus"),
+             QStringLiteral("The checked keys are held together with the key below."));
     m_edit1 = new QLineEdit(m_groupBox2);
     m_edit1->setObjectName(QStringLiteral("Edit1"));
     m_edit1->setGeometry(99, 57, 81, 24);
@@ -115,18 +146,27 @@ void TForm1::BuildControls() {
     m_edit1->setFont(Bold(m_edit1->font()));
     m_edit1->setAttribute(Qt::WA_Hover);
     m_edit1->setStyle(flat);
+    Describe(m_edit1, QStringLiteral("Hotkey key"),
+             QStringLiteral("One character: the key pressed together with the checked keys."));
     m_setBtn = new QPushButton(QStringLiteral("Set"), m_groupBox2);
     m_setBtn->setObjectName(QStringLiteral("SetBtn"));
     m_setBtn->setGeometry(200, 56, 73, 25);
     m_setBtn->setFont(Bold(m_setBtn->font()));
+    Describe(m_setBtn, QStringLiteral("Set hotkey"),
+             QStringLiteral("Saves the hotkey, puts it into use and closes the window."));
     connect(m_setBtn, &QPushButton::clicked, this, &TForm1::SetBtnClick);
 
     m_tabSheet2 = new QWidget;
     m_tabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     m_pageControl1->addTab(m_tabSheet2, QStringLiteral("Diacritice"));
+    m_pageControl1->setTabToolTip(1, QStringLiteral("The spelling of Romanian headwords."));
+    Describe(m_tabSheet2, QStringLiteral("Diacritice"),
+             QStringLiteral("The spelling of Romanian headwords."));
     m_groupBox1 = new QGroupBox(QStringLiteral(" Alegeti listingul potrivit "), m_tabSheet2);
     m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
     m_groupBox1->setGeometry(0, 8, 289, 97);
+    Describe(m_groupBox1, QStringLiteral("Choose the listing"),
+             QStringLiteral("How the word list spells Romanian headwords."));
     m_rbN =
         Radio(QStringLiteral("rbN"), QStringLiteral("fara diacritice"), 24, 113, 1, m_groupBox1);
     m_rbI = Radio(QStringLiteral("rbI"), QStringLiteral(u"utilizeaza \"î\" din \"i\" "), 48, 137, 2,
@@ -134,10 +174,18 @@ void TForm1::BuildControls() {
     m_rbA = Radio(QStringLiteral("rbA"), QStringLiteral(u"utilizează \"â\" din \"a\""), 72, 137, 3,
                   m_groupBox1);
     m_rbI->setChecked(true);
+    Describe(m_rbN, QStringLiteral("Without diacritics"),
+             QStringLiteral("Romanian headwords are listed without diacritical marks."));
+    Describe(m_rbI, QStringLiteral(u"With î from i"),
+             QStringLiteral(u"Romanian headwords are spelled with î inside words."));
+    Describe(m_rbA, QStringLiteral(u"With â from a"),
+             QStringLiteral(u"Romanian headwords are spelled with â inside words."));
     m_button1 = new QPushButton(QStringLiteral("Set"), m_groupBox1);
     m_button1->setObjectName(QStringLiteral("Button1"));
     m_button1->setGeometry(200, 42, 73, 25);
     m_button1->setFont(Bold(m_button1->font()));
+    Describe(m_button1, QStringLiteral("Set spelling"),
+             QStringLiteral("Lists the words in the chosen spelling and closes the window."));
     connect(m_button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     m_pageControl1->setCurrentWidget(m_tabSheet2);
@@ -231,8 +279,22 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) m_FormStorage1.RestoreFormPlacement();
+    if (!event->spontaneous()) {
+        m_FormStorage1.RestoreFormPlacement();
+        TabIntoCheckedSpelling();
+    }
     QWidget::showEvent(event);
+}
+
+void TForm1::TabIntoCheckedSpelling() {
+    // The group is one Tab stop, where the arrow keys choose; Qt enters it at the button
+    // focused last, so at first at its top one, whatever is checked.
+    const std::array<QRadioButton*, 3> radios{m_rbN, m_rbI, m_rbA};
+    const bool anyChecked =
+        std::any_of(radios.begin(), radios.end(), [](QRadioButton* r) { return r->isChecked(); });
+    for (QRadioButton* radio : radios) {
+        radio->setFocusPolicy(!anyChecked || radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -67,6 +67,7 @@ class TForm1 : public QWidget {
     void BuildControls();
     void FormCreate();
     TForm2* HotkeyOwner() const;
+    void TabIntoCheckedSpelling();
 
     MainFormAccess& m_main;
     QString m_settingsPath;

@@ -12,13 +12,20 @@
 
 namespace {
 
+// A screen reader announces the name, then the description.
+void Describe(QWidget* widget, const QString& name, const QString& description) {
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
+}
+
 QToolButton* ToolButton(const char* name, MenuPictures::Index picture, const QString& tip,
-                        QSize size) {
+                        QSize size, const QString& description) {
     auto* button = new QToolButton;
     button->setObjectName(QLatin1String(name));
     button->setIcon(MenuPictures::Picture(picture));
     button->setIconSize(QSize(16, 16));
     button->setToolTip(tip);
+    Describe(button, tip, description);
     button->setAutoRaise(true);
     button->setFixedSize(size);
     // Clicks leave the keyboard focus where it is, in the box.
@@ -36,11 +43,22 @@ QToolButton* LetterButton(const char* name, int tag) {
     font.setBold(true);
     button->setFont(font);
     button->setFixedSize(27, 24);
-    button->setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus in the box; Tab still reaches the button, for keyboards
+    // that cannot type the letter.
+    button->setFocusPolicy(Qt::TabFocus);
+    const QString letter = button->text();
+    Describe(button, QStringLiteral("Letter ") + letter,
+             QStringLiteral("Inserts %1 into the word to look up, at the cursor.").arg(letter));
     return button;
 }
 
 }  // namespace
+
+void MainFormUi::DescribeSourceLanguage(bool romanian) const {
+    edit->setAccessibleDescription(
+        QStringLiteral("Type %1 word; the list follows as you type. Enter shows the translation.")
+            .arg(romanian ? QStringLiteral("a Romanian") : QStringLiteral("an English")));
+}
 
 QChar MainFormUi::LetterOfTag(int tag) {
     switch (tag) {
@@ -68,15 +86,24 @@ MainFormUi MainFormUi::Build(QMainWindow& window, WordListModel* model) {
     ui.ToolBar1->setFloatable(false);
     ui.ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
     ui.ToolBar1->toggleViewAction()->setEnabled(false);
+    Describe(ui.ToolBar1, QStringLiteral("Tool bar"),
+             QStringLiteral("Copy, Paste, Translate, Direction and Above all, as in the menus."));
     const QSize tool(25, 25);
-    ui.Copy1 = ToolButton("Copy1", MenuPictures::Copy, QStringLiteral("Copy"), tool);
-    ui.Paste1 = ToolButton("Paste1", MenuPictures::Paste, QStringLiteral("Paste"), tool);
-    ui.TranslateBtn =
-        ToolButton("TranslateBtn", MenuPictures::Translate, QStringLiteral("Translate"), tool);
+    ui.Copy1 = ToolButton("Copy1", MenuPictures::Copy, QStringLiteral("Copy"), tool,
+                          QStringLiteral("Copies the selected text of the input box. Ctrl+C."));
+    ui.Paste1 = ToolButton(
+        "Paste1", MenuPictures::Paste, QStringLiteral("Paste"), tool,
+        QStringLiteral("Pastes the clipboard's text into the input box and looks it up. Ctrl+V."));
+    ui.TranslateBtn = ToolButton(
+        "TranslateBtn", MenuPictures::Translate, QStringLiteral("Translate"), tool,
+        QStringLiteral("Shows the translation of the highlighted word in the translation window. "
+                       "Enter."));
     ui.DirectionBtn =
-        ToolButton("DirectionBtn", MenuPictures::Direction, QStringLiteral("Direction"), tool);
-    ui.AboveBut =
-        ToolButton("AboveBut", MenuPictures::AboveOff, QStringLiteral("Above All"), QSize(26, 25));
+        ToolButton("DirectionBtn", MenuPictures::Direction, QStringLiteral("Direction"), tool,
+                   QStringLiteral("Switches between Romanian to English and English to Romanian."));
+    ui.AboveBut = ToolButton(
+        "AboveBut", MenuPictures::AboveOff, QStringLiteral("Above All"), QSize(26, 25),
+        QStringLiteral("Keeps this window and the translation window above all other windows."));
     ui.AboveBut->setCheckable(true);
     for (QToolButton* button : {ui.Copy1, ui.Paste1, ui.TranslateBtn, ui.DirectionBtn}) {
         ui.ToolBar1->addWidget(button);
@@ -92,6 +119,10 @@ MainFormUi MainFormUi::Build(QMainWindow& window, WordListModel* model) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     ui.cuvGrid = new WordGrid(model);
+    Describe(ui.cuvGrid, QStringLiteral("Word list"),
+             QStringLiteral("The dictionary's words in alphabetical order; it follows the word you "
+                            "type. Enter or a double-click shows the highlighted word's "
+                            "translation."));
     column->addWidget(ui.cuvGrid, 1);
 
     auto* strip = new QWidget;
@@ -117,14 +148,22 @@ MainFormUi MainFormUi::Build(QMainWindow& window, WordListModel* model) {
     checkFont.setPixelSize(12);
     checkFont.setBold(true);
     ui.CheckBox2->setFont(checkFont);
+    Describe(ui.CheckBox2, QStringLiteral("Selection"),
+             QStringLiteral("Phrase search. When checked, the search button after it lists the "
+                            "entries made of the typed word, or that begin or end with it."));
     first->addWidget(ui.CheckBox2);
     first->addSpacing(6);
-    ui.SelButton =
-        ToolButton("SelButton", MenuPictures::Search, QStringLiteral("Search"), QSize(29, 24));
+    ui.SelButton = ToolButton(
+        "SelButton", MenuPictures::Search, QStringLiteral("Search"), QSize(29, 24),
+        QStringLiteral("Lists the entries made of the typed word, or that begin or end with it."));
+    // No menu command runs the search: Tab must reach the button.
+    ui.SelButton->setFocusPolicy(Qt::TabFocus);
     first->addWidget(ui.SelButton);
     lines->addLayout(first);
     ui.edit = new InputBox;
     ui.edit->setFixedHeight(24);
+    ui.edit->setAccessibleName(QStringLiteral("Word to look up"));
+    ui.DescribeSourceLanguage(true);
     lines->addWidget(ui.edit);
     column->addWidget(strip);
 

@@ -28,6 +28,8 @@ struct MainFormUi {
     InputBox* edit;
 
     static MainFormUi Build(QMainWindow& window, WordListModel* model);
+    // What a screen reader says the box is for names the language to type.
+    void DescribeSourceLanguage(bool romanian) const;
     // The letter of a letter button's Tag (1 ă, 2 î, 3 â, 4 ş, 5 ţ).
     static QChar LetterOfTag(int tag);
 };

@@ -28,7 +28,14 @@ MainMenu MainMenu::Build(QMenuBar& bar, QObject& owner) {
     MainMenu items{};
     bar.setObjectName(QStringLiteral("MainMenu2"));
 
+    // No mnemonics: the captions stay as they are. Alt alone opens the bar for the arrow keys
+    // (F10, the usual key for that, is "Exit" here).
+    bar.setAccessibleName(QStringLiteral("Menu bar"));
+    bar.setAccessibleDescription(
+        QStringLiteral("The program's commands. Press Alt, then the arrow keys and Enter."));
+
     QMenu* file = bar.addMenu(QStringLiteral("File"));
+    file->setAccessibleDescription(QStringLiteral("Direction, Minimize and Exit."));
     items.Direction1 =
         Item(file, "Direction1", QStringLiteral("Direction"), MenuPictures::Direction);
     items.Minimize2 =
@@ -37,6 +44,7 @@ MainMenu MainMenu::Build(QMenuBar& bar, QObject& owner) {
         Item(file, "N3", QStringLiteral("Exit"), MenuPictures::Exit, QKeySequence(Qt::Key_F10));
 
     QMenu* edit = bar.addMenu(QStringLiteral("Edit"));
+    edit->setAccessibleDescription(QStringLiteral("Copy and Paste."));
     items.MenuItem2 = Item(edit, "MenuItem2", QStringLiteral("Copy"), MenuPictures::Copy,
                            QKeySequence(Qt::CTRL | Qt::Key_C));
     items.MenuItem3 = Item(edit, "MenuItem3", QStringLiteral("Paste"), MenuPictures::Paste,
@@ -46,6 +54,8 @@ MainMenu MainMenu::Build(QMenuBar& bar, QObject& owner) {
     items.SelectAll->setEnabled(false);
 
     QMenu* service = bar.addMenu(QStringLiteral("Service"));
+    service->setAccessibleDescription(
+        QStringLiteral("Translate, phrase search, Above all and Options."));
     items.MenuItem6 = Item(service, "MenuItem6", QStringLiteral("Translate"),
                            MenuPictures::Translate, QKeySequence(Qt::Key_Enter));
     // Both Enter keys; the menu shows the first, "Enter".
@@ -57,6 +67,7 @@ MainMenu MainMenu::Build(QMenuBar& bar, QObject& owner) {
     items.Options1 = Item(service, "Options1", QStringLiteral("Options"));
 
     QMenu* help = bar.addMenu(QStringLiteral("Help"));
+    help->setAccessibleDescription(QStringLiteral("Help and Info."));
     items.MenuItem8 = Item(help, "MenuItem8", QStringLiteral("Help"), MenuPictures::Help,
                            QKeySequence(Qt::Key_F1));
     help->addSeparator()->setObjectName(QStringLiteral("MenuItem9"));

@@ -1,6 +1,7 @@
 #include "mainwindow/Unit1.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,6 +40,8 @@ class InfoText : public QLabel {
         face.setPixelSize(11);
         setFont(face);
         setContentsMargins(3, 0, 0, 0);
+        // Its name is its text.
+        setAccessibleDescription(QStringLiteral("The program's name and version."));
     }
 
   protected:
@@ -64,6 +67,10 @@ TAboutForm::TAboutForm(QWidget* parent)
     InitVeltaResources();
     setObjectName(QStringLiteral("AboutForm"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAccessibleName(QStringLiteral("Info"));
+    setAccessibleDescription(
+        QStringLiteral("VELTA version 1.04, Romanian-English electronic dictionary. Click it or "
+                       "press Escape to close it."));
     setFixedSize(kClientWidth + 2 * kFrame, kClientHeight + 2 * kFrame);
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -74,6 +81,8 @@ TAboutForm::TAboutForm(QWidget* parent)
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(QPixmap(QStringLiteral(":/pictures/info.jpg")));
     picture->setGeometry(kFrame, kFrame, kPictureWidth, kClientHeight);
+    picture->setAccessibleName(QStringLiteral("VELTA picture"));
+    picture->setAccessibleDescription(QStringLiteral("The program's emblem."));
 
     auto* text = new InfoText(this);
     text->setGeometry(kFrame + kClientWidth - kTextWidth, kFrame, kTextWidth, kClientHeight);
@@ -90,6 +99,21 @@ void TAboutForm::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void TAboutForm::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         FormClick();
+    }
+}
+
+void TAboutForm::keyPressEvent(QKeyEvent* event) {
+    // The keyboard's way to close it, as a click does.
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            FormClick();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            break;
     }
 }
 

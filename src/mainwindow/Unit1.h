@@ -3,7 +3,7 @@
 #include <QWidget>
 
 // The Info window `AboutForm`: a borderless picture-and-text window, topmost, centred on the
-// screen. A click anywhere on it closes it, and closing frees it.
+// screen. A click anywhere on it, or Escape, Enter or Space, closes it, and closing frees it.
 class TAboutForm : public QWidget {
     Q_OBJECT
 
@@ -22,6 +22,7 @@ class TAboutForm : public QWidget {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void FormClick();

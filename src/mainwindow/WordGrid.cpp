@@ -23,6 +23,8 @@ WordGrid::WordGrid(WordListModel* model, QWidget* parent) : QTableView(parent) {
     setModel(model);
     setFont(GridFont());
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control instead of stepping through its rows.
+    setTabKeyNavigation(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setShowGrid(false);

@@ -66,6 +66,10 @@ TMainForm::TMainForm(QString settingsPath, QString workingFolder, QWidget* paren
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setMinimumWidth(295);
+    // The caption, which names the direction, is the window's accessible name.
+    setAccessibleDescription(
+        QStringLiteral("Romanian-English dictionary: type a word or pick it from the list; its "
+                       "translation shows in the translation window."));
     m_ui = MainFormUi::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
     // The grid reads its own layout as it is loaded, before the creation handler.
@@ -107,6 +111,7 @@ void TMainForm::FormCreate() {
         if (m_languages.limba == kTwo) {
             setWindowTitle(kEnglishSourceCaption);
             m_verbPrefix = QStringLiteral("a ");
+            m_ui.DescribeSourceLanguage(false);
         }
         Translate();
         m_pane->SetBackground(QColor(236, 255, 241));
@@ -226,6 +231,7 @@ void TMainForm::DirectionBtnClick() {
         m_verbPrefix = QStringLiteral("to ");
         setWindowTitle(kRomanianSourceCaption);
     }
+    m_ui.DescribeSourceLanguage(m_languages.limba == kOne);
     const bool variant = !m_languages.dia.isEmpty() && m_languages.limba == kOne;
     RebuildWordList(WordListQuery::Build(m_languages.limba, m_languages.dia, variant,
                                          WordListQuery::Order::Ascending));

@@ -23,6 +23,8 @@ TfrmTradu2::TfrmTradu2(const QString& settingsPath, QWidget* parent)
     setWindowTitle(QStringLiteral("VELTA (Traducere / Translation)"));
     // Every translation shows the pane; none of them may take the focus from the main window.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAccessibleName(QStringLiteral("Translation"));
+    setAccessibleDescription(QStringLiteral("The translation of the word chosen in VELTA."));
 
     QPalette framePalette = palette();
     framePalette.setColor(QPalette::Window, palette().color(QPalette::Disabled, QPalette::Text));
@@ -31,6 +33,10 @@ TfrmTradu2::TfrmTradu2(const QString& settingsPath, QWidget* parent)
     m_descript = new QTextEdit(this);
     m_descript->setObjectName(QStringLiteral("descript"));
     m_descript->setReadOnly(true);
+    m_descript->setAccessibleName(QStringLiteral("Translation"));
+    m_descript->setAccessibleDescription(
+        QStringLiteral("The word's translations by dictionary and part of speech, then the "
+                       "phrases that contain it. Read only."));
     m_descript->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_descript->setFrameShape(QFrame::NoFrame);
     m_descript->setLineWrapMode(QTextEdit::WidgetWidth);

@@ -54,6 +54,9 @@ TZastavka::TZastavka(std::function<void()> createMainWindow, TickSource* ticks)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_createMainWindow(std::move(createMainWindow)) {
     InitVeltaResources();
+    setAccessibleName(QStringLiteral("VELTA"));
+    setAccessibleDescription(
+        QStringLiteral("VELTA, the Romanian-English dictionary, is starting."));
     m_picture = QPixmap(QStringLiteral(":/pictures/splash.jpg"));
     setFixedSize(kClientWidth, kClientHeight);
     FormCreate(ticks != nullptr ? *ticks : SystemTicks());
@@ -92,6 +95,8 @@ void TZastavka::LeaveTopBand() {
 
 void TZastavka::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // On a scaled screen the picture is enlarged: smoothly, not in blocks.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_picture.isNull()) {
         painter.fillRect(rect(), QColor(20, 50, 92));
         return;

@@ -1,0 +1,330 @@
+// What a screen reader finds in every window, and what the keyboard alone reaches.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "../mainwindow/MainWindowFixture.h"
+#include "hotkey/hook1tnt.h"
+#include "mainwindow/InputBox.h"
+#include "mainwindow/Unit1.h"
+#include "mainwindow/WordGrid.h"
+#include "startup/PauseWithMessages.h"
+#include "startup/Unit2.h"
+
+namespace {
+
+// Roles a user acts on; each needs a name and a description.
+bool IsInteractive(QAccessible::Role role) {
+    switch (role) {
+        case QAccessible::Button:
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+        case QAccessible::EditableText:
+        case QAccessible::List:
+        case QAccessible::Table:
+        case QAccessible::Tree:
+        case QAccessible::ComboBox:
+        case QAccessible::PageTabList:
+        case QAccessible::PageTab:
+        case QAccessible::ButtonMenu:
+        case QAccessible::ButtonDropDown:
+        case QAccessible::SpinBox:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString Label(QAccessibleInterface* item) {
+    QString label = QString::fromLatin1(item->object() ? item->object()->metaObject()->className()
+                                                       : "(no object)");
+    if (item->object() && !item->object()->objectName().isEmpty()) {
+        label += u' ' + item->object()->objectName();
+    }
+    return label + u" \""_s + item->text(QAccessible::Name) + u'"';
+}
+
+// Qt's own helpers inside a control, shown only when it overflows (a tab bar's or a menu
+// bar's arrows, a tool bar's extension) or never (a headerless table's corner): not ours.
+bool IsQtHelper(const QWidget* widget) {
+    const QString name = widget->objectName();
+    return name == u"qt_toolbar_ext_button"_s || name == u"qt_menubar_ext_button"_s ||
+           widget->inherits("QTableCornerButton") ||
+           (qobject_cast<const QTabBar*>(widget->parentWidget()) != nullptr &&
+            qobject_cast<const QToolButton*>(widget) != nullptr);
+}
+
+// Every widget of a window, shown or not, and the items a widget holds (tabs, menu items);
+// the rows of a list are the list's content, not controls.
+void Walk(QAccessibleInterface* item, QStringList& faults, int& checked) {
+    if (item == nullptr || !item->isValid()) return;
+    const QAccessible::Role role = item->role();
+    if (IsInteractive(role)) {
+        ++checked;
+        if (item->text(QAccessible::Name).trimmed().isEmpty())
+            faults << Label(item) + u" no name"_s;
+        // A tab bar tells only its current tab's name; the tabs themselves are described.
+        if (role != QAccessible::PageTabList &&
+            item->text(QAccessible::Description).trimmed().isEmpty()) {
+            faults << Label(item) + u" no description"_s;
+        }
+    } else if (role == QAccessible::MenuItem && !item->state().invisible &&
+               item->text(QAccessible::Name).trimmed().isEmpty()) {
+        faults << Label(item) + u" menu item without a name"_s;
+    }
+    if (role == QAccessible::Table || role == QAccessible::List) return;
+    // Widgets are walked by the widget tree, which holds the hidden ones too.
+    for (int i = 0; i < item->childCount(); ++i) {
+        QAccessibleInterface* child = item->child(i);
+        if (child == nullptr) continue;
+        if (child->object() == nullptr || !child->object()->isWidgetType()) {
+            Walk(child, faults, checked);
+        }
+    }
+}
+
+void CheckWindow(QWidget* window, QStringList& faults, int& checked) {
+    QList<QWidget*> widgets{window};
+    widgets += window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (IsQtHelper(widget)) continue;
+        Walk(QAccessible::queryAccessibleInterface(widget), faults, checked);
+    }
+}
+
+QString Name(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+QString Description(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+}
+
+// Tab from the focused control round to it again: the controls in between, in order.
+QStringList TabCycle(QWidget* window) {
+    QStringList names;
+    QWidget* start = QApplication::focusWidget();
+    for (int i = 0; i < 30; ++i) {
+        names << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == start || QApplication::focusWidget() == nullptr) break;
+        if (QApplication::focusWidget()->window() != window) {
+            names << u"<left the window>"_s;
+            break;
+        }
+    }
+    return names;
+}
+
+bool Focus(QWidget* widget) {
+    widget->setFocus(Qt::OtherFocusReason);
+    return QTest::qWaitFor([widget] { return widget->hasFocus(); });
+}
+
+// Time runs 1 s a read: the splash's pause ends at once.
+class FastTicks : public TickSource {
+  public:
+    std::uint32_t Now() override { return m_now += 1000; }
+
+  private:
+    std::uint32_t m_now = 0;
+};
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init() {
+        m_fixture = std::make_unique<MainWindowFixture>();
+        m_window = m_fixture->Start();
+        m_settings = std::make_unique<TForm1>(*m_window, m_fixture->SettingsPath());
+        m_window->SetSettingsWindow(m_settings.get());
+    }
+    void cleanup() {
+        m_settings.reset();
+        m_window.reset();
+        m_fixture.reset();
+    }
+
+    void EveryControlOfEveryWindowIsNamedAndDescribed() {
+        QStringList faults;
+        int checked = 0;
+        CheckWindow(m_window.get(), faults, checked);
+        CheckWindow(&m_window->Pane(), faults, checked);
+        CheckWindow(m_settings.get(), faults, checked);
+        QPointer<TAboutForm> info = new TAboutForm;
+        CheckWindow(info, faults, checked);
+        delete info;
+        FastTicks ticks;
+        new TZastavka(
+            [&] {
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    if (qobject_cast<TZastavka*>(window) == nullptr) continue;
+                    CheckWindow(window, faults, checked);
+                    if (Name(window).isEmpty() || Description(window).isEmpty()) {
+                        faults << u"splash not named or described"_s;
+                    }
+                }
+            },
+            &ticks);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        // A floor below the controls there are: a walk that misses a window falls short.
+        QVERIFY2(checked >= 25, qPrintable(QString::number(checked)));
+    }
+
+    void TheBoxTheListThePaneAndTheLettersAnnounceThemselves() {
+        const MainFormUi& ui = m_window->Ui();
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(ui.edit);
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QCOMPARE(box->text(QAccessible::Name), u"Word to look up"_s);
+        QVERIFY(box->text(QAccessible::Description).startsWith(u"Type a Romanian word"_s));
+        m_window->DirectionBtnClick();
+        QVERIFY(box->text(QAccessible::Description).startsWith(u"Type an English word"_s));
+        m_window->DirectionBtnClick();
+
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui.cuvGrid);
+        QCOMPARE(list->role(), QAccessible::Table);
+        QCOMPARE(list->text(QAccessible::Name), u"Word list"_s);
+        // What it reads out is the highlighted headword.
+        QTest::keyClicks(ui.edit, u"cas"_s);
+        QTRY_VERIFY(!m_window->Timer2Pending());
+        const QList<QAccessibleInterface*> selected = list->tableInterface()->selectedCells();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first()->text(QAccessible::Name), u"casă"_s);
+
+        TfrmTradu2& pane = m_window->Pane();
+        QCOMPARE(Name(&pane), u"Translation"_s);
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(pane.descript());
+        QCOMPARE(text->role(), QAccessible::EditableText);
+        QCOMPARE(text->text(QAccessible::Name), u"Translation"_s);
+        QVERIFY(text->state().readOnly);
+        m_window->Translate();
+        QAccessibleTextInterface* reading = text->textInterface();
+        QVERIFY(reading != nullptr);
+        QVERIFY(reading->text(0, reading->characterCount()).contains(u"house"_s));
+
+        const QString letters[] = {u"ă"_s, u"î"_s, u"ţ"_s, u"ş"_s, u"â"_s};
+        for (std::size_t i = 0; i < ui.letterButtons.size(); ++i) {
+            QAccessibleInterface* button =
+                QAccessible::queryAccessibleInterface(ui.letterButtons[i]);
+            QCOMPARE(button->role(), QAccessible::Button);
+            QCOMPARE(button->text(QAccessible::Name), u"Letter "_s + letters[i]);
+            QVERIFY(button->text(QAccessible::Description).contains(letters[i]));
+        }
+    }
+
+    // No menu caption has a mnemonic and F10 is "Exit": Alt alone opens the menu bar, and the
+    // arrow keys reach every command, also those without a key of their own.
+    void AltOpensTheMenuBarAndTheArrowsReachEveryCommand() {
+        const MainFormUi& ui = m_window->Ui();
+        QMenuBar* bar = m_window->menuBar();
+        QTest::keyClick(ui.edit, Qt::Key_Alt);
+        QTRY_VERIFY(bar->activeAction() != nullptr);
+        QCOMPARE(bar->activeAction()->text(), u"File"_s);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->activeAction()->text(), u"Service"_s);
+        QTest::keyClick(bar, Qt::Key_Down);
+        QMenu* service = bar->activeAction()->menu();
+        QTRY_VERIFY(service->isVisible());
+        for (int i = 0; i < 8 && service->activeAction() != m_window->Menu().Options1; ++i) {
+            QTest::keyClick(service, Qt::Key_Down);
+        }
+        QCOMPARE(service->activeAction(), m_window->Menu().Options1);
+        QTest::keyClick(service, Qt::Key_Return);
+        QTRY_VERIFY(m_settings->isVisible());
+        m_settings->close();
+
+        // Every other command of the menus is on the same path: shown and enabled.
+        for (QAction* menu : bar->actions()) {
+            for (QAction* item : menu->menu()->actions()) {
+                if (item == m_window->Menu().SelectAll || item->isSeparator()) continue;
+                QVERIFY2(item->isVisible() && item->isEnabled(), qPrintable(item->objectName()));
+            }
+        }
+    }
+
+    void TabReachesTheLettersAndThePhraseSearch() {
+        const MainFormUi& ui = m_window->Ui();
+        QVERIFY(Focus(ui.cuvGrid));
+        const QStringList cycle{
+            u"cuvGrid"_s,        u"AdvToolButton2"_s, u"AdvToolButton3"_s, u"AdvToolButton4"_s,
+            u"AdvToolButton5"_s, u"AdvToolButton6"_s, u"CheckBox2"_s,      u"edit"_s};
+        QCOMPARE(TabCycle(m_window.get()), cycle);
+
+        // A letter by keyboard goes into the box at its caret; the focus stays on the button.
+        QVERIFY(Focus(ui.letterButtons[0]));
+        QTest::keyClick(ui.letterButtons[0], Qt::Key_Space);
+        QCOMPARE(ui.edit->text(), u"ă"_s);
+        QVERIFY(ui.letterButtons[0]->hasFocus());
+
+        // A click leaves the focus where it was.
+        QVERIFY(Focus(ui.edit));
+        QTest::mouseClick(ui.letterButtons[1], Qt::LeftButton);
+        QVERIFY(ui.edit->hasFocus());
+
+        // The phrase search on and run, all by keyboard.
+        ui.edit->setText(u"go"_s);
+        m_window->DirectionBtnClick();
+        QVERIFY(Focus(ui.CheckBox2));
+        QTest::keyClick(ui.CheckBox2, Qt::Key_Space);
+        QCOMPARE(m_window->SelectionMode(), 2);
+        QTest::keyClick(ui.CheckBox2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui.SelButton);
+        ui.edit->setText(u"go"_s);
+        QTest::keyClick(ui.SelButton, Qt::Key_Space);
+        QCOMPARE(m_window->Words().Count(), qsizetype(3));  // go, go on, let go
+    }
+
+    void SettingsWindowTabsThroughItsControlsInOrder() {
+        m_settings->show();
+        m_settings->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_settings.get()));
+        QTabWidget* pages = m_settings->PageControl1();
+        pages->setCurrentWidget(m_settings->TabSheet1());
+        QVERIFY(Focus(pages->tabBar()));
+        QStringList hotkey = TabCycle(m_settings.get());
+        hotkey.removeFirst();  // the tab bar
+        QCOMPARE(hotkey, (QStringList{u"CheckBox1"_s, u"CheckBox2"_s, u"CheckBox3"_s,
+                                      u"CheckBox4"_s, u"Edit1"_s, u"SetBtn"_s}));
+
+        // The arrow keys turn the page; Tab then goes through the spelling page.
+        QTest::keyClick(pages->tabBar(), Qt::Key_Right);
+        QCOMPARE(pages->currentWidget(), m_settings->TabSheet2());
+        QStringList spelling = TabCycle(m_settings.get());
+        spelling.removeFirst();
+        QCOMPARE(spelling, (QStringList{u"rbI"_s, u"Button1"_s}));
+        // Within the group the arrows choose.
+        QVERIFY(Focus(m_settings->rbI()));
+        QTest::keyClick(m_settings->rbI(), Qt::Key_Down);
+        QVERIFY(m_settings->rbA()->isChecked());
+        m_settings->close();
+    }
+
+    void InfoWindowClosesByKeyboard() {
+        QPointer<TAboutForm> info = new TAboutForm;
+        info->show();
+        info->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(info));
+        QTest::keyClick(info, Qt::Key_Escape);
+        QTRY_VERIFY(info.isNull());
+    }
+
+  private:
+    std::unique_ptr<MainWindowFixture> m_fixture;
+    std::unique_ptr<TMainForm> m_window;
+    std::unique_ptr<TForm1> m_settings;
+};
+
+VELTA_GUI_TEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
