@@ -1,0 +1,90 @@
+// Speed and memory of the desktop program on a real X server (run it under
+// scripts/with-display). Prints the median of repeated runs of each measurement:
+//   start to the first translation shown, out of process and in process;
+//   resident memory after start;
+//   a key typed to the word list repainted, on a 200,000-entry list;
+//   Enter to the translation painted in the pane.
+// Translation and start use VELTA_BENCH_DICTIONARY (the full dictionary) when it is set,
+// otherwise a generated dictionary of the full one's size.
+#include <QDir>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+#include "../GeneratedDictionary.h"
+#include "InProcessTimings.h"
+#include "ProgramStart.h"
+#include "startup/Unit2.h"
+#include "startup/VeltaApplication.h"
+
+namespace {
+
+struct Runs {
+    int start = 7;
+    int key = 200;
+    int enter = 100;
+};
+
+Runs ParseRuns(int argc, char** argv) {
+    Runs runs;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const int value = std::atoi(argv[i + 1]);
+        if (value <= 0) continue;
+        if (std::strcmp(argv[i], "--start-runs") == 0) runs.start = value;
+        if (std::strcmp(argv[i], "--key-runs") == 0) runs.key = value;
+        if (std::strcmp(argv[i], "--enter-runs") == 0) runs.enter = value;
+    }
+    return runs;
+}
+
+void Report(const char* what, const Samples& samples, const char* unit, const char* target) {
+    std::printf("%s: median %.2f %s (min %.2f, max %.2f, %d runs; target %s)\n", what,
+                samples.Median(), unit, samples.Min(), samples.Max(), samples.Count(), target);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    VeltaApplication app(argc, argv);
+    const Runs runs = ParseRuns(argc, argv);
+    try {
+        const GeneratedDictionary full = TranslationDictionary();
+        const GeneratedDictionary large = GenerateDictionary(
+            QDir::temp().filePath(QStringLiteral("velta-bench-words-200000.bts")), 200000, false);
+        std::printf("start and translation on %s\n", qPrintable(full.path));
+
+        Samples splash;
+        Samples start;
+        Samples resident;
+        ProgramStart program(QStringLiteral(VELTA_PROGRAM), full.path);
+        for (int run = 0; run < runs.start; ++run) {
+            const ProgramStart::Result result = program.Run();
+            splash.Add(result.splashMs);
+            start.Add(result.startMs - TZastavka::kPauseMs);
+            resident.Add(result.residentMb);
+        }
+        Report("start to the first translation on screen, minus the 3000 ms pause", start, "ms",
+               "< 100 ms");
+        Report("  of which exec to the splash on screen", splash, "ms", "none");
+        Report("start to the first translation painted, in process, no pause",
+               InProcessTimings::Start(full.path, runs.start), "ms", "< 100 ms");
+        Report("resident memory after start", resident, "MB", "< 60 MB");
+        Samples positioned;
+        Report("key typed to the list repositioned and repainted, 200,000 entries",
+               InProcessTimings::KeyToListPainted(large.path, runs.key, positioned), "ms",
+               "< 5 ms");
+        Report("  of which key typed to the list positioned", positioned, "ms", "none");
+        int untranslated = 0;
+        Report("Enter to the translation painted in the pane",
+               InProcessTimings::EnterToPanePainted(full.path, runs.enter, untranslated), "ms",
+               "< 10 ms");
+        if (untranslated > 0) {
+            std::printf("(%d of %d words had no translation to show)\n", untranslated, runs.enter);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_gui: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
