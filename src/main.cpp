@@ -8,18 +8,18 @@
 #include "platform/InstanceLock.h"
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
+#include "widgets/UserMessages.h"
 
 // The program takes no arguments and ends with 0 on every path.
 int main(int argc, char** argv) {
     VeltaApplication app(argc, argv);
     // These two dialogs come before the title is set and bear the program file's name.
     if (!HoldInstanceLock(QStringLiteral("MyVelta"))) {
-        VeltaApplication::ShowMessage(
-            QStringLiteral("VELTA deja ruleaza / VELTA is launched already"));
+        ShowPlainMessage(QStringLiteral("VELTA deja ruleaza / VELTA is launched already"));
         return 0;
     }
     if (!QFileInfo(QStringLiteral("vorez.bts")).isFile()) {
-        VeltaApplication::ShowMessage(QStringLiteral("File VOREZ.BTS is missing!"));
+        ShowPlainMessage(QStringLiteral("File VOREZ.BTS is missing!"));
         return 0;
     }
     QCoreApplication::setApplicationName(QStringLiteral("VELTA"));
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
             mainWindow = std::make_unique<MainWindow>();
             mainWindow->show();
         } catch (const std::exception& error) {
-            VeltaApplication::ShowError(error);
+            ShowErrorBox(error);
         }
     });
     if (!mainWindow) return 0;

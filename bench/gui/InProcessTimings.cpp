@@ -19,8 +19,8 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TranslationPane.h"
 #include "mainwindow/WordGrid.h"
-#include "startup/PauseWithMessages.h"
 #include "startup/SplashScreen.h"
+#include "widgets/EventPause.h"
 
 namespace InProcessTimings {
 namespace {
@@ -150,7 +150,7 @@ Samples KeyToListPainted(const QString& dictionary, int keys, Samples& positione
         if (!first.startsWith(letter, Qt::CaseInsensitive)) letters += letter;
     }
     Samples samples;
-    QWidget* box = window->Edit();
+    auto* box = window->findChild<QLineEdit*>(QStringLiteral("inputBox"));
     for (int i = 0; i < keys; ++i) {
         moved = false;
         begin = Clock::now();
@@ -174,7 +174,7 @@ Samples EnterToPanePainted(const QString& dictionary, int words, int& untranslat
     const std::unique_ptr<MainWindow> window = OpenWindow(folder);
     QTextEdit& pane = *window->Pane().TextView();
     const PaintCounter paints(*pane.viewport());
-    QLineEdit* box = window->Edit();
+    auto* box = window->findChild<QLineEdit*>(QStringLiteral("inputBox"));
     const qsizetype count = window->Words().Count();
     if (count == 0) throw std::runtime_error("the dictionary has no words");
 

@@ -3,23 +3,23 @@
 #include <QCoreApplication>
 
 #include "hotkey/HotkeyMessage.h"
+#include "hotkey/HotkeySettings.h"
 #include "hotkey/LaunchMessage.h"
 #include "hotkey/VirtualKey.h"
 #include "platform/InputPlatform.h"
 #include "platform/OwnWindowLookup.h"
-#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
 
 namespace {
 
 constexpr int kReregistrationPauseMs = 1000;
 constexpr int kLaunchPauseMs = 1000;
-const QString kSection = QStringLiteral("shortcut");
 
 }  // namespace
 
 HotkeyOwnerServices HotkeyOwnerServices::Default() {
     return {CreateHotkeyGrabber(),  CreateProgramLauncher(),
-            &PauseProcessingEvents, &ShowPlainMessage,
+            &PauseHoldingUserInput, [](const QString& text) { ShowPlainMessage(text); },
             SettingsFilePath(),     QCoreApplication::applicationDirPath() + u'/'};
 }
 
@@ -47,16 +47,10 @@ bool HotkeyOwner::event(QEvent* event) {
 }
 
 void HotkeyOwner::LoadAndRegister() {
-    m_modifiers = 0;
-    m_keyCode = 0;
-    {
-        const IniFile ini(m_services.settingsPath);
-        if (ini.ReadBool(kSection, QStringLiteral("ctrl"), false)) m_modifiers += vk::kModControl;
-        if (ini.ReadBool(kSection, QStringLiteral("shift"), false)) m_modifiers += vk::kModShift;
-        if (ini.ReadBool(kSection, QStringLiteral("alt"), false)) m_modifiers += vk::kModAlt;
-        if (ini.ReadBool(kSection, QStringLiteral("win"), false)) m_modifiers += vk::kModWin;
-        m_keyCode = ini.ReadInteger(kSection, QStringLiteral("key"), vk::kQ);
-    }
+    const HotkeySettings settings = HotkeySettings::Read(m_services.settingsPath);
+    m_modifiers = settings.Modifiers();
+    // Without a stored key the hotkey is Q alone.
+    m_keyCode = settings.key.value_or(static_cast<int>(vk::kQ));
     HotkeyGrabber& grabber = *m_services.grabber;
     const QString unsupported = grabber.UnsupportedReason();
     if (!unsupported.isEmpty()) {

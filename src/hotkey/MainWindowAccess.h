@@ -2,20 +2,15 @@
 
 #include <QString>
 
-class QLineEdit;
-
 // What the hotkey side (the Settings window and the capture) needs of the main
 // window, so that it can be built and tested without it.
 class MainWindowAccess {
   public:
     virtual ~MainWindowAccess() = default;
-    // The input box.
-    virtual QLineEdit* Edit() = 0;
-    // Shows and restores the main window (also from the notification area) and
-    // brings it to the front with the keyboard focus.
-    virtual void BringToFront() = 0;
-    // Requests word-form resolution of the box's text (arms the one-shot resolve timer).
-    virtual void ArmWordResolution() = 0;
+    // The capture's result: puts the text into the input box, brings the window to the
+    // front (also from the notification area) with the keyboard focus, and has the text
+    // resolved to an entry.
+    virtual void ShowCapturedText(const QString& text) = 0;
     // The main window's side of the spelling "Set": takes the new spelling
     // suffix ("", "a" or "d") and rebuilds the word list as that Set does.
     virtual void ApplySpellingVariant(const QString& dia) = 0;

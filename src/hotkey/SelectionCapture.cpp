@@ -1,11 +1,9 @@
 #include "hotkey/SelectionCapture.h"
 
-#include <QLineEdit>
-
+#include "hotkey/HotkeySettings.h"
 #include "hotkey/MainWindowAccess.h"
 #include "hotkey/VirtualKey.h"
 #include "platform/InputPlatform.h"
-#include "settings/IniFile.h"
 #include "text/Blanks.h"
 
 namespace {
@@ -15,7 +13,7 @@ constexpr int kCopyWaitMs = 500;
 }  // namespace
 
 CaptureServices CaptureServices::Default() {
-    return {CreateSystemClipboard(), CreateKeySynthesizer(), &PauseProcessingEvents,
+    return {CreateSystemClipboard(), CreateKeySynthesizer(), &PauseHoldingUserInput,
             &ShowLastErrorBox};
 }
 
@@ -24,8 +22,6 @@ SelectionCapture::SelectionCapture(MainWindowAccess& main, CaptureServices servi
     : m_main(main), m_services(std::move(services)), m_settingsPath(std::move(settingsPath)) {}
 
 void SelectionCapture::CaptureSelection() {
-    QLineEdit* box = m_main.Edit();
-    box->clear();
     SaveClipboardContents();
     EmptyClipboard();
     ReleaseHotkeyKeys();
@@ -40,31 +36,29 @@ void SelectionCapture::CaptureSelection() {
     keys.Release(vk::kControl);
     m_services.pause(kCopyWaitMs);
 
-    if (m_services.clipboard->ChangeCount() != beforeCopy)
-        box->insert(m_services.clipboard->Text());
-    box->setText(MapIntoBox(TrimBlanks(box->text())));
+    QString captured;
+    if (m_services.clipboard->ChangeCount() != beforeCopy) captured = m_services.clipboard->Text();
 
     EmptyClipboard();
     RestoreClipboardContents();
-    m_main.BringToFront();
-    m_main.ArmWordResolution();
+    m_main.ShowCapturedText(MapIntoBox(TrimBlanks(captured)));
 }
 
 void SelectionCapture::SaveClipboardContents() {
-    m_SavedClipboard.Discard();
+    m_savedClipboard.Discard();
     QList<ClipboardFormat> formats;
     if (const auto error = m_services.clipboard->Snapshot(formats)) {
         m_services.showLastError(*error);
         return;
     }
     if (formats.isEmpty()) return;
-    m_SavedClipboard.Begin();
-    for (const ClipboardFormat& format : formats) m_SavedClipboard.Append(format);
+    m_savedClipboard.Begin();
+    for (const ClipboardFormat& format : formats) m_savedClipboard.Append(format);
 }
 
 void SelectionCapture::RestoreClipboardContents() {
-    const QList<ClipboardFormat> records = m_SavedClipboard.Records();
-    m_SavedClipboard.Discard();
+    const QList<ClipboardFormat> records = m_savedClipboard.Records();
+    m_savedClipboard.Discard();
     if (records.isEmpty()) return;
     if (const auto error = m_services.clipboard->Restore(records)) {
         m_services.showLastError(*error);
@@ -76,13 +70,13 @@ void SelectionCapture::EmptyClipboard() {
 }
 
 void SelectionCapture::ReleaseHotkeyKeys() {
-    const IniFile ini(m_settingsPath);
-    const QString section = QStringLiteral("shortcut");
+    const HotkeySettings settings = HotkeySettings::Read(m_settingsPath);
     KeySynthesizer& keys = *m_services.keys;
-    if (ini.ReadBool(section, QStringLiteral("ctrl"), false)) keys.Release(vk::kControl);
-    if (ini.ReadBool(section, QStringLiteral("shift"), false)) keys.Release(vk::kShift);
-    if (ini.ReadBool(section, QStringLiteral("alt"), false)) keys.Release(vk::kAlt);
-    // The Windows key is left down: releasing it alone would open the desktop's menu.
-    const int key = ini.ReadInteger(section, QStringLiteral("key"), 0);
+    if (settings.ctrl) keys.Release(vk::kControl);
+    if (settings.shift) keys.Release(vk::kShift);
+    if (settings.alt) keys.Release(vk::kAlt);
+    // The Windows key is left down: releasing it alone would open the desktop's menu. Without a
+    // stored key nothing of the default Q is released.
+    const int key = settings.key.value_or(0);
     if (key != 0) keys.Release(static_cast<std::uint32_t>(key));
 }

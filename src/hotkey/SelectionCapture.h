@@ -21,8 +21,8 @@ struct CaptureServices {
     static CaptureServices Default();
 };
 
-// Fetches the text selected in the program in front by having it copy, into the main window's
-// box, and leaves the user's clipboard as it was.
+// Fetches the text selected in the program in front by having it copy, hands it to the main
+// window, and leaves the user's clipboard as it was.
 class SelectionCapture {
   public:
     SelectionCapture(MainWindowAccess& main, CaptureServices services, QString settingsPath);
@@ -31,7 +31,7 @@ class SelectionCapture {
     void SaveClipboardContents();
     void RestoreClipboardContents();
 
-    const SavedClipboard& Saved() const { return m_SavedClipboard; }
+    const SavedClipboard& Saved() const { return m_savedClipboard; }
 
   private:
     void EmptyClipboard();
@@ -40,5 +40,5 @@ class SelectionCapture {
     MainWindowAccess& m_main;
     CaptureServices m_services;
     QString m_settingsPath;
-    SavedClipboard m_SavedClipboard;
+    SavedClipboard m_savedClipboard;
 };

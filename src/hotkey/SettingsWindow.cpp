@@ -16,14 +16,14 @@
 
 #include "hotkey/HotkeyMessage.h"
 #include "hotkey/HotkeyOwner.h"
+#include "hotkey/HotkeySettings.h"
 #include "hotkey/MainWindowAccess.h"
 #include "hotkey/VirtualKey.h"
-#include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
 #include "widgets/FlatFrameStyle.h"
 
 namespace {
 
-const QString kShortcut = QStringLiteral("shortcut");
 const QColor kFrameColour(48, 159, 214);
 
 QFont Bold(QFont font) {
@@ -225,27 +225,25 @@ void SettingsWindow::BuildControls() {
 void SettingsWindow::LoadHotkey() {
     m_placement.SetIniFileName(m_settingsPath);
     m_placement.SetActive(true);
-    const IniFile ini(m_settingsPath);
-    m_ctrlBox->setChecked(ini.ReadBool(kShortcut, QStringLiteral("ctrl"), false));
-    m_shiftBox->setChecked(ini.ReadBool(kShortcut, QStringLiteral("shift"), false));
-    m_altBox->setChecked(ini.ReadBool(kShortcut, QStringLiteral("alt"), false));
-    m_winBox->setChecked(ini.ReadBool(kShortcut, QStringLiteral("win"), false));
-    m_keyBox->setText(ini.ReadString(kShortcut, QStringLiteral("dispkey"), QString()));
+    const HotkeySettings settings = HotkeySettings::Read(m_settingsPath);
+    m_ctrlBox->setChecked(settings.ctrl);
+    m_shiftBox->setChecked(settings.shift);
+    m_altBox->setChecked(settings.alt);
+    m_winBox->setChecked(settings.win);
+    m_keyBox->setText(settings.displayKey);
 }
 
 void SettingsWindow::SaveHotkey() {
-    {
-        // A settings file that cannot be written throws at the first write: nothing further
-        // is stored, no registration is asked for and the window stays open.
-        IniFile ini(m_settingsPath);
-        ini.WriteBool(kShortcut, QStringLiteral("ctrl"), m_ctrlBox->isChecked());
-        ini.WriteBool(kShortcut, QStringLiteral("shift"), m_shiftBox->isChecked());
-        ini.WriteBool(kShortcut, QStringLiteral("alt"), m_altBox->isChecked());
-        ini.WriteBool(kShortcut, QStringLiteral("win"), m_winBox->isChecked());
-        ini.WriteInteger(kShortcut, QStringLiteral("key"),
-                         static_cast<int>(vk::KeyCodeForText(m_keyBox->text())));
-        ini.WriteString(kShortcut, QStringLiteral("dispkey"), m_keyBox->text());
-    }
+    HotkeySettings settings;
+    settings.ctrl = m_ctrlBox->isChecked();
+    settings.shift = m_shiftBox->isChecked();
+    settings.alt = m_altBox->isChecked();
+    settings.win = m_winBox->isChecked();
+    settings.key = static_cast<int>(vk::KeyCodeForText(m_keyBox->text()));
+    settings.displayKey = m_keyBox->text();
+    // A settings file that cannot be written throws at the first write: nothing further is
+    // stored, no registration is asked for and the window stays open.
+    settings.Write(m_settingsPath);
     if (HotkeyOwner* owner = FindHotkeyOwner()) owner->RequestReregistration();
     close();
 }

@@ -25,8 +25,8 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/WindowStacking.h"
 #include "settings/IniFile.h"
-#include "startup/VeltaApplication.h"
 #include "text/Blanks.h"
+#include "widgets/UserMessages.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ void MainWindow::LoadSettingsAndDictionary() {
         Translate();
         m_pane->SetBackground(QColor(236, 255, 241));
     } catch (const std::exception& error) {
-        VeltaApplication::ShowError(error);
+        ShowErrorBox(error);
     }
 }
 
@@ -133,7 +133,7 @@ MainWindow::~MainWindow() {
         ini.WriteString(QStringLiteral("Lang"), QStringLiteral("tranlang"), m_languages.tranlang);
         ini.WriteString(QStringLiteral("Lang"), QStringLiteral("dia"), m_languages.dia);
     } catch (const std::exception&) {
-        VeltaApplication::ShowMessage(QStringLiteral("Unable to save changes in .ini file!"));
+        ShowPlainMessage(QStringLiteral("Unable to save changes in .ini file!"));
     }
     IniFile gridFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini")));
     m_ui.wordGrid->SaveLayout(gridFile);
@@ -143,20 +143,18 @@ MainWindow::~MainWindow() {
 
 template <typename Handler>
 auto MainWindow::Guarded(Handler handler) {
-    return [this, handler] {
-        VeltaApplication::RunHandler([this, &handler] { std::invoke(handler, this); });
-    };
+    return [this, handler] { RunGuarded([this, &handler] { std::invoke(handler, this); }); };
 }
 
 void MainWindow::ConnectHandlers() {
     m_ui.inputBox->keyDown = [this](QKeyEvent* event) {
-        VeltaApplication::RunHandler([this, event] { OnInputKeyDown(event); });
+        RunGuarded([this, event] { OnInputKeyDown(event); });
     };
     m_ui.inputBox->typedCharacter = [this](const QString& typed) {
         return RemapTypedCharacter(typed);
     };
     m_ui.inputBox->keyUp = [this](QKeyEvent* event) {
-        VeltaApplication::RunHandler([this, event] { OnInputKeyUp(event); });
+        RunGuarded([this, event] { OnInputKeyUp(event); });
     };
     connect(&m_positionTimer, &QTimer::timeout, this, Guarded(&MainWindow::PositionOnTypedPrefix));
     connect(&m_resolveTimer, &QTimer::timeout, this, Guarded(&MainWindow::ResolveTypedWord));
@@ -201,7 +199,11 @@ void MainWindow::ConnectHandlers() {
     connect(m_menu.minimizeKey, &QAction::triggered, this, Guarded(&MainWindow::MinimizeToTaskbar));
 }
 
-QLineEdit* MainWindow::Edit() { return m_ui.inputBox; }
+void MainWindow::ShowCapturedText(const QString& text) {
+    m_ui.inputBox->setText(text);
+    BringToFront();
+    m_resolveTimer.Arm();
+}
 
 Database& MainWindow::Db() {
     if (!m_db) throw DatabaseError("The dictionary is not open.");
@@ -305,7 +307,7 @@ void MainWindow::SearchPhrases() {
     }
     m_positionTimer.Arm();
     if (m_list.Eof()) {
-        VeltaApplication::ShowMessage(
+        ShowPlainMessage(
             QStringLiteral("Nu exista asa cuvint in baza de date/ Sorry, no such a word in our "
                            "database"),
             this);

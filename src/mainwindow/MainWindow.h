@@ -38,10 +38,12 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void SetSettingsWindow(QWidget* window) { m_settingsWindow = window; }
 
     // MainWindowAccess
-    QLineEdit* Edit() override;
-    void BringToFront() override;
-    void ArmWordResolution() override { m_resolveTimer.Arm(); }
+    void ShowCapturedText(const QString& text) override;
     void ApplySpellingVariant(const QString& dia) override;
+
+    // Shows and restores the window (also from the notification area) and brings it to the
+    // front with the keyboard focus.
+    void BringToFront();
 
     // Shows the translation of the word list's current entry in the pane.
     void Translate();

@@ -9,7 +9,7 @@
 
 #include "platform/WindowStacking.h"
 #include "resources/VeltaResources.h"
-#include "startup/PauseWithMessages.h"
+#include "widgets/EventPause.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void SplashScreen::RunSequence(TickSource& ticks) {
     raise();
     update();
 
-    PauseWithMessages(kPauseMs, ticks);
+    PauseHandlingEvents(kPauseMs, UserInput::Handled, ticks);
     // Out of the top band before the main window is made: that window, and any message box
     // its creation shows, must come up above the splash rather than hidden behind it.
     LeaveTopBand();

@@ -1,10 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 
-// The program's plain message: modal, titled "VELTA", one OK button.
-void ShowPlainMessage(const QString& text);
+class QWidget;
+
+// The program's one error box: title "VELTA", error icon, the error's text, in front of the
+// always-on-top windows. An error repeating while a box is open does not open another.
+void ShowErrorBox(const QString& text);
+void ShowErrorBox(const std::exception& error);
+
+// Runs an event handler of ours: an error it throws ends it there and goes to the error box.
+// Qt's own frames between an event and the handler are not built to be unwound, so our handlers
+// stop errors before reaching them.
+void RunGuarded(const std::function<void()>& handler);
+
+// The program's plain message: modal, one OK button, titled by the application's name ("VELTA"
+// once start-up has set it, the program file's name before).
+void ShowPlainMessage(const QString& text, QWidget* parent = nullptr);
 
 // A clipboard failure during a capture: an error box captioned "GetLastError" with the reason.
 void ShowLastErrorBox(const QString& reason);

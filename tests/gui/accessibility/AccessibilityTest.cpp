@@ -17,8 +17,8 @@
 #include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
 #include "mainwindow/WordGrid.h"
-#include "startup/PauseWithMessages.h"
 #include "startup/SplashScreen.h"
+#include "widgets/EventPause.h"
 
 namespace {
 

@@ -150,19 +150,12 @@ class FakeMainWindow final : public MainWindowAccess {
   public:
     explicit FakeMainWindow(EventLog* log = nullptr) : m_log(log) {}
 
-    QLineEdit edit;
-    int broughtToFront = 0;
-    int resolutionsArmed = 0;
+    QStringList captured;
     QStringList spellings;
 
-    QLineEdit* Edit() override { return &edit; }
-    void BringToFront() override {
-        ++broughtToFront;
-        if (m_log) m_log->Add(QStringLiteral("BringToFront"));
-    }
-    void ArmWordResolution() override {
-        ++resolutionsArmed;
-        if (m_log) m_log->Add(QStringLiteral("ArmWordResolution box=") + edit.text());
+    void ShowCapturedText(const QString& text) override {
+        captured.append(text);
+        if (m_log) m_log->Add(QStringLiteral("ShowCapturedText ") + text);
     }
     void ApplySpellingVariant(const QString& dia) override { spellings.append(dia); }
 

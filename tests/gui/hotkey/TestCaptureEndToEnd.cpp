@@ -53,7 +53,7 @@ struct Program {
     QStringList messages;
     SettingsWindow settingsWindow{main, settings.Path()};
     HotkeyOwner hotkeyOwner{
-        HotkeyOwnerServices{CreateHotkeyGrabber(), CreateProgramLauncher(), &PauseProcessingEvents,
+        HotkeyOwnerServices{CreateHotkeyGrabber(), CreateProgramLauncher(), &PauseHoldingUserInput,
                             [this](const QString& text) { messages.append(text); }, settings.Path(),
                             settings.Folder()}};
 };
@@ -110,7 +110,6 @@ void TestCaptureEndToEnd::selectedWordArrivesAndClipboardComesBack() {
     QFETCH(QString, box);
     Program program;
     QVERIFY2(program.messages.isEmpty(), qPrintable(program.messages.join(u'\n')));
-    program.main.edit.setText(QStringLiteral("previous"));
     Helper other(HelperPath(), {QStringLiteral("--select"), selection});
     QVERIFY(other.Ready());
     SetClipboardWithXclip(QStringLiteral("text/plain"), QByteArray("the user's text ăşţ"));
@@ -118,10 +117,9 @@ void TestCaptureEndToEnd::selectedWordArrivesAndClipboardComesBack() {
     QVERIFY(!before.isEmpty());
 
     RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q")});
-    QTRY_COMPARE(program.main.resolutionsArmed, 1);
+    QTRY_COMPARE(program.main.captured.size(), 1);
 
-    QCOMPARE(program.main.edit.text(), box);
-    QCOMPARE(program.main.broughtToFront, 1);
+    QCOMPARE(program.main.captured.first(), box);
     CompareRestored(ReadClipboard(), before);
 }
 
@@ -155,9 +153,9 @@ void TestCaptureEndToEnd::severalFormatsAndALargeImageComeBack() {
     }
 
     RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q")});
-    QTRY_COMPARE_WITH_TIMEOUT(program.main.resolutionsArmed, 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.main.captured.size(), 1, 20000);
 
-    QCOMPARE(program.main.edit.text(), QStringLiteral("pisica"));
+    QCOMPARE(program.main.captured.first(), QStringLiteral("pisica"));
     CompareRestored(ReadClipboard(), before);
 }
 

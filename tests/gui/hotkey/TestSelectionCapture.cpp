@@ -78,7 +78,6 @@ void TestSelectionCapture::stepsRunInOrderAndClipboardComesBack() {
                          {QStringLiteral("text/html"), "<b>old</b>"},
                          {QStringLiteral("image/png"), QByteArray("\x89PNG\0\1\2", 7)}};
     rig.clipboard->formats = before;
-    rig.main.edit.setText(QStringLiteral("previous"));
 
     rig.capture->CaptureSelection();
 
@@ -89,9 +88,8 @@ void TestSelectionCapture::stepsRunInOrderAndClipboardComesBack() {
                      QStringLiteral("down 67"), QStringLiteral("up 67"), QStringLiteral("up 17"),
                      QStringLiteral("pause 500"), QStringLiteral("text"), QStringLiteral("clear"),
                      QStringLiteral("restore text/plain,text/html,image/png"),
-                     QStringLiteral("BringToFront"),
                      // Trimmed, and s with comma below as the store spells it.
-                     QStringLiteral(u"ArmWordResolution box=aşa")}));
+                     QStringLiteral(u"ShowCapturedText aşa")}));
     QCOMPARE(rig.clipboard->formats, before);
     QVERIFY(rig.capture->Saved().IsEmpty());  // discarded after the restore
     QVERIFY(rig.errors.isEmpty());
@@ -129,7 +127,7 @@ void TestSelectionCapture::emptyClipboardStaysEmpty() {
     QVERIFY(rig.capture->Saved().IsEmpty());
 
     rig.capture->CaptureSelection();
-    QCOMPARE(rig.main.edit.text(), QStringLiteral("casa"));
+    QCOMPARE(rig.main.captured, QStringList{QStringLiteral("casa")});
     QVERIFY(rig.clipboard->formats.isEmpty());
     QVERIFY(!rig.log.entries.join(u'\n').contains(QLatin1String("restore")));
 }
@@ -138,12 +136,10 @@ void TestSelectionCapture::nothingSelectedLeavesTheBoxEmpty() {
     Rig rig(std::nullopt);
     const Formats before{{QStringLiteral("text/plain"), "user's text"}};
     rig.clipboard->formats = before;
-    rig.main.edit.setText(QStringLiteral("previous"));
 
     rig.capture->CaptureSelection();
 
-    QCOMPARE(rig.main.edit.text(), QString());
-    QCOMPARE(rig.main.resolutionsArmed, 1);
+    QCOMPARE(rig.main.captured, QStringList{QString()});
     QCOMPARE(rig.clipboard->formats, before);
 }
 
@@ -153,8 +149,7 @@ void TestSelectionCapture::clipboardFailuresAreShownAndTheCaptureGoesOn() {
     rig.capture->CaptureSelection();
     // Save and the two emptyings; with nothing saved there is nothing to put back.
     QCOMPARE(rig.errors, QStringList(3, QStringLiteral("the clipboard is held")));
-    QCOMPARE(rig.main.edit.text(), QStringLiteral("casa"));
-    QCOMPARE(rig.main.resolutionsArmed, 1);
+    QCOMPARE(rig.main.captured, QStringList{QStringLiteral("casa")});
     QCOMPARE(rig.KeyEvents(), kCtrlC);
 }
 

@@ -147,7 +147,7 @@ void TestSettingsWindow::setWithNothingChosenRunsACapture() {
     QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("key")), QStringLiteral("0"));
     QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("dispkey")), QString());
     // Modifiers 0 and key 0 are what the request itself carries, so it passes as a press.
-    QCOMPARE(rig.main.resolutionsArmed, 1);
+    QCOMPARE(rig.main.captured.size(), 1);
 }
 
 void TestSettingsWindow::setOnAnUnwritableFileStoresNothing() {

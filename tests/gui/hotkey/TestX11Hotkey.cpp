@@ -155,7 +155,7 @@ void TestX11Hotkey::setGrabsTheNewCombinationAndFreesTheOld() {
         settings.Path());
     QStringList messages;
     HotkeyOwner hotkeyOwner(HotkeyOwnerServices{
-        CreateHotkeyGrabber(), CreateProgramLauncher(), &PauseProcessingEvents,
+        CreateHotkeyGrabber(), CreateProgramLauncher(), &PauseHoldingUserInput,
         [&](const QString& text) { messages.append(text); }, settings.Path(), settings.Folder()});
     OtherClient other;
     QVERIFY(!other.GrabQ(0));
@@ -172,7 +172,7 @@ void TestX11Hotkey::setGrabsTheNewCombinationAndFreesTheOld() {
     other.UngrabQ(0);
     QVERIFY(!other.GrabQ(XCB_MOD_MASK_CONTROL));
     Key(QStringLiteral("ctrl+q"));
-    QTRY_COMPARE(main.resolutionsArmed, 1);  // forwarded to the Settings window as a capture
+    QTRY_COMPARE(main.captured.size(), 1);  // forwarded to the Settings window as a capture
 }
 
 void TestX11Hotkey::keyboardRemapIsFollowed() {

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "platform/WindowStacking.h"
-#include "startup/PauseWithMessages.h"
 #include "startup/SplashScreen.h"
+#include "widgets/EventPause.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void AddWrapRows() {
 
 }  // namespace
 
-class PauseWithMessagesTest : public QObject {
+class SplashScreenTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
@@ -51,7 +51,7 @@ class PauseWithMessagesTest : public QObject {
         bool delivered = false;
         QTimer::singleShot(0, [&delivered] { delivered = true; });
 
-        PauseWithMessages(3000, ticks);
+        PauseHandlingEvents(3000, UserInput::Handled, ticks);
 
         // The last read saw at least 3000 ms, the one before it less.
         const std::uint64_t reads = static_cast<std::uint64_t>(ticks.m_reads);
@@ -160,5 +160,5 @@ class PauseWithMessagesTest : public QObject {
     }
 };
 
-QTEST_MAIN(PauseWithMessagesTest)
-#include "PauseWithMessagesTest.moc"
+QTEST_MAIN(SplashScreenTest)
+#include "SplashScreenTest.moc"
