@@ -1,5 +1,5 @@
 // Random user actions on the real windows with the full dictionary: no crash, no sanitizer
-// report, no error box, and resident memory that settles after the first thousand actions.
+// report, no error box, and memory that settles once the caches have filled.
 // VELTA_MONKEY_SEED repeats a run; VELTA_MONKEY_ACTIONS changes its length.
 #include <QAction>
 #include <QApplication>
@@ -62,12 +62,16 @@ long ResidentKilobytes() {
 // per allocation site, shadow of every heap page ever used, its quarantine of freed blocks),
 // which grow for the whole run whatever the program does; there the count is the heap the
 // program holds, as the sanitizer's allocator reports it.
+// Caches fill during the first half of the run (statements, fonts, glyphs, pixmaps); from then
+// on the count may only wander by the slack, whereas a leak of a few hundred bytes an action
+// grows past it. Leaks at exit are LeakSanitizer's.
 struct Memory {
-    static constexpr const char* kWhat =
 #if defined(__SANITIZE_ADDRESS__)
-        "heap in use";
+    static constexpr const char* kWhat = "heap in use";
+    static constexpr long kSlackKilobytes = 1024;
 #else
-        "resident memory";
+    static constexpr const char* kWhat = "resident memory";
+    static constexpr long kSlackKilobytes = 4096;
 #endif
     static long Kilobytes() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -396,8 +400,8 @@ void MonkeyTest::randomActions() {
 
     QElapsedTimer clock;
     clock.start();
-    long baseline = 0;
-    long peak = 0;
+    long atHalf = 0;
+    long atEnd = 0;
     std::vector<int> done(actions.size(), 0);
     for (int i = 1; i <= count; ++i) {
         const std::size_t picked = static_cast<std::size_t>(pickAction(m_random));
@@ -407,8 +411,8 @@ void MonkeyTest::randomActions() {
         if (g_recent.size() > 50) g_recent.pop_front();
         Settle();
         QVERIFY2(boxes.errors.isEmpty(), qPrintable(boxes.errors.join(u'\n')));
-        if (i == std::min(1000, count)) baseline = Memory::Kilobytes();
-        if (i > 1000) peak = std::max(peak, Memory::Kilobytes());
+        if (i == std::max(1, count / 2)) atHalf = Memory::Kilobytes();
+        if (i == count) atEnd = Memory::Kilobytes();
         if (i % 2000 == 0) {
             qInfo("%d actions in %lld s: %s %ld kB, VmRSS %ld kB", i,
                   static_cast<long long>(clock.elapsed() / 1000), Memory::kWhat,
@@ -416,19 +420,20 @@ void MonkeyTest::randomActions() {
         }
     }
     qInfo(
-        "%d actions in %lld ms; %s after 1000: %ld kB, highest after: %ld kB; "
+        "%d actions in %lld ms; %s after half of them: %ld kB, after all: %ld kB; "
         "%lld plain messages",
-        count, static_cast<long long>(clock.elapsed()), Memory::kWhat, baseline, peak,
+        count, static_cast<long long>(clock.elapsed()), Memory::kWhat, atHalf, atEnd,
         static_cast<long long>(boxes.messages.size()));
     QStringList tally;
     for (std::size_t a = 0; a < actions.size(); ++a) {
         tally.append(u"%1 %2"_s.arg(QLatin1String(actions[a].name)).arg(done[a]));
     }
     qInfo("actions: %s", qPrintable(tally.join(u", "_s)));
-    QVERIFY2(peak <= baseline + baseline / 10,
-             qPrintable(u"%1 grew from %2 kB to %3 kB"_s.arg(QLatin1String(Memory::kWhat))
-                            .arg(baseline)
-                            .arg(peak)));
+    QVERIFY2(atEnd <= atHalf + Memory::kSlackKilobytes,
+             qPrintable(u"%1 grew from %2 kB to %3 kB in the second half of the run"_s
+                            .arg(QLatin1String(Memory::kWhat))
+                            .arg(atHalf)
+                            .arg(atEnd)));
 
     m_window->close();
     m_settings.reset();

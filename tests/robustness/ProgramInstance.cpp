@@ -21,7 +21,7 @@ ProgramInstance::ProgramInstance(const ProgramFolder& folder) {
     environment.insert(u"XDG_RUNTIME_DIR"_s, folder.RuntimeFolder());
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     environment.insert(u"LSAN_OPTIONS"_s, u"suppressions="_s + folder.Path(u"lsan.supp"_s) +
-                                              u":print_suppressions=0:intercept_tls_get_addr=0"_s);
+                                              u":"_s + QStringLiteral(VELTA_LSAN_FLAGS));
     if (QFile::exists(folder.Path(u"Xauthority"_s))) {
         environment.insert(u"XAUTHORITY"_s, folder.Path(u"Xauthority"_s));
     }

@@ -60,7 +60,7 @@ struct Rig {
 
 }  // namespace
 
-class TestSettingsWindow : public QObject {
+class SettingsWindowTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
@@ -77,7 +77,7 @@ class TestSettingsWindow : public QObject {
     void neverShownStoresNothing();
 };
 
-void TestSettingsWindow::controlsComeFromShortcutSettings() {
+void SettingsWindowTest::controlsComeFromShortcutSettings() {
     Rig rig;
     rig.settings.Write("[shortcut]\nctrl=1\nwin=1\nkey=84\ndispkey=T\n");
     rig.Restart();
@@ -94,7 +94,7 @@ void TestSettingsWindow::controlsComeFromShortcutSettings() {
     QCOMPARE(form.ASpellingRadio()->text(), QStringLiteral(u"utilizează \"â\" din \"a\""));
 }
 
-void TestSettingsWindow::setStoresTheHotkeyAndRegistersItAnew_data() {
+void SettingsWindowTest::setStoresTheHotkeyAndRegistersItAnew_data() {
     QTest::addColumn<bool>("ctrl");
     QTest::addColumn<bool>("shift");
     QTest::addColumn<bool>("alt");
@@ -113,7 +113,7 @@ void TestSettingsWindow::setStoresTheHotkeyAndRegistersItAnew_data() {
                                      << QStringLiteral("5 55");
 }
 
-void TestSettingsWindow::setStoresTheHotkeyAndRegistersItAnew() {
+void SettingsWindowTest::setStoresTheHotkeyAndRegistersItAnew() {
     QFETCH(bool, ctrl);
     QFETCH(bool, shift);
     QFETCH(bool, alt);
@@ -140,7 +140,7 @@ void TestSettingsWindow::setStoresTheHotkeyAndRegistersItAnew() {
     QVERIFY(rig.main.spellings.isEmpty());
 }
 
-void TestSettingsWindow::setWithNothingChosenRunsACapture() {
+void SettingsWindowTest::setWithNothingChosenRunsACapture() {
     Rig rig;
     rig.settingsWindow->KeyBox()->clear();
     rig.settingsWindow->SaveHotkey();
@@ -150,7 +150,7 @@ void TestSettingsWindow::setWithNothingChosenRunsACapture() {
     QCOMPARE(rig.main.captured.size(), 1);
 }
 
-void TestSettingsWindow::setOnAnUnwritableFileStoresNothing() {
+void SettingsWindowTest::setOnAnUnwritableFileStoresNothing() {
     Rig rig;
     QVERIFY(QDir().mkpath(rig.settings.Path()));  // a folder where the file should be
     rig.Show();
@@ -166,7 +166,7 @@ void TestSettingsWindow::setOnAnUnwritableFileStoresNothing() {
     QVERIFY(rig.log.entries.isEmpty());
 }
 
-void TestSettingsWindow::spellingSetAppliesTheChosenVariant_data() {
+void SettingsWindowTest::spellingSetAppliesTheChosenVariant_data() {
     QTest::addColumn<QString>("radio");
     QTest::addColumn<QString>("dia");
     QTest::newRow("rbN") << QStringLiteral("rbN") << QStringLiteral("d");
@@ -174,7 +174,7 @@ void TestSettingsWindow::spellingSetAppliesTheChosenVariant_data() {
     QTest::newRow("rbA") << QStringLiteral("rbA") << QStringLiteral("a");
 }
 
-void TestSettingsWindow::spellingSetAppliesTheChosenVariant() {
+void SettingsWindowTest::spellingSetAppliesTheChosenVariant() {
     QFETCH(QString, radio);
     QFETCH(QString, dia);
     Rig rig;
@@ -185,7 +185,7 @@ void TestSettingsWindow::spellingSetAppliesTheChosenVariant() {
     QVERIFY(!rig.settingsWindow->isVisible());
 }
 
-void TestSettingsWindow::firstShowIsCentredOnDiacritice() {
+void SettingsWindowTest::firstShowIsCentredOnDiacritice() {
     Rig rig;
     rig.Show();
     SettingsWindow& form = *rig.settingsWindow;
@@ -196,7 +196,7 @@ void TestSettingsWindow::firstShowIsCentredOnDiacritice() {
              qPrintable(QStringLiteral("window at %1,%2").arg(form.x()).arg(form.y())));
 }
 
-void TestSettingsWindow::placementIsKeptAcrossShowsAndRestarts() {
+void SettingsWindowTest::placementIsKeptAcrossShowsAndRestarts() {
     Rig rig;
     rig.Show();
     rig.settingsWindow->ASpellingRadio()->setChecked(true);
@@ -222,7 +222,7 @@ void TestSettingsWindow::placementIsKeptAcrossShowsAndRestarts() {
              QStringLiteral("1"));
 }
 
-void TestSettingsWindow::closingWithoutSetKeepsTheStoredHotkey() {
+void SettingsWindowTest::closingWithoutSetKeepsTheStoredHotkey() {
     Rig rig;
     rig.settings.Write("[shortcut]\nshift=1\nkey=84\ndispkey=T\n");
     rig.Restart();
@@ -242,7 +242,7 @@ void TestSettingsWindow::closingWithoutSetKeepsTheStoredHotkey() {
     QCOMPARE(rig.settingsWindow->KeyBox()->text(), QStringLiteral("T"));
 }
 
-void TestSettingsWindow::neverShownStoresNothing() {
+void SettingsWindowTest::neverShownStoresNothing() {
     Rig rig;
     rig.settings.Write("[Lang]\nlimba=1\n");
     rig.Restart();
@@ -250,5 +250,5 @@ void TestSettingsWindow::neverShownStoresNothing() {
     QCOMPARE(rig.settings.Read(), QByteArray("[Lang]\nlimba=1\n"));
 }
 
-QTEST_MAIN(TestSettingsWindow)
-#include "TestSettingsWindow.moc"
+QTEST_MAIN(SettingsWindowTest)
+#include "SettingsWindowTest.moc"

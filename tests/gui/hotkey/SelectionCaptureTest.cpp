@@ -57,7 +57,7 @@ const QStringList kCtrlC{QStringLiteral("down 17"), QStringLiteral("down 67"),
 
 }  // namespace
 
-class TestSelectionCapture : public QObject {
+class SelectionCaptureTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
@@ -71,7 +71,7 @@ class TestSelectionCapture : public QObject {
     void streamKeepsLargeAndSeveralFormats();
 };
 
-void TestSelectionCapture::stepsRunInOrderAndClipboardComesBack() {
+void SelectionCaptureTest::stepsRunInOrderAndClipboardComesBack() {
     Rig rig(QStringLiteral(u" \t așa \r\n"));
     rig.settings.Write("[shortcut]\nctrl=1\nshift=1\nkey=84\n");
     const Formats before{{QStringLiteral("text/plain"), "old"},
@@ -95,7 +95,7 @@ void TestSelectionCapture::stepsRunInOrderAndClipboardComesBack() {
     QVERIFY(rig.errors.isEmpty());
 }
 
-void TestSelectionCapture::heldKeysAreReleasedBeforeTheCopy_data() {
+void SelectionCaptureTest::heldKeysAreReleasedBeforeTheCopy_data() {
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<QStringList>("releases");
     QTest::newRow("ctrl, shift, key 84")
@@ -112,7 +112,7 @@ void TestSelectionCapture::heldKeysAreReleasedBeforeTheCopy_data() {
     QTest::newRow("no settings") << QByteArray() << QStringList();
 }
 
-void TestSelectionCapture::heldKeysAreReleasedBeforeTheCopy() {
+void SelectionCaptureTest::heldKeysAreReleasedBeforeTheCopy() {
     QFETCH(QByteArray, ini);
     QFETCH(QStringList, releases);
     Rig rig(QStringLiteral("casa"));
@@ -121,7 +121,7 @@ void TestSelectionCapture::heldKeysAreReleasedBeforeTheCopy() {
     QCOMPARE(rig.KeyEvents(), releases + kCtrlC);
 }
 
-void TestSelectionCapture::emptyClipboardStaysEmpty() {
+void SelectionCaptureTest::emptyClipboardStaysEmpty() {
     Rig rig(QStringLiteral("casa"));
     rig.capture->SaveClipboardContents();
     QVERIFY(rig.capture->Saved().IsEmpty());
@@ -132,7 +132,7 @@ void TestSelectionCapture::emptyClipboardStaysEmpty() {
     QVERIFY(!rig.log.entries.join(u'\n').contains(QLatin1String("restore")));
 }
 
-void TestSelectionCapture::nothingSelectedLeavesTheBoxEmpty() {
+void SelectionCaptureTest::nothingSelectedLeavesTheBoxEmpty() {
     Rig rig(std::nullopt);
     const Formats before{{QStringLiteral("text/plain"), "user's text"}};
     rig.clipboard->formats = before;
@@ -143,7 +143,7 @@ void TestSelectionCapture::nothingSelectedLeavesTheBoxEmpty() {
     QCOMPARE(rig.clipboard->formats, before);
 }
 
-void TestSelectionCapture::clipboardFailuresAreShownAndTheCaptureGoesOn() {
+void SelectionCaptureTest::clipboardFailuresAreShownAndTheCaptureGoesOn() {
     Rig rig(QStringLiteral("casa"));
     rig.clipboard->failure = QStringLiteral("the clipboard is held");
     rig.capture->CaptureSelection();
@@ -153,7 +153,7 @@ void TestSelectionCapture::clipboardFailuresAreShownAndTheCaptureGoesOn() {
     QCOMPARE(rig.KeyEvents(), kCtrlC);
 }
 
-void TestSelectionCapture::streamLayout() {
+void SelectionCaptureTest::streamLayout() {
     SavedClipboard saved;
     saved.Begin();
     QCOMPARE(saved.Bytes(), QByteArray("\0\0\0\0", 4));
@@ -170,7 +170,7 @@ void TestSelectionCapture::streamLayout() {
                                        {QStringLiteral("second"), "xyz"}}));
 }
 
-void TestSelectionCapture::streamKeepsLargeAndSeveralFormats() {
+void SelectionCaptureTest::streamKeepsLargeAndSeveralFormats() {
     QByteArray image(20 * 1024 * 1024, Qt::Uninitialized);
     QRandomGenerator generator(7);
     generator.fillRange(reinterpret_cast<quint32*>(image.data()), image.size() / 4);
@@ -184,5 +184,5 @@ void TestSelectionCapture::streamKeepsLargeAndSeveralFormats() {
     QCOMPARE(rig.clipboard->formats, before);
 }
 
-QTEST_MAIN(TestSelectionCapture)
-#include "TestSelectionCapture.moc"
+QTEST_MAIN(SelectionCaptureTest)
+#include "SelectionCaptureTest.moc"

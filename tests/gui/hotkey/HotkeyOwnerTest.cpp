@@ -39,7 +39,7 @@ constexpr std::uint32_t kAtom = 0xC001;
 
 }  // namespace
 
-class TestHotkeyOwner : public QObject {
+class HotkeyOwnerTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
@@ -58,7 +58,7 @@ class TestHotkeyOwner : public QObject {
     void otherDisplayPlatformSaysWhy();
 };
 
-void TestHotkeyOwner::registersCombinationFromSettings_data() {
+void HotkeyOwnerTest::registersCombinationFromSettings_data() {
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("key");
@@ -72,7 +72,7 @@ void TestHotkeyOwner::registersCombinationFromSettings_data() {
         << QByteArray("[SHORTCUT]\nShift=-1\nctrl=yes\nkey=$51\n") << 4 << 81;
 }
 
-void TestHotkeyOwner::registersCombinationFromSettings() {
+void HotkeyOwnerTest::registersCombinationFromSettings() {
     QFETCH(QByteArray, ini);
     QFETCH(int, modifiers);
     QFETCH(int, key);
@@ -88,7 +88,7 @@ void TestHotkeyOwner::registersCombinationFromSettings() {
     QVERIFY(owner.messages.isEmpty());
 }
 
-void TestHotkeyOwner::registrationFailuresAreReported() {
+void HotkeyOwnerTest::registrationFailuresAreReported() {
     Owner owner;
     owner.Create([](FakeGrabber& grabber) {
         grabber.atom = 0;
@@ -106,7 +106,7 @@ void TestHotkeyOwner::registrationFailuresAreReported() {
                                           QStringLiteral("RegisterHotKey Error")}));
 }
 
-void TestHotkeyOwner::unsupportedSessionIsToldOnce() {
+void HotkeyOwnerTest::unsupportedSessionIsToldOnce() {
     Owner owner;
     owner.Create([](FakeGrabber& grabber) { grabber.unsupported = QStringLiteral("no hotkeys"); });
     owner.form->RequestReregistration();
@@ -114,7 +114,7 @@ void TestHotkeyOwner::unsupportedSessionIsToldOnce() {
     QVERIFY(!owner.log.entries.join(u'\n').contains(QLatin1String("Register ")));
 }
 
-void TestHotkeyOwner::pressesMatchingTheCombinationAreForwarded() {
+void HotkeyOwnerTest::pressesMatchingTheCombinationAreForwarded() {
     Owner owner;
     owner.settings.Write("[shortcut]\nctrl=1\nalt=1\nkey=84\n");
     owner.Create();
@@ -135,7 +135,7 @@ void TestHotkeyOwner::pressesMatchingTheCombinationAreForwarded() {
     QVERIFY(!owner.log.entries.join(u'\n').contains(QLatin1String("Open")));
 }
 
-void TestHotkeyOwner::reregistrationUnregistersPausesAndRegistersAnew() {
+void HotkeyOwnerTest::reregistrationUnregistersPausesAndRegistersAnew() {
     Owner owner;
     owner.Create();
     CaptureTarget settings(QStringLiteral("Settings"));
@@ -156,7 +156,7 @@ void TestHotkeyOwner::reregistrationUnregistersPausesAndRegistersAnew() {
     QCOMPARE(settings.received.size(), 1);
 }
 
-void TestHotkeyOwner::reregistrationToNoKeyAtAllForwardsAsCapture() {
+void HotkeyOwnerTest::reregistrationToNoKeyAtAllForwardsAsCapture() {
     Owner owner;
     owner.Create();
     CaptureTarget settings(QStringLiteral("Settings"));
@@ -166,7 +166,7 @@ void TestHotkeyOwner::reregistrationToNoKeyAtAllForwardsAsCapture() {
     QCOMPARE(settings.received, QList<Message>({{0u, 0u}}));
 }
 
-void TestHotkeyOwner::missingSettingsWindowStartsTheProgram_data() {
+void HotkeyOwnerTest::missingSettingsWindowStartsTheProgram_data() {
     QTest::addColumn<LaunchResult>("result");
     QTest::addColumn<bool>("windowAppears");
     QTest::addColumn<QString>("message");
@@ -191,7 +191,7 @@ void TestHotkeyOwner::missingSettingsWindowStartsTheProgram_data() {
     QTest::newRow("started, still no window") << LaunchResult::Started << false << QString();
 }
 
-void TestHotkeyOwner::missingSettingsWindowStartsTheProgram() {
+void HotkeyOwnerTest::missingSettingsWindowStartsTheProgram() {
     QFETCH(LaunchResult, result);
     QFETCH(bool, windowAppears);
     QFETCH(QString, message);
@@ -214,14 +214,14 @@ void TestHotkeyOwner::missingSettingsWindowStartsTheProgram() {
     if (started) QCOMPARE(started->received.size(), 1);
 }
 
-void TestHotkeyOwner::destructionUnregisters() {
+void HotkeyOwnerTest::destructionUnregisters() {
     Owner owner;
     owner.Create();
     owner.form.reset();
     QCOMPARE(owner.log.entries.last(), QStringLiteral("Unregister %1").arg(kAtom));
 }
 
-void TestHotkeyOwner::keyBoxCodesAndX11KeysAgree_data() {
+void HotkeyOwnerTest::keyBoxCodesAndX11KeysAgree_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("code");
     QTest::newRow("capital") << QStringLiteral("Q") << 81;
@@ -235,7 +235,7 @@ void TestHotkeyOwner::keyBoxCodesAndX11KeysAgree_data() {
     QTest::newRow("no key types it") << QStringLiteral(u"ă") << 0;
 }
 
-void TestHotkeyOwner::keyBoxCodesAndX11KeysAgree() {
+void HotkeyOwnerTest::keyBoxCodesAndX11KeysAgree() {
     QFETCH(QString, text);
     QFETCH(int, code);
     QCOMPARE(int(vk::KeyCodeForText(text)), code);
@@ -243,7 +243,7 @@ void TestHotkeyOwner::keyBoxCodesAndX11KeysAgree() {
     QCOMPARE(x11::KeysymsForVirtualKey(code).empty(), code == 0);
 }
 
-void TestHotkeyOwner::otherDisplayPlatformSaysWhy() {
+void HotkeyOwnerTest::otherDisplayPlatformSaysWhy() {
     // Run again with "-platform offscreen" by the test list.
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb")) QSKIP("runs on a display platform other than X11");
@@ -253,5 +253,5 @@ void TestHotkeyOwner::otherDisplayPlatformSaysWhy() {
     QVERIFY(!CreateKeySynthesizer()->UnsupportedReason().isEmpty());
 }
 
-QTEST_MAIN(TestHotkeyOwner)
-#include "TestHotkeyOwner.moc"
+QTEST_MAIN(HotkeyOwnerTest)
+#include "HotkeyOwnerTest.moc"

@@ -71,7 +71,7 @@ void Key(const QString& keys) { RunTool(QStringLiteral("xdotool"), {QStringLiter
 
 }  // namespace
 
-class TestX11Hotkey : public QObject {
+class X11HotkeyTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
@@ -85,11 +85,11 @@ class TestX11Hotkey : public QObject {
     void programIsStartedByItsFullPathOnly();
 };
 
-void TestX11Hotkey::initTestCase() {
+void X11HotkeyTest::initTestCase() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server");
 }
 
-void TestX11Hotkey::pressesArriveWhateverTheLockKeys() {
+void X11HotkeyTest::pressesArriveWhateverTheLockKeys() {
     X11HotkeyGrabber grabber(QtConnection());
     QList<Press> presses;
     grabber.SetPressHandler([&](std::uint32_t id, std::uint32_t c) { presses.append({id, c}); });
@@ -119,7 +119,7 @@ void TestX11Hotkey::pressesArriveWhateverTheLockKeys() {
                                     {atom, 'Q' << 16}}));
 }
 
-void TestX11Hotkey::combinationHeldElsewhereIsRefused() {
+void X11HotkeyTest::combinationHeldElsewhereIsRefused() {
     OtherClient other;
     QVERIFY(other.GrabQ(XCB_MOD_MASK_LOCK));  // one lock state is enough to refuse
     {
@@ -144,7 +144,7 @@ void TestX11Hotkey::combinationHeldElsewhereIsRefused() {
     QVERIFY(!other.GrabQ(0));
 }
 
-void TestX11Hotkey::setGrabsTheNewCombinationAndFreesTheOld() {
+void X11HotkeyTest::setGrabsTheNewCombinationAndFreesTheOld() {
     EventLog log;
     SettingsFixture settings;
     FakeMainWindow main;
@@ -175,7 +175,7 @@ void TestX11Hotkey::setGrabsTheNewCombinationAndFreesTheOld() {
     QTRY_COMPARE(main.captured.size(), 1);  // forwarded to the Settings window as a capture
 }
 
-void TestX11Hotkey::keyboardRemapIsFollowed() {
+void X11HotkeyTest::keyboardRemapIsFollowed() {
     X11HotkeyGrabber grabber(QtConnection());
     int presses = 0;
     grabber.SetPressHandler([&](std::uint32_t, std::uint32_t) { ++presses; });
@@ -205,7 +205,7 @@ void TestX11Hotkey::keyboardRemapIsFollowed() {
     QTRY_COMPARE(presses, 1);
 }
 
-void TestX11Hotkey::otherProgramsSettingsWindowIsNoTarget() {
+void X11HotkeyTest::otherProgramsSettingsWindowIsNoTarget() {
     QProcess foreign;
     foreign.start(QStringLiteral("xmessage"), {QStringLiteral("-title"), QStringLiteral("Settings"),
                                                QStringLiteral("not ours")});
@@ -233,7 +233,7 @@ void TestX11Hotkey::otherProgramsSettingsWindowIsNoTarget() {
     foreign.waitForFinished();
 }
 
-void TestX11Hotkey::programIsStartedByItsFullPathOnly_data() {
+void X11HotkeyTest::programIsStartedByItsFullPathOnly_data() {
     QTest::addColumn<QString>("program");  // what the program folder holds as "velta"
     QTest::addColumn<LaunchResult>("result");
     QTest::newRow("missing") << QString() << LaunchResult::FileNotFound;
@@ -242,7 +242,7 @@ void TestX11Hotkey::programIsStartedByItsFullPathOnly_data() {
     QTest::newRow("a program") << QStringLiteral("program") << LaunchResult::Started;
 }
 
-void TestX11Hotkey::programIsStartedByItsFullPathOnly() {
+void X11HotkeyTest::programIsStartedByItsFullPathOnly() {
     QFETCH(QString, program);
     QFETCH(LaunchResult, result);
     QTemporaryDir folder;
@@ -284,5 +284,5 @@ void TestX11Hotkey::programIsStartedByItsFullPathOnly() {
     }
 }
 
-QTEST_MAIN(TestX11Hotkey)
-#include "TestX11Hotkey.moc"
+QTEST_MAIN(X11HotkeyTest)
+#include "X11HotkeyTest.moc"

@@ -82,7 +82,7 @@ QString HelperPath() { return QStringLiteral(HOTKEY_TEST_HELPER); }
 
 }  // namespace
 
-class TestCaptureEndToEnd : public QObject {
+class CaptureEndToEndTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
@@ -92,11 +92,11 @@ class TestCaptureEndToEnd : public QObject {
     void severalFormatsAndALargeImageComeBack();
 };
 
-void TestCaptureEndToEnd::initTestCase() {
+void CaptureEndToEndTest::initTestCase() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server");
 }
 
-void TestCaptureEndToEnd::selectedWordArrivesAndClipboardComesBack_data() {
+void CaptureEndToEndTest::selectedWordArrivesAndClipboardComesBack_data() {
     QTest::addColumn<QString>("selection");
     QTest::addColumn<QString>("box");
     QTest::newRow("blanks around the word")
@@ -105,7 +105,7 @@ void TestCaptureEndToEnd::selectedWordArrivesAndClipboardComesBack_data() {
     QTest::newRow("nothing selected") << QString() << QString();
 }
 
-void TestCaptureEndToEnd::selectedWordArrivesAndClipboardComesBack() {
+void CaptureEndToEndTest::selectedWordArrivesAndClipboardComesBack() {
     QFETCH(QString, selection);
     QFETCH(QString, box);
     Program program;
@@ -123,7 +123,7 @@ void TestCaptureEndToEnd::selectedWordArrivesAndClipboardComesBack() {
     CompareRestored(ReadClipboard(), before);
 }
 
-void TestCaptureEndToEnd::severalFormatsAndALargeImageComeBack() {
+void CaptureEndToEndTest::severalFormatsAndALargeImageComeBack() {
     QTemporaryDir files;
     QByteArray image(20 * 1024 * 1024, Qt::Uninitialized);
     QRandomGenerator generator(11);
@@ -159,5 +159,5 @@ void TestCaptureEndToEnd::severalFormatsAndALargeImageComeBack() {
     CompareRestored(ReadClipboard(), before);
 }
 
-QTEST_MAIN(TestCaptureEndToEnd)
-#include "TestCaptureEndToEnd.moc"
+QTEST_MAIN(CaptureEndToEndTest)
+#include "CaptureEndToEndTest.moc"
