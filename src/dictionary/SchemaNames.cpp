@@ -24,7 +24,7 @@ QString Name(const char* stem, const QString& code) {
 }
 
 QString HeadwordColumn(const QString& dia) {
-    const QString name = QLatin1String("cuvint") + dia;
+    QString name = QLatin1String("cuvint") + dia;
     if (!IsSpellingSuffix(dia)) throw DatabaseError("no such column: " + name.toStdString());
     return name;
 }

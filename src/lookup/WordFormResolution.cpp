@@ -29,7 +29,7 @@ void PositionOnLongestPrefix(WordPositioner& list, const QString& text) {
 
 QString ResolveWordForm(SuffixRules& rules, WordPositioner& list, const QString& boxText,
                         const QString& limba, const std::function<void()>& translate) {
-    const QString word = TrimBlanks(boxText);
+    QString word = TrimBlanks(boxText);
     if (!list.PositionOnPrefix(word) && !ResolveBySuffixRules(rules, list, word, limba)) {
         PositionOnLongestPrefix(list, boxText);
     }

@@ -13,6 +13,7 @@ std::array<char16_t, 256> BuildTable(int number) {
     table.fill(u'\uFFFD');
     const QByteArray name = "CP" + QByteArray::number(number);
     iconv_t cd = iconv_open("UTF-16LE", name.constData());
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure so.
     if (cd == reinterpret_cast<iconv_t>(-1)) return table;
     for (int b = 0; b < 256; ++b) {
         char in = static_cast<char>(b);

@@ -180,7 +180,7 @@ QString MonkeyTest::RandomHeadword() {
 // Text as users paste it: a word with blanks around, a prefix, comma-below letters, several
 // lines, nothing at all, or a long run.
 QString MonkeyTest::RandomText() {
-    const QString word = RandomHeadword();
+    QString word = RandomHeadword();
     switch (Pick(7)) {
         case 0:
             return u"  \t"_s + word + u"\r\n"_s;
@@ -395,6 +395,7 @@ void MonkeyTest::randomActions() {
 
     const std::vector<Action> actions = Actions();
     std::vector<int> weights;
+    weights.reserve(actions.size());
     for (const Action& action : actions) weights.push_back(action.weight);
     std::discrete_distribution<int> pickAction(weights.begin(), weights.end());
 

@@ -54,7 +54,7 @@ class LookupToolTest : public testing::Test {
         m_fixture.Finish();
     }
 
-    QStringList With(QStringList arguments) {
+    QStringList With(const QStringList& arguments) {
         return QStringList{QStringLiteral("--dictionary"), m_fixture.Path()} + arguments;
     }
 

@@ -77,7 +77,8 @@ Options Parse(const std::vector<std::string>& arguments) {
             options.plainText = value == "text";
         } else if (argument == "--dictionary" || argument == "--direction" ||
                    argument == "--spelling" || argument == "--format") {
-            throw UsageError("invalid value '" + value + "' for " + argument);
+            throw UsageError(
+                std::string("invalid value '").append(value).append("' for ").append(argument));
         } else {
             throw UsageError("unknown option " + argument);
         }

@@ -29,6 +29,7 @@ QByteArray IsoName(const QByteArray& set) {
 
 std::optional<QByteArray> ToUtf8(const QByteArray& bytes, const QByteArray& from) {
     iconv_t cd = iconv_open("UTF-8", from.constData());
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure so.
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     // Every 8-bit character takes at most three bytes in UTF-8.
     QByteArray out(bytes.size() * 3, '\0');

@@ -38,7 +38,7 @@ bool IsGenderTag(QStringView tag) {
 // A short domain ("geometry", "set theory") is a label; a longer text before
 // the colon is part of the gloss.
 QString ShortDomain(QStringView text) {
-    const QString domain = Simplified(text);
+    QString domain = Simplified(text);
     if (domain.isEmpty() || domain.size() > 30 || domain.count(u' ') > 1) return {};
     for (const QChar c : domain) {
         if (!c.isLetter() && c != u' ' && c != u'-') return {};

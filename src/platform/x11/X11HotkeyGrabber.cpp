@@ -16,7 +16,6 @@ namespace {
 template <typename T>
 using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
 
-constexpr std::uint8_t kBadAccess = 10;
 // XKB event subtypes (xcb/xkb.h) after which key codes may have moved.
 constexpr std::uint8_t kXkbNewKeyboardNotify = 0;
 constexpr std::uint8_t kXkbMapNotify = 1;

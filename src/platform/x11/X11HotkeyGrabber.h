@@ -7,7 +7,7 @@
 #include "platform/HotkeyGrabber.h"
 
 struct xcb_connection_t;
-struct _XCBKeySymbols;  // xcb_key_symbols_t
+struct _XCBKeySymbols;  // NOLINT(bugprone-reserved-identifier): xcb_key_symbols_t, xcb's name
 
 // Passive key grabs on every root window, one per state of Caps Lock and Num Lock, taken with
 // checked requests so that a combination held by another client is refused. Presses are read

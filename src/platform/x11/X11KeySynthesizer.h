@@ -3,7 +3,7 @@
 #include "platform/KeySynthesizer.h"
 
 struct xcb_connection_t;
-struct _XCBKeySymbols;  // xcb_key_symbols_t
+struct _XCBKeySymbols;  // NOLINT(bugprone-reserved-identifier): xcb_key_symbols_t, xcb's name
 
 // Key events through the XTEST extension, on the application's xcb connection.
 class X11KeySynthesizer final : public KeySynthesizer {

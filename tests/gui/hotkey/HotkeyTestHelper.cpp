@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
             edit->show();
             edit->activateWindow();
         } else if (args[i] == QLatin1String("--own")) {
-            const QString pair = args[i + 1];
+            const QString& pair = args[i + 1];
             const qsizetype eq = pair.indexOf(u'=');
             QFile file(pair.mid(eq + 1));
             if (!file.open(QIODevice::ReadOnly)) return 2;

@@ -21,7 +21,7 @@ struct Rig {
     std::unique_ptr<SelectionCapture> capture;
 
     // `selection` is what the program in front copies on Ctrl+C (nullopt: nothing selected).
-    explicit Rig(std::optional<QString> selection) {
+    explicit Rig(const std::optional<QString>& selection) {
         auto fakeClipboard = std::make_unique<FakeClipboard>(log);
         auto fakeKeys = std::make_unique<FakeKeys>(log);
         clipboard = fakeClipboard.get();

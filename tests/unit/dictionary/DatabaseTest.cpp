@@ -12,7 +12,7 @@
 namespace {
 
 QString CreateDictionary(const QTemporaryDir& dir, const QString& password) {
-    const QString path = dir.filePath(QStringLiteral("vorez.bts"));
+    QString path = dir.filePath(QStringLiteral("vorez.bts"));
     Database db(path, Database::Mode::Create, password);
     DictionaryWriter writer(db);
     writer.AddEnglishWord(1, QStringLiteral("wolf"));

@@ -75,9 +75,13 @@ TEST_F(WordFormResolutionTest, ResolvesPrefixThenRulesThenLongestPrefix) {
 }
 
 TEST_F(WordFormResolutionTest, HostileTextIsMatchedLiterallyAndNeverFails) {
-    const QString hostile[] = {QStringLiteral("'; drop table lista1; --"), QStringLiteral("%"),
-                               QStringLiteral("_"), QStringLiteral("*"), QStringLiteral("?"),
-                               QStringLiteral("ca\\"), QStringLiteral("\"\x01\x7F"),
+    const QString hostile[] = {QStringLiteral("'; drop table lista1; --"),
+                               QStringLiteral("%"),
+                               QStringLiteral("_"),
+                               QStringLiteral("*"),
+                               QStringLiteral("?"),
+                               QStringLiteral("ca\\"),
+                               QStringLiteral("\"\x01\x7F"),
                                QStringLiteral("casă").repeated(25000)};
     for (const QString& box : hostile) {
         m_list.SetCurrentRow(0);

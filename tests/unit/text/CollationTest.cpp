@@ -66,7 +66,7 @@ TEST(Collation, PrefixTestAgreesWithOrder) {
 
 TEST(Collation, MalformedUtf8NeitherCrashesNorEqualsText) {
     EXPECT_NE(Collation::Compare(std::string_view("\xC3", 1), std::string_view("a", 1)), 0);
-    EXPECT_NE(Collation::Compare(std::string_view("\xFF\xFE", 2), std::string_view("", 0)), 0);
+    EXPECT_NE(Collation::Compare(std::string_view("\xFF\xFE", 2), std::string_view()), 0);
     EXPECT_EQ(Collation::Compare(std::string_view("\xE2\x82", 2), std::string_view("\xE2\x82", 2)),
               0);
 }

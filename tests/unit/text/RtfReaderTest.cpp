@@ -135,6 +135,8 @@ TEST(RtfReaderTest, RunsFollowGroupsAndMergeWhenAlike) {
 
 TEST(RtfReaderTest, TranslationDocument) {
     const RtfDocument document = RtfReader::Read(Fixture());
+    // Long lines are split on purpose.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     const std::vector<std::string> expected = {
         "li0: [ lup] 12pt b #000000 Arial",
         "li0:",
@@ -146,6 +148,7 @@ TEST(RtfReaderTest, TranslationDocument) {
         "li300: [ lup de mare] 11pt b #000080 Arial [ - old salt] 11pt #000080 Arial",
         "li300:",
     };
+    // NOLINTEND(bugprone-suspicious-missing-comma)
     EXPECT_EQ(Describe(document), expected);
     EXPECT_EQ(RtfPlainText(document).toStdString(),
               " lup\n"
