@@ -12,7 +12,9 @@
 namespace {
 
 [[noreturn]] void RunChild(const std::function<std::string()>& work, int out) {
-    // A crash here is an answer, not something to report or dump.
+    // A crash here is an answer, not something to report or dump: no handler
+    // the parent installed (a sanitizer's, a fuzzer's) runs for it.
+    for (const int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::signal(crash, SIG_DFL);
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);

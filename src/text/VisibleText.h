@@ -7,3 +7,6 @@
 // C1) written as \xHH, so that nothing read from a file can end a line or send
 // an escape sequence.
 QString VisibleText(QStringView text);
+
+// C0, DEL or C1.
+bool IsControlCharacter(char16_t unit);

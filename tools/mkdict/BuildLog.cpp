@@ -15,6 +15,10 @@ void BuildLog::SkipPart(const QString& file, qsizetype line, const QString& what
     Write(file + u':' + QString::number(line) + QStringLiteral(": ") + what);
 }
 
+void BuildLog::Note(const QString& file, qsizetype line, const QString& what) {
+    Write(file + u':' + QString::number(line) + QStringLiteral(": ") + what);
+}
+
 void BuildLog::Error(const QString& message) { Write(QStringLiteral("velta-mkdict: ") + message); }
 
 void BuildLog::Write(const QString& text) {
