@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
+#include <set>
+#include <tuple>
 
 #include "dictionary/DictionarySchema.h"
 #include "dictionary/IsolatedCall.h"
@@ -196,6 +198,8 @@ std::string ProbeSchema(const QByteArray& file, const QString& password) {
     }
 }
 
+using CheckedVersion = std::tuple<dev_t, ino_t, off_t, time_t, long, time_t, long>;
+
 // Before this process's engine parses a byte of it: a regular, non-empty file
 // whose schema is exactly the builder's, checked where a crash costs nothing.
 void CheckDictionaryFile(const QString& path, const QByteArray& file, const QString& password) {
@@ -203,11 +207,19 @@ void CheckDictionaryFile(const QString& path, const QByteArray& file, const QStr
     if (::stat(file.constData(), &status) != 0) throw DatabaseError("unable to open database file");
     if (!S_ISREG(status.st_mode)) NotADictionary(path, "not a regular file");
     if (status.st_size == 0) NotADictionary(path, "the file is empty");
+    // A file is checked once per process for as long as it stays the same: any
+    // change to it moves its change time on.
+    static std::set<CheckedVersion> checked;
+    const CheckedVersion version{
+        status.st_dev,          status.st_ino,         status.st_size,        status.st_mtim.tv_sec,
+        status.st_mtim.tv_nsec, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+    if (checked.contains(version)) return;
     const std::optional<std::string> answer =
         CallIsolated([&] { return ProbeSchema(file, password); }, std::chrono::seconds(20), 65536);
     if (!answer || answer->empty()) NotADictionary(path, "its schema cannot be read");
     switch (answer->front()) {
         case 'O':
+            checked.insert(version);
             return;
         case 'S':
             NotADictionary(path, answer->substr(1));

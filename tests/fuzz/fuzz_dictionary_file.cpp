@@ -30,12 +30,18 @@ void BuildWordLists(const QString& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // A new file for every input, made while the last one still exists: a file
+    // once checked is not checked again while its inode, size and times stay.
     static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("vorez.bts"));
+    static int count = 0;
+    static QString previous;
+    const QString path = folder.filePath(QStringLiteral("vorez-%1.bts").arg(++count));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
+    if (!file.open(QIODevice::WriteOnly)) return 0;
     file.write(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     file.close();
+    if (!previous.isEmpty()) QFile::remove(previous);
+    previous = path;
 
     BuildWordLists(path);
     for (const char* direction : {"ro-en", "en-ro"}) {

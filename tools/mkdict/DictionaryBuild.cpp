@@ -14,6 +14,7 @@
 #include "SourceReader.h"
 #include "WiktionaryReader.h"
 #include "dictionary/DictionaryWriter.h"
+#include "settings/RegularFile.h"
 
 namespace {
 
@@ -38,21 +39,19 @@ std::vector<Input> InputsOf(const MkdictOptions& options) {
     return inputs;
 }
 
+// Far above the largest extract (a few megabytes); also what memory can hold.
+constexpr qint64 kMaxInputBytes = qint64{256} << 20;
+
 // Reads all inputs before anything is written, so that a missing one costs nothing.
 bool ReadAll(std::vector<Input>& inputs, BuildLog& log) {
     for (Input& input : inputs) {
-        QFile file(input.path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            log.Error(QStringLiteral("cannot read ") + input.path + QStringLiteral(": ") +
-                      file.errorString());
+        QString problem;
+        std::optional<QByteArray> bytes = ReadRegularFile(input.path, kMaxInputBytes, &problem);
+        if (!bytes) {
+            log.Error(QStringLiteral("cannot read ") + input.path + QStringLiteral(": ") + problem);
             return false;
         }
-        input.bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            log.Error(QStringLiteral("cannot read ") + input.path + QStringLiteral(": ") +
-                      file.errorString());
-            return false;
-        }
+        input.bytes = std::move(*bytes);
     }
     return true;
 }
