@@ -14,14 +14,13 @@
 #include <stdexcept>
 
 #include "PaintCounter.h"
-#include "hotkey/hook1.h"
-#include "hotkey/hook1tnt.h"
+#include "hotkey/HotkeyOwner.h"
+#include "hotkey/SettingsWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/TranslationPane.h"
 #include "mainwindow/WordGrid.h"
-#include "mainwindow/dictionar.h"
-#include "mainwindow/uTradu2.h"
 #include "startup/PauseWithMessages.h"
-#include "startup/Unit2.h"
-#include "startup/Unit5.h"
+#include "startup/SplashScreen.h"
 
 namespace InProcessTimings {
 namespace {
@@ -35,7 +34,7 @@ double MsSince(Clock::time_point begin) {
 // The first reading starts the pause, the second ends it: no time passes in the splash.
 class NoPause : public TickSource {
   public:
-    std::uint32_t Now() override { return m_calls++ == 0 ? 0 : TZastavka::kPauseMs; }
+    std::uint32_t Now() override { return m_calls++ == 0 ? 0 : SplashScreen::kPauseMs; }
 
   private:
     int m_calls = 0;
@@ -82,8 +81,8 @@ void Settle(std::chrono::milliseconds time) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-std::unique_ptr<TMainForm> OpenWindow(const Folder& folder) {
-    auto window = std::make_unique<TMainForm>(folder.Ini(), folder.Path());
+std::unique_ptr<MainWindow> OpenWindow(const Folder& folder) {
+    auto window = std::make_unique<MainWindow>(folder.Ini(), folder.Path());
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window.get())) {
@@ -100,31 +99,29 @@ Samples Start(const QString& dictionary, int runs) {
     const Folder folder(dictionary);
     for (int run = 0; run < runs; ++run) {
         NoPause ticks;
-        std::unique_ptr<TMainForm> mainForm;
+        std::unique_ptr<MainWindow> mainWindow;
         PaintCounter* panePaints = nullptr;
         {
             const Clock::time_point begin = Clock::now();
             // As the entry does it.
-            {
-                TForm5 form5(
-                    [&] {
-                        mainForm = std::make_unique<TMainForm>(folder.Ini(), folder.Path());
-                        panePaints = new PaintCounter(*mainForm->Pane().descript()->viewport());
-                        mainForm->show();
-                    },
-                    &ticks);
-            }
-            TForm1 form1(*mainForm);
-            mainForm->SetSettingsWindow(&form1);
-            TForm2 form2;
-            form1.SetHotkeyOwner(&form2);
+            new SplashScreen(
+                [&] {
+                    mainWindow = std::make_unique<MainWindow>(folder.Ini(), folder.Path());
+                    panePaints = new PaintCounter(*mainWindow->Pane().TextView()->viewport());
+                    mainWindow->show();
+                },
+                &ticks);
+            SettingsWindow settingsWindow(*mainWindow);
+            mainWindow->SetSettingsWindow(&settingsWindow);
+            HotkeyOwner hotkeyOwner;
+            settingsWindow.SetHotkeyOwner(&hotkeyOwner);
             if (!ProcessUntil([&] { return panePaints->Count() > 0; }, std::chrono::seconds(10))) {
                 throw std::runtime_error("the pane was not painted after start");
             }
             samples.Add(MsSince(begin));
             Settle(std::chrono::milliseconds(100));
         }
-        mainForm.reset();
+        mainWindow.reset();
         Settle(std::chrono::milliseconds(100));
     }
     return samples;
@@ -132,10 +129,10 @@ Samples Start(const QString& dictionary, int runs) {
 
 Samples KeyToListPainted(const QString& dictionary, int keys, Samples& positioned) {
     const Folder folder(dictionary);
-    const std::unique_ptr<TMainForm> window = OpenWindow(folder);
-    WordGrid& grid = *window->Ui().cuvGrid;
+    const std::unique_ptr<MainWindow> window = OpenWindow(folder);
+    WordGrid& grid = *window->Ui().wordGrid;
     const PaintCounter paints(*grid.viewport());
-    // The list moves inside Timer2's handler: the paint that counts comes after that.
+    // The list moves inside the position timer's handler: the paint that counts comes after that.
     bool moved = false;
     int paintsAtMove = 0;
     Clock::time_point begin;
@@ -174,8 +171,8 @@ Samples KeyToListPainted(const QString& dictionary, int keys, Samples& positione
 
 Samples EnterToPanePainted(const QString& dictionary, int words, int& untranslated) {
     const Folder folder(dictionary);
-    const std::unique_ptr<TMainForm> window = OpenWindow(folder);
-    QTextEdit& pane = *window->Pane().descript();
+    const std::unique_ptr<MainWindow> window = OpenWindow(folder);
+    QTextEdit& pane = *window->Pane().TextView();
     const PaintCounter paints(*pane.viewport());
     QLineEdit* box = window->Edit();
     const qsizetype count = window->Words().Count();
@@ -188,7 +185,7 @@ Samples EnterToPanePainted(const QString& dictionary, int words, int& untranslat
         // Typed as a user would leave it: in the box, the list positioned on it.
         box->setText(word);
         QTest::keyClick(box, Qt::Key_End);
-        ProcessUntil([&] { return !window->Timer2Pending(); }, std::chrono::seconds(2));
+        ProcessUntil([&] { return !window->PositionPending(); }, std::chrono::seconds(2));
         Settle(std::chrono::milliseconds(5));
 
         const int before = paints.Count();

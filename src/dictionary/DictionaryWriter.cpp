@@ -1,7 +1,7 @@
 #include "dictionary/DictionaryWriter.h"
 
 #include "dictionary/DictionarySchema.h"
-#include "dictionary/crypt.h"
+#include "dictionary/IdentifierScrambling.h"
 
 namespace {
 

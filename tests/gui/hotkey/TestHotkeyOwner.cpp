@@ -5,8 +5,8 @@
 
 #include "Fakes.h"
 #include "SettingsFixture.h"
+#include "hotkey/HotkeyOwner.h"
 #include "hotkey/VirtualKey.h"
-#include "hotkey/hook1.h"
 #include "platform/InputPlatform.h"
 #include "platform/x11/X11KeyMap.h"
 
@@ -20,7 +20,7 @@ struct Owner {
     FakeGrabber* grabber = nullptr;
     FakeLauncher* launcher = nullptr;
     QStringList messages;
-    std::unique_ptr<TForm2> form;
+    std::unique_ptr<HotkeyOwner> form;
 
     void Create(std::function<void(FakeGrabber&)> prepare = {}) {
         auto fakeGrabber = std::make_unique<FakeGrabber>(log);
@@ -28,7 +28,7 @@ struct Owner {
         grabber = fakeGrabber.get();
         launcher = fakeLauncher.get();
         if (prepare) prepare(*grabber);
-        form = std::make_unique<TForm2>(
+        form = std::make_unique<HotkeyOwner>(
             HotkeyOwnerServices{std::move(fakeGrabber), std::move(fakeLauncher), log.Pause(),
                                 [this](const QString& text) { messages.append(text); },
                                 settings.Path(), QStringLiteral("/opt/velta/")});
@@ -82,9 +82,9 @@ void TestHotkeyOwner::registersCombinationFromSettings() {
     QCOMPARE(owner.log.entries,
              QStringList({QStringLiteral("AddAtom hookservicehotkey"),
                           QStringLiteral("Register %1 %2 %3").arg(kAtom).arg(modifiers).arg(key)}));
-    QCOMPARE(owner.form->HotKeyModifiers(), modifiers);
-    QCOMPARE(owner.form->HotKeyCode(), key);
-    QCOMPARE(owner.form->HotKeyAtom(), kAtom);
+    QCOMPARE(owner.form->Modifiers(), modifiers);
+    QCOMPARE(owner.form->KeyCode(), key);
+    QCOMPARE(owner.form->Atom(), kAtom);
     QVERIFY(owner.messages.isEmpty());
 }
 
@@ -147,7 +147,7 @@ void TestHotkeyOwner::reregistrationUnregistersPausesAndRegistersAnew() {
              QStringList({QStringLiteral("Unregister %1").arg(kAtom), QStringLiteral("pause 1000"),
                           QStringLiteral("AddAtom hookservicehotkey"),
                           QStringLiteral("Register %1 2 81").arg(kAtom)}));
-    QCOMPARE(owner.form->HotKeyModifiers(), 2);
+    QCOMPARE(owner.form->Modifiers(), 2);
     // The request itself (0, 0) is no press of Ctrl+Q, and a press of the old Q queued before
     // the change no longer matches.
     owner.grabber->Press(kAtom, hotkey::Combination(0, 81));

@@ -12,7 +12,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "mainwindow/uTradu2.h"
+#include "mainwindow/TranslationPane.h"
 #include "platform/WindowStacking.h"
 #include "settings/IniFile.h"
 
@@ -60,7 +60,7 @@ class PaneTest : public QObject {
         QFETCH(QString, ini);
         QFETCH(QRect, bounds);
         if (!ini.isEmpty()) WriteIni(IniPath(), ini);
-        TfrmTradu2 pane(IniPath());
+        TranslationPane pane(IniPath());
         QCOMPARE(pane.size(), bounds.size());
         QCOMPARE(pane.pos(), bounds.topLeft());
         // The window system keeps the place and size asked for.
@@ -73,7 +73,7 @@ class PaneTest : public QObject {
 
     void GeometryWrittenAtCloseAndReadBack() {
         {
-            TfrmTradu2 pane(IniPath());
+            TranslationPane pane(IniPath());
             pane.LoadDocument(LongDocument("casa", 3));
             pane.show();
             QVERIFY(QTest::qWaitForWindowExposed(&pane));
@@ -83,7 +83,7 @@ class PaneTest : public QObject {
             QTRY_COMPARE(pane.size(), QSize(270, 190));
             QVERIFY(pane.close());
             QVERIFY(!pane.isVisible());
-            QVERIFY(pane.descript()->toPlainText().startsWith(QStringLiteral("casa 0")));
+            QVERIFY(pane.TextView()->toPlainText().startsWith(QStringLiteral("casa 0")));
         }
         const IniFile ini(IniPath());
         QCOMPARE(ini.ReadInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), 0), 270);
@@ -91,7 +91,7 @@ class PaneTest : public QObject {
         QCOMPARE(ini.ReadInteger(QStringLiteral("PositionT"), QStringLiteral("X"), 0), 310);
         QCOMPARE(ini.ReadInteger(QStringLiteral("PositionT"), QStringLiteral("Y"), 0), 260);
 
-        TfrmTradu2 next(IniPath());
+        TranslationPane next(IniPath());
         next.show();
         QVERIFY(QTest::qWaitForWindowExposed(&next));
         QTRY_COMPARE(next.pos(), QPoint(310, 260));
@@ -99,31 +99,31 @@ class PaneTest : public QObject {
     }
 
     void WriteFailureIgnored() {
-        TfrmTradu2 pane(m_folder.filePath(QStringLiteral("no such folder/velta.ini")));
+        TranslationPane pane(m_folder.filePath(QStringLiteral("no such folder/velta.ini")));
         pane.LoadDocument(LongDocument("lup", 2));
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         QVERIFY(pane.close());
         QVERIFY(!pane.isVisible());
-        QVERIFY(pane.descript()->toPlainText().startsWith(QStringLiteral("lup 0")));
+        QVERIFY(pane.TextView()->toPlainText().startsWith(QStringLiteral("lup 0")));
         QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("no such folder"))));
     }
 
     void LoadReplacesContentAndShowsBeginning() {
-        TfrmTradu2 pane(IniPath());
+        TranslationPane pane(IniPath());
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        QTextEdit* descript = pane.descript();
+        QTextEdit* text = pane.TextView();
         pane.LoadDocument(LongDocument("first", 80));
-        QScrollBar* bar = descript->verticalScrollBar();
+        QScrollBar* bar = text->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
-        descript->moveCursor(QTextCursor::End);
+        text->moveCursor(QTextCursor::End);
         bar->setValue(bar->maximum());
 
         pane.LoadDocument(LongDocument("second", 60));
-        QVERIFY(descript->toPlainText().startsWith(QStringLiteral("second 0\n")));
-        QVERIFY(!descript->toPlainText().contains(QStringLiteral("first")));
-        QCOMPARE(descript->textCursor().position(), 0);
+        QVERIFY(text->toPlainText().startsWith(QStringLiteral("second 0\n")));
+        QVERIFY(!text->toPlainText().contains(QStringLiteral("first")));
+        QCOMPARE(text->textCursor().position(), 0);
         QCOMPARE(bar->value(), 0);
     }
 
@@ -137,7 +137,7 @@ class PaneTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&other));
         box->setFocus();
 
-        TfrmTradu2 pane(IniPath());
+        TranslationPane pane(IniPath());
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         QVERIFY(pane.close());  // closed by the user, then a translation comes
@@ -182,47 +182,47 @@ class PaneTest : public QObject {
             clipboard->setText(QStringLiteral("held before"));
         }
 
-        TfrmTradu2 pane(IniPath());
+        TranslationPane pane(IniPath());
         pane.LoadDocument(LongDocument("casa", 2));
         pane.show();
         pane.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&pane));
-        QTextEdit* descript = pane.descript();
-        descript->setFocus();
-        descript->selectAll();
+        QTextEdit* text = pane.TextView();
+        text->setFocus();
+        text->selectAll();
 
         const auto held = Qt::KeyboardModifiers(modifiers);
-        QTest::keyPress(descript, Qt::Key(key), held);
+        QTest::keyPress(text, Qt::Key(key), held);
         if (key == Qt::Key_C) {
-            QCOMPARE(clipboard->text(), descript->textCursor().selection().toPlainText());
+            QCOMPARE(clipboard->text(), text->textCursor().selection().toPlainText());
         }
-        QTest::keyRelease(descript, Qt::Key(key), held);
+        QTest::keyRelease(text, Qt::Key(key), held);
         QTRY_VERIFY(clipboard->text().isEmpty());
         QVERIFY(clipboard->mimeData()->formats().isEmpty());
     }
 
     void ReadOnlyWrappingWithoutContextMenu() {
-        TfrmTradu2 pane(IniPath());
+        TranslationPane pane(IniPath());
         pane.LoadDocument(
             "{\\rtf1\\ansi a long line of words that cannot fit in two hundred pixels at all}");
         pane.show();
         pane.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&pane));
-        QTextEdit* descript = pane.descript();
+        QTextEdit* text = pane.TextView();
 
-        const QString before = descript->toPlainText();
-        descript->setFocus();
-        QTest::keyClicks(descript, QStringLiteral("xyz"));
-        QTest::keyClick(descript, Qt::Key_Backspace);
-        QCOMPARE(descript->toPlainText(), before);
+        const QString before = text->toPlainText();
+        text->setFocus();
+        QTest::keyClicks(text, QStringLiteral("xyz"));
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QCOMPARE(text->toPlainText(), before);
 
-        QTRY_VERIFY(descript->document()->firstBlock().layout()->lineCount() > 1);
-        QVERIFY(!descript->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(text->document()->firstBlock().layout()->lineCount() > 1);
+        QVERIFY(!text->horizontalScrollBar()->isVisible());
 
-        const QImage look = descript->viewport()->grab().toImage();
+        const QImage look = text->viewport()->grab().toImage();
         QCOMPARE(QColor(look.pixel(look.width() - 3, look.height() - 3)), QColor(236, 255, 241));
 
-        QWidget* viewport = descript->viewport();
+        QWidget* viewport = text->viewport();
         const QPoint at(20, 20);
         QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &request);
@@ -234,7 +234,7 @@ class PaneTest : public QObject {
     // also across a close.
     void StayOnTopBand() {
         const auto stacking = CreateWindowStacking();
-        TfrmTradu2 pane(IniPath());
+        TranslationPane pane(IniPath());
         QVERIFY(pane.StaysOnTop());
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));

@@ -1,4 +1,4 @@
-#include "mainwindow/uTradu2.h"
+#include "mainwindow/TranslationPane.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -14,12 +14,12 @@
 #include "resources/VeltaResources.h"
 #include "settings/IniFile.h"
 
-TfrmTradu2::TfrmTradu2(QWidget* parent) : TfrmTradu2(SettingsFilePath(), parent) {}
+TranslationPane::TranslationPane(QWidget* parent) : TranslationPane(SettingsFilePath(), parent) {}
 
-TfrmTradu2::TfrmTradu2(const QString& settingsPath, QWidget* parent)
+TranslationPane::TranslationPane(const QString& settingsPath, QWidget* parent)
     : QWidget(parent, Qt::Window), m_settingsPath(settingsPath) {
     InitVeltaResources();
-    setObjectName(QStringLiteral("frmTradu2"));
+    setObjectName(QStringLiteral("translationPane"));
     setWindowTitle(QStringLiteral("VELTA (Traducere / Translation)"));
     // Every translation shows the pane; none of them may take the focus from the main window.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -30,31 +30,31 @@ TfrmTradu2::TfrmTradu2(const QString& settingsPath, QWidget* parent)
     framePalette.setColor(QPalette::Window, palette().color(QPalette::Disabled, QPalette::Text));
     setPalette(framePalette);
 
-    m_descript = new QTextEdit(this);
-    m_descript->setObjectName(QStringLiteral("descript"));
-    m_descript->setReadOnly(true);
-    m_descript->setAccessibleName(QStringLiteral("Translation"));
-    m_descript->setAccessibleDescription(
+    m_text = new QTextEdit(this);
+    m_text->setObjectName(QStringLiteral("translationText"));
+    m_text->setReadOnly(true);
+    m_text->setAccessibleName(QStringLiteral("Translation"));
+    m_text->setAccessibleDescription(
         QStringLiteral("The word's translations by dictionary and part of speech, then the "
                        "phrases that contain it. Read only."));
-    m_descript->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_descript->setFrameShape(QFrame::NoFrame);
-    m_descript->setLineWrapMode(QTextEdit::WidgetWidth);
-    m_descript->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_descript->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_descript->setContextMenuPolicy(Qt::NoContextMenu);
-    m_descript->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
-    m_descript->installEventFilter(this);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text->setFrameShape(QFrame::NoFrame);
+    m_text->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_text->setContextMenuPolicy(Qt::NoContextMenu);
+    m_text->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_text->installEventFilter(this);
     SetBackground(DefaultBackground());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_descript);
+    layout->addWidget(m_text);
 
-    FormCreate();
+    ReadGeometry();
 }
 
-void TfrmTradu2::FormCreate() {
+void TranslationPane::ReadGeometry() {
     const IniFile ini(m_settingsPath);
     resize(ini.ReadInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), kDefaultWidth),
            height());
@@ -64,42 +64,42 @@ void TfrmTradu2::FormCreate() {
     move(x(), ini.ReadInteger(QStringLiteral("PositionT"), QStringLiteral("Y"), kDefaultY));
 }
 
-void TfrmTradu2::LoadDocument(const QByteArray& rtf) {
-    RtfTextDocument::Load(*m_descript->document(), rtf, m_descript->logicalDpiX());
-    m_descript->moveCursor(QTextCursor::Start);
-    m_descript->verticalScrollBar()->setValue(0);
+void TranslationPane::LoadDocument(const QByteArray& rtf) {
+    RtfTextDocument::Load(*m_text->document(), rtf, m_text->logicalDpiX());
+    m_text->moveCursor(QTextCursor::Start);
+    m_text->verticalScrollBar()->setValue(0);
 }
 
-void TfrmTradu2::ShowWithoutActivating() {
+void TranslationPane::ShowWithoutActivating() {
     if (!isVisible()) show();
     // A fresh translation must be seen: bring the pane above the main window
     // without taking the keyboard focus from it.
     raise();
 }
 
-void TfrmTradu2::SetBackground(const QColor& color) {
-    QPalette colours = m_descript->palette();
+void TranslationPane::SetBackground(const QColor& color) {
+    QPalette colours = m_text->palette();
     colours.setColor(QPalette::Base, color);
-    m_descript->setPalette(colours);
+    m_text->setPalette(colours);
 }
 
-void TfrmTradu2::SetStayOnTop(bool on) {
+void TranslationPane::SetStayOnTop(bool on) {
     m_stayOnTop = on;
     if (isVisible()) CreateWindowStacking()->SetAbove(*this, on);
 }
 
-void TfrmTradu2::CloseWithoutSaving() { hide(); }
+void TranslationPane::CloseWithoutSaving() { hide(); }
 
-void TfrmTradu2::showEvent(QShowEvent* event) {
+void TranslationPane::showEvent(QShowEvent* event) {
     // The window manager forgets the band of a window that was hidden; give it back once
     // this show has mapped the window.
     if (!event->spontaneous()) {
-        QMetaObject::invokeMethod(this, &TfrmTradu2::ApplyBand, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TranslationPane::ApplyBand, Qt::QueuedConnection);
     }
     QWidget::showEvent(event);
 }
 
-void TfrmTradu2::ApplyBand() {
+void TranslationPane::ApplyBand() {
     if (!isVisible()) return;
     try {
         CreateWindowStacking()->SetAbove(*this, m_stayOnTop);
@@ -108,12 +108,12 @@ void TfrmTradu2::ApplyBand() {
     }
 }
 
-void TfrmTradu2::closeEvent(QCloseEvent* event) {
+void TranslationPane::closeEvent(QCloseEvent* event) {
     WriteGeometry();
     event->accept();
 }
 
-void TfrmTradu2::WriteGeometry() {
+void TranslationPane::WriteGeometry() {
     try {
         IniFile ini(m_settingsPath);
         ini.WriteInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), width());
@@ -125,12 +125,12 @@ void TfrmTradu2::WriteGeometry() {
     }
 }
 
-bool TfrmTradu2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_descript && event->type() == QEvent::KeyRelease) descriptKeyUp();
+bool TranslationPane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_text && event->type() == QEvent::KeyRelease) OnTextKeyUp();
     return QWidget::eventFilter(watched, event);
 }
 
-void TfrmTradu2::descriptKeyUp() {
+void TranslationPane::OnTextKeyUp() {
     // The rich edit copies when the key goes down; emptying the clipboard when it comes up
     // keeps the translations from being taken out by keyboard.
     QGuiApplication::clipboard()->clear(QClipboard::Clipboard);

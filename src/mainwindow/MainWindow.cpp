@@ -1,4 +1,4 @@
-#include "mainwindow/dictionar.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,14 +14,14 @@
 
 #include "dictionary/DatabasePassword.h"
 #include "lookup/WordFormResolution.h"
+#include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
 #include "mainwindow/KeyboardRemap.h"
 #include "mainwindow/MenuPictures.h"
 #include "mainwindow/NotificationIcon.h"
-#include "mainwindow/Unit1.h"
+#include "mainwindow/TranslationPane.h"
 #include "mainwindow/WordGrid.h"
 #include "mainwindow/WordListModel.h"
-#include "mainwindow/uTradu2.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/WindowStacking.h"
 #include "settings/IniFile.h"
@@ -50,14 +50,14 @@ class BusyCursor {
 
 }  // namespace
 
-TMainForm::TMainForm(QString settingsPath, QString workingFolder, QWidget* parent)
+MainWindow::MainWindow(QString settingsPath, QString workingFolder, QWidget* parent)
     : QMainWindow(parent),
       m_settingsPath(std::move(settingsPath)),
       m_workingFolder(std::move(workingFolder)),
       m_stacking(CreateWindowStacking()),
       m_keyboard(CreateKeyboardLayout()),
       m_model(new WordListModel(m_list, this)) {
-    setObjectName(QStringLiteral("MainForm"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(kDesignCaption);
     setWindowIcon(QApplication::windowIcon().isNull() ? MenuPictures::ApplicationIcon()
                                                       : QApplication::windowIcon());
@@ -70,18 +70,17 @@ TMainForm::TMainForm(QString settingsPath, QString workingFolder, QWidget* paren
     setAccessibleDescription(
         QStringLiteral("Romanian-English dictionary: type a word or pick it from the list; its "
                        "translation shows in the translation window."));
-    m_ui = MainFormUi::Build(*this, m_model);
+    m_ui = MainWindowControls::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
-    // The grid reads its own layout as it is loaded, before the creation handler.
-    m_ui.cuvGrid->LoadLayout(IniFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini"))));
+    // The grid reads its own layout first, as it is built.
+    m_ui.wordGrid->LoadLayout(IniFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini"))));
     ConnectHandlers();
     qApp->installEventFilter(this);
-    FormCreate();
+    LoadSettingsAndDictionary();
 }
 
-void TMainForm::FormCreate() {
-    // The auxiliary window frmTradu has no behaviour and no equivalent here.
-    m_pane = std::make_unique<TfrmTradu2>(m_settingsPath);
+void MainWindow::LoadSettingsAndDictionary() {
+    m_pane = std::make_unique<TranslationPane>(m_settingsPath);
     m_pane->ShowWithoutActivating();
     m_selectionMode = 1;
 
@@ -120,14 +119,14 @@ void TMainForm::FormCreate() {
     }
 }
 
-TMainForm::~TMainForm() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     IniFile ini(m_settingsPath);
     try {
         ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("Width"), width());
         ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("Height"), height());
         ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("gridHeight"),
-                         m_ui.cuvGrid->height());
+                         m_ui.wordGrid->height());
         ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("X"), x());
         ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("Y"), y());
         ini.WriteString(QStringLiteral("Lang"), QStringLiteral("limba"), m_languages.limba);
@@ -137,81 +136,86 @@ TMainForm::~TMainForm() {
         VeltaApplication::ShowMessage(QStringLiteral("Unable to save changes in .ini file!"));
     }
     IniFile gridFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini")));
-    m_ui.cuvGrid->SaveLayout(gridFile);
+    m_ui.wordGrid->SaveLayout(gridFile);
     // The grid goes before the list it shows.
     delete takeCentralWidget();
 }
 
 template <typename Handler>
-auto TMainForm::Guarded(Handler handler) {
+auto MainWindow::Guarded(Handler handler) {
     return [this, handler] {
         VeltaApplication::RunHandler([this, &handler] { std::invoke(handler, this); });
     };
 }
 
-void TMainForm::ConnectHandlers() {
-    m_ui.edit->keyDown = [this](QKeyEvent* event) {
-        VeltaApplication::RunHandler([this, event] { editKeyDown(event); });
+void MainWindow::ConnectHandlers() {
+    m_ui.inputBox->keyDown = [this](QKeyEvent* event) {
+        VeltaApplication::RunHandler([this, event] { OnInputKeyDown(event); });
     };
-    m_ui.edit->typedCharacter = [this](const QString& typed) { return editKeyPress(typed); };
-    m_ui.edit->keyUp = [this](QKeyEvent* event) {
-        VeltaApplication::RunHandler([this, event] { editKeyUp(event); });
+    m_ui.inputBox->typedCharacter = [this](const QString& typed) {
+        return RemapTypedCharacter(typed);
     };
-    connect(&m_timer2, &QTimer::timeout, this, Guarded(&TMainForm::Timer2Timer));
-    connect(&m_timer3, &QTimer::timeout, this, Guarded(&TMainForm::Timer3Timer));
+    m_ui.inputBox->keyUp = [this](QKeyEvent* event) {
+        VeltaApplication::RunHandler([this, event] { OnInputKeyUp(event); });
+    };
+    connect(&m_positionTimer, &QTimer::timeout, this, Guarded(&MainWindow::PositionOnTypedPrefix));
+    connect(&m_resolveTimer, &QTimer::timeout, this, Guarded(&MainWindow::ResolveTypedWord));
     for (QToolButton* button : m_ui.letterButtons) {
         const int tag = button->property("Tag").toInt();
         connect(button, &QToolButton::clicked, this,
-                Guarded([tag](TMainForm* form) { form->AdvToolButton3Click(tag); }));
+                Guarded([tag](MainWindow* form) { form->InsertLetter(tag); }));
     }
-    connect(m_ui.cuvGrid, &WordGrid::RowPicked, this,
+    connect(m_ui.wordGrid, &WordGrid::RowPicked, this,
             [this](int row) { m_list.SetCurrentRow(row); });
-    connect(m_ui.cuvGrid, &QAbstractItemView::clicked, this, Guarded(&TMainForm::cuvGridClick));
-    connect(m_ui.cuvGrid, &QAbstractItemView::doubleClicked, this,
-            Guarded(&TMainForm::Translate));  // cuvGridDblClick
-    connect(m_ui.Copy1, &QToolButton::clicked, this, Guarded(&TMainForm::Copy1Click));
-    connect(m_ui.Paste1, &QToolButton::clicked, this, Guarded(&TMainForm::Paste1Click));
-    connect(m_ui.TranslateBtn, &QToolButton::clicked, this, Guarded(&TMainForm::Translate));
-    connect(m_ui.DirectionBtn, &QToolButton::clicked, this, Guarded(&TMainForm::DirectionBtnClick));
-    connect(m_ui.AboveBut, &QToolButton::clicked, this, Guarded(&TMainForm::AboveButClick));
-    connect(m_ui.CheckBox2, &QCheckBox::toggled, this, Guarded(&TMainForm::CheckBox2Click));
-    connect(m_ui.SelButton, &QToolButton::clicked, this, Guarded(&TMainForm::SelButtonClick));
+    connect(m_ui.wordGrid, &QAbstractItemView::clicked, this,
+            Guarded(&MainWindow::TakeClickedHeadword));
+    connect(m_ui.wordGrid, &QAbstractItemView::doubleClicked, this,
+            Guarded(&MainWindow::Translate));
+    connect(m_ui.copyButton, &QToolButton::clicked, this, Guarded(&MainWindow::CopyFromBox));
+    connect(m_ui.pasteButton, &QToolButton::clicked, this, Guarded(&MainWindow::PasteIntoBox));
+    connect(m_ui.translateButton, &QToolButton::clicked, this, Guarded(&MainWindow::Translate));
+    connect(m_ui.directionButton, &QToolButton::clicked, this,
+            Guarded(&MainWindow::SwitchDirection));
+    connect(m_ui.aboveAllButton, &QToolButton::clicked, this, Guarded(&MainWindow::ToggleAboveAll));
+    connect(m_ui.phraseSearchBox, &QCheckBox::toggled, this,
+            Guarded(&MainWindow::SwitchPhraseSearch));
+    connect(m_ui.searchButton, &QToolButton::clicked, this, Guarded(&MainWindow::SearchPhrases));
 
-    connect(m_menu.Direction1, &QAction::triggered, this, Guarded(&TMainForm::DirectionBtnClick));
-    connect(m_menu.Minimize2, &QAction::triggered, this, Guarded(&TMainForm::minExecute));
-    connect(m_menu.N3, &QAction::triggered, this, &TMainForm::close);  // N3Click
-    connect(m_menu.MenuItem2, &QAction::triggered, this, Guarded(&TMainForm::Copy1Click));
-    connect(m_menu.MenuItem3, &QAction::triggered, this, Guarded(&TMainForm::Paste1Click));
-    connect(m_menu.MenuItem6, &QAction::triggered, this,
-            Guarded(&TMainForm::Translate));  // MenuItem6Click
-    connect(m_menu.Selectare1, &QAction::triggered, this, Guarded(&TMainForm::Selectare1Click));
-    connect(m_menu.N6, &QAction::triggered, this, Guarded([](TMainForm* form) {
+    connect(m_menu.direction, &QAction::triggered, this, Guarded(&MainWindow::SwitchDirection));
+    connect(m_menu.minimize, &QAction::triggered, this, Guarded(&MainWindow::MinimizeToTaskbar));
+    connect(m_menu.exit, &QAction::triggered, this, &MainWindow::close);
+    connect(m_menu.copy, &QAction::triggered, this, Guarded(&MainWindow::CopyFromBox));
+    connect(m_menu.paste, &QAction::triggered, this, Guarded(&MainWindow::PasteIntoBox));
+    connect(m_menu.translate, &QAction::triggered, this, Guarded(&MainWindow::Translate));
+    connect(m_menu.phraseSearch, &QAction::triggered, this,
+            Guarded(&MainWindow::TogglePhraseSearchBox));
+    connect(m_menu.aboveAll, &QAction::triggered, this, Guarded([](MainWindow* form) {
                 // The check mark is the handler's to flip, as for the tool button.
-                form->m_menu.N6->setChecked(!form->m_menu.N6->isChecked());
-                form->AboveButClick();
+                form->m_menu.aboveAll->setChecked(!form->m_menu.aboveAll->isChecked());
+                form->ToggleAboveAll();
             }));
-    connect(m_menu.Options1, &QAction::triggered, this, Guarded(&TMainForm::Options1Click));
-    connect(m_menu.MenuItem8, &QAction::triggered, this, Guarded(&TMainForm::MenuItem8Click));
-    connect(m_menu.MenuItem13, &QAction::triggered, this, [] { TAboutForm::ShowInfo(); });
-    connect(m_menu.ExitA, &QAction::triggered, this, &TMainForm::close);  // ExitAExecute
-    connect(m_menu.min, &QAction::triggered, this, Guarded(&TMainForm::minExecute));
+    connect(m_menu.options, &QAction::triggered, this, Guarded(&MainWindow::ShowSettingsWindow));
+    connect(m_menu.help, &QAction::triggered, this, Guarded(&MainWindow::ShowHelp));
+    connect(m_menu.info, &QAction::triggered, this, [] { InfoWindow::ShowInfo(); });
+    connect(m_menu.exitKey, &QAction::triggered, this, &MainWindow::close);
+    connect(m_menu.minimizeKey, &QAction::triggered, this, Guarded(&MainWindow::MinimizeToTaskbar));
 }
 
-QLineEdit* TMainForm::Edit() { return m_ui.edit; }
+QLineEdit* MainWindow::Edit() { return m_ui.inputBox; }
 
-Database& TMainForm::Db() {
+Database& MainWindow::Db() {
     if (!m_db) throw DatabaseError("The dictionary is not open.");
     return *m_db;
 }
 
-void TMainForm::RebuildWordList(const WordListQuery::Text& query) {
+void MainWindow::RebuildWordList(const WordListQuery::Text& query) {
     m_model->Rebuild(Db(), query);
     FollowList();
 }
 
-void TMainForm::FollowList() { m_ui.cuvGrid->FollowRow(m_list.CurrentRow()); }
+void MainWindow::FollowList() { m_ui.wordGrid->FollowRow(m_list.CurrentRow()); }
 
-void TMainForm::Translate() {
+void MainWindow::Translate() {
     Db();
     const std::optional<QByteArray> document = m_document->Build(m_list, m_languages, m_verbPrefix);
     if (!document) return;
@@ -219,7 +223,7 @@ void TMainForm::Translate() {
     m_pane->ShowWithoutActivating();
 }
 
-void TMainForm::DirectionBtnClick() {
+void MainWindow::SwitchDirection() {
     if (m_languages.limba == kOne) {
         m_languages.limba = kTwo;
         m_languages.tranlang = kOne;
@@ -235,11 +239,11 @@ void TMainForm::DirectionBtnClick() {
     const bool variant = !m_languages.dia.isEmpty() && m_languages.limba == kOne;
     RebuildWordList(WordListQuery::Build(m_languages.limba, m_languages.dia, variant,
                                          WordListQuery::Order::Ascending));
-    m_timer3.Arm();
+    m_resolveTimer.Arm();
     QCoreApplication::processEvents();
 }
 
-void TMainForm::ApplySpellingVariant(const QString& dia) {
+void MainWindow::ApplySpellingVariant(const QString& dia) {
     m_languages.dia = dia;
     // The Settings window's test: tranlang, where the others test limba.
     const bool variant = !m_languages.dia.isEmpty() && m_languages.tranlang == kTwo;
@@ -247,7 +251,7 @@ void TMainForm::ApplySpellingVariant(const QString& dia) {
                                          WordListQuery::Order::Ascending));
 }
 
-void TMainForm::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_shownBefore) {
         m_shownBefore = true;
@@ -258,46 +262,48 @@ void TMainForm::showEvent(QShowEvent* event) {
             // Without such a band there is nothing to leave.
         }
     }
-    m_ui.edit->setFocus();
-    m_ui.SelButton->setVisible(m_selectionMode == 2);
+    m_ui.inputBox->setFocus();
+    m_ui.searchButton->setVisible(m_selectionMode == 2);
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     m_pane->close();
-    if (m_icon) m_icon->Ic(NotificationIcon::Delete);
+    if (m_icon) m_icon->Apply(NotificationIcon::Delete);
     QCoreApplication::quit();
     event->accept();
 }
 
 // The phrase search.
 
-void TMainForm::CheckBox2Click() {
+void MainWindow::SwitchPhraseSearch() {
     if (m_selectionMode == 1) {
         m_selectionMode = 2;
-        m_menu.Selectare1->setText(QStringLiteral("Selection"));
-        m_ui.SelButton->show();
+        m_menu.phraseSearch->setText(QStringLiteral("Selection"));
+        m_ui.searchButton->show();
         return;
     }
     m_selectionMode = 1;
-    m_menu.Selectare1->setText(QStringLiteral("No Selection"));
-    m_ui.SelButton->hide();
+    m_menu.phraseSearch->setText(QStringLiteral("No Selection"));
+    m_ui.searchButton->hide();
     RebuildWordList(
         WordListQuery::Build(m_languages.limba, QString(), false, WordListQuery::Order::Plain));
-    m_timer2.Arm();
+    m_positionTimer.Arm();
 }
 
-void TMainForm::Selectare1Click() { m_ui.CheckBox2->setChecked(!m_ui.CheckBox2->isChecked()); }
+void MainWindow::TogglePhraseSearchBox() {
+    m_ui.phraseSearchBox->setChecked(!m_ui.phraseSearchBox->isChecked());
+}
 
-void TMainForm::SelButtonClick() {
+void MainWindow::SearchPhrases() {
     if (m_selectionMode != 2) {
         Translate();
         return;
     }
     {
         const BusyCursor busy(*this);
-        RebuildWordList(WordListQuery::PhraseSearch(m_languages.limba, m_ui.edit->text()));
+        RebuildWordList(WordListQuery::PhraseSearch(m_languages.limba, m_ui.inputBox->text()));
     }
-    m_timer2.Arm();
+    m_positionTimer.Arm();
     if (m_list.Eof()) {
         VeltaApplication::ShowMessage(
             QStringLiteral("Nu exista asa cuvint in baza de date/ Sorry, no such a word in our "
@@ -308,20 +314,20 @@ void TMainForm::SelButtonClick() {
 
 // The input box and the list.
 
-void TMainForm::CurrentHeadwordIntoBox() {
+void MainWindow::CurrentHeadwordIntoBox() {
     FollowList();
-    m_ui.edit->setText(m_list.CurrentHeadword());
-    m_ui.edit->selectAll();
+    m_ui.inputBox->setText(m_list.CurrentHeadword());
+    m_ui.inputBox->selectAll();
 }
 
-void TMainForm::editKeyDown(QKeyEvent* event) {
-    m_ui.edit->setFocus();
+void MainWindow::OnInputKeyDown(QKeyEvent* event) {
+    m_ui.inputBox->setFocus();
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // Plain Enter is the menu's; this is Enter with Shift, Ctrl or Alt.
             Translate();
-            m_ui.edit->selectAll();
+            m_ui.inputBox->selectAll();
             break;
         case Qt::Key_Space:
             break;
@@ -343,81 +349,81 @@ void TMainForm::editKeyDown(QKeyEvent* event) {
             CurrentHeadwordIntoBox();
             break;
         default:
-            m_timer2.Arm();
+            m_positionTimer.Arm();
             break;
     }
 }
 
-QString TMainForm::editKeyPress(const QString& typed) {
+QString MainWindow::RemapTypedCharacter(const QString& typed) {
     if (!KeyboardRemap::MayRemap(typed)) return typed;
     return KeyboardRemap::Remap(typed, m_keyboard->ActiveLayoutName(), m_languages.limba);
 }
 
-void TMainForm::editKeyUp(QKeyEvent* event) {
+void MainWindow::OnInputKeyUp(QKeyEvent* event) {
     if (event->key() == Qt::Key_V && event->modifiers().testFlag(Qt::ControlModifier)) {
-        m_ui.edit->setText(TrimBlanks(m_ui.edit->text()));
-        m_timer3.Arm();
+        m_ui.inputBox->setText(TrimBlanks(m_ui.inputBox->text()));
+        m_resolveTimer.Arm();
     }
 }
 
-void TMainForm::Timer2Timer() {
-    m_timer2.stop();
-    m_list.PositionOnPrefix(TrimBlanks(m_ui.edit->text()));
+void MainWindow::PositionOnTypedPrefix() {
+    m_positionTimer.stop();
+    m_list.PositionOnPrefix(TrimBlanks(m_ui.inputBox->text()));
     FollowList();
 }
 
-void TMainForm::Timer3Timer() {
-    m_timer3.stop();
+void MainWindow::ResolveTypedWord() {
+    m_resolveTimer.stop();
     Db();
     const QString word =
-        ResolveWordForm(*m_rules, m_list, m_ui.edit->text(), m_languages.limba, [this] {
+        ResolveWordForm(*m_rules, m_list, m_ui.inputBox->text(), m_languages.limba, [this] {
             FollowList();
             Translate();
         });
-    m_ui.edit->setText(word);
-    m_ui.edit->setFocus();
-    m_ui.edit->selectAll();
+    m_ui.inputBox->setText(word);
+    m_ui.inputBox->setFocus();
+    m_ui.inputBox->selectAll();
 }
 
-void TMainForm::AdvToolButton3Click(int tag) {
-    InputBox& box = *m_ui.edit;
+void MainWindow::InsertLetter(int tag) {
+    InputBox& box = *m_ui.inputBox;
     QString text = box.selectedText().size() > 1 ? QString() : box.text();
     const int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
-    text.insert(std::min<qsizetype>(start, text.size()), MainFormUi::LetterOfTag(tag));
+    text.insert(std::min<qsizetype>(start, text.size()), MainWindowControls::LetterOfTag(tag));
     box.setText(text);
     box.setCursorPosition(std::min<int>(start + 1, static_cast<int>(box.text().size())));
-    m_timer2.Restart();
+    m_positionTimer.Restart();
 }
 
-void TMainForm::cuvGridClick() {
-    m_ui.edit->setText(m_list.CurrentHeadword());
-    m_ui.edit->selectAll();
-    m_ui.edit->setFocus();
+void MainWindow::TakeClickedHeadword() {
+    m_ui.inputBox->setText(m_list.CurrentHeadword());
+    m_ui.inputBox->selectAll();
+    m_ui.inputBox->setFocus();
 }
 
-void TMainForm::Copy1Click() {
-    if (m_ui.edit->hasFocus()) m_ui.edit->copy();
+void MainWindow::CopyFromBox() {
+    if (m_ui.inputBox->hasFocus()) m_ui.inputBox->copy();
 }
 
-void TMainForm::Paste1Click() {
-    m_ui.edit->paste();
-    m_ui.edit->setText(TrimBlanks(m_ui.edit->text()));
-    m_timer3.Arm();
+void MainWindow::PasteIntoBox() {
+    m_ui.inputBox->paste();
+    m_ui.inputBox->setText(TrimBlanks(m_ui.inputBox->text()));
+    m_resolveTimer.Arm();
 }
 
 // The window.
 
-bool TMainForm::IsMenuShortcut(const QKeyEvent& key) const {
+bool MainWindow::IsMenuShortcut(const QKeyEvent& key) const {
     const QKeySequence pressed(
         QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
-    for (const QAction* action : {m_menu.Minimize2, m_menu.N3, m_menu.MenuItem2, m_menu.MenuItem3,
-                                  m_menu.MenuItem6, m_menu.MenuItem8}) {
+    for (const QAction* action :
+         {m_menu.minimize, m_menu.exit, m_menu.copy, m_menu.paste, m_menu.translate, m_menu.help}) {
         if (action->isEnabled() && action->shortcuts().contains(pressed)) return true;
     }
     return false;
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) {
         return QMainWindow::eventFilter(watched, event);
@@ -435,10 +441,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
            (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
-void TMainForm::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        m_ui.edit->setFocus();  // FormActivate
+        m_ui.inputBox->setFocus();
         return;
     }
     if (event->type() != QEvent::WindowStateChange) return;
@@ -447,7 +453,7 @@ void TMainForm::changeEvent(QEvent* event) {
         // The title bar's minimize goes to the notification area; with no area to
         // go to, hiding would leave the program beyond reach, so it minimizes.
         if (!m_minimizedToTaskbar && NotificationIcon::IsAreaAvailable()) {
-            QTimer::singleShot(0, this, &TMainForm::MinimizeToNotificationArea);
+            QTimer::singleShot(0, this, &MainWindow::MinimizeToNotificationArea);
         }
         return;
     }
@@ -461,73 +467,75 @@ void TMainForm::changeEvent(QEvent* event) {
         }
     }
     if (states & Qt::WindowMaximized) {
-        QTimer::singleShot(0, this, &TMainForm::RestoreFromMaximizeRequest);
+        QTimer::singleShot(0, this, &MainWindow::RestoreFromMaximizeRequest);
     }
 }
 
-NotificationIcon& TMainForm::Icon() {
+NotificationIcon& MainWindow::Icon() {
     if (!m_icon) {
         m_icon = std::make_unique<NotificationIcon>(windowIcon());
-        connect(m_icon.get(), &NotificationIcon::Clicked, this, &TMainForm::TrayClicked);
-        connect(m_icon.get(), &NotificationIcon::RestoreChosen, this, &TMainForm::restoreClick);
-        connect(m_icon.get(), &NotificationIcon::MinimizeChosen, this, &TMainForm::Minimize1Click);
-        connect(m_icon.get(), &NotificationIcon::ExitChosen, this, &TMainForm::exit1Click);
+        connect(m_icon.get(), &NotificationIcon::Clicked, this, &MainWindow::TrayClicked);
+        connect(m_icon.get(), &NotificationIcon::RestoreChosen, this,
+                &MainWindow::RestoreFromIconMenu);
+        connect(m_icon.get(), &NotificationIcon::MinimizeChosen, this,
+                &MainWindow::HideToNotificationArea);
+        connect(m_icon.get(), &NotificationIcon::ExitChosen, this, &MainWindow::ExitFromIconMenu);
     }
     return *m_icon;
 }
 
-void TMainForm::MinimizeToNotificationArea() {
+void MainWindow::MinimizeToNotificationArea() {
     if (!(windowState() & Qt::WindowMinimized)) return;
-    Icon().Ic(NotificationIcon::Add);
+    Icon().Apply(NotificationIcon::Add);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     hide();
     m_pane->hide();
 }
 
-void TMainForm::RestoreFromMaximizeRequest() {
+void MainWindow::RestoreFromMaximizeRequest() {
     setWindowState(windowState() & ~Qt::WindowMaximized);
-    if (m_icon) m_icon->Ic(NotificationIcon::Modify);
+    if (m_icon) m_icon->Apply(NotificationIcon::Modify);
     showNormal();
     m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
     m_pane->ShowWithoutActivating();
-    m_ui.edit->setFocus();
+    m_ui.inputBox->setFocus();
 }
 
-void TMainForm::minExecute() {
+void MainWindow::MinimizeToTaskbar() {
     m_minimizedToTaskbar = true;
     m_paneMinimizedWithWindow = m_pane->isVisible();
     if (m_paneMinimizedWithWindow) m_pane->showMinimized();
     showMinimized();
 }
 
-void TMainForm::BringToFront() {
+void MainWindow::BringToFront() {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
     activateWindow();
-    m_ui.edit->setFocus();
+    m_ui.inputBox->setFocus();
 }
 
-void TMainForm::TrayClicked() {
-    Icon().Ic(NotificationIcon::Modify);
+void MainWindow::TrayClicked() {
+    Icon().Apply(NotificationIcon::Modify);
     m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
     m_pane->ShowWithoutActivating();
     m_pane->raise();
     BringToFront();
 }
 
-void TMainForm::restoreClick() {
-    Icon().Ic(NotificationIcon::Modify);
+void MainWindow::RestoreFromIconMenu() {
+    Icon().Apply(NotificationIcon::Modify);
     BringToFront();
 }
 
-void TMainForm::Minimize1Click() {
-    Icon().Ic(NotificationIcon::Add);
+void MainWindow::HideToNotificationArea() {
+    Icon().Apply(NotificationIcon::Add);
     hide();
 }
 
-void TMainForm::exit1Click() {
-    Icon().Ic(NotificationIcon::Delete);
+void MainWindow::ExitFromIconMenu() {
+    Icon().Apply(NotificationIcon::Delete);
     // The pane is not closed, so its geometry of the last close stays in the file. Both
     // windows hide first: the end closes the windows still on screen, and this one's close
     // would close the pane.
@@ -536,9 +544,9 @@ void TMainForm::exit1Click() {
     QCoreApplication::quit();
 }
 
-void TMainForm::AboveButClick() {
-    const bool on = !m_menu.N6->isChecked();
-    m_menu.N6->setChecked(on);
+void MainWindow::ToggleAboveAll() {
+    const bool on = !m_menu.aboveAll->isChecked();
+    m_menu.aboveAll->setChecked(on);
     const QString name =
         on ? QStringLiteral("img/above_down.bmp") : QStringLiteral("img/above_up.bmp");
     const QString path = QDir(m_workingFolder).filePath(name);
@@ -546,19 +554,20 @@ void TMainForm::AboveButClick() {
     if (picture.isNull()) {
         throw std::runtime_error("Cannot open file \"" + path.toStdString() + '"');
     }
-    m_ui.AboveBut->setIcon(QIcon(picture));
-    m_menu.N6->setIcon(MenuPictures::Picture(on ? MenuPictures::AboveOn : MenuPictures::AboveOff));
+    m_ui.aboveAllButton->setIcon(QIcon(picture));
+    m_menu.aboveAll->setIcon(
+        MenuPictures::Picture(on ? MenuPictures::AboveOn : MenuPictures::AboveOff));
     m_stacking->SetAbove(*this, on);
     m_pane->SetStayOnTop(on);
 }
 
-void TMainForm::MenuItem8Click() {
+void MainWindow::ShowHelp() {
     const QString help = QDir(m_workingFolder).filePath(QStringLiteral("help.htm"));
     // A help file that is missing or cannot be opened is not reported.
     if (QFileInfo(help).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
 }
 
-void TMainForm::Options1Click() {
+void MainWindow::ShowSettingsWindow() {
     if (m_settingsWindow == nullptr) return;
     m_settingsWindow->show();
     m_settingsWindow->raise();

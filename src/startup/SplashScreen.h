@@ -7,16 +7,16 @@
 
 class TickSource;
 
-// The splash `Zastavka`. Its construction is the whole splash sequence: cut the window to its
+// The splash screen. Its construction is the whole splash sequence: cut the window to its
 // rounded shape, show it in front and above other windows, pause 3000 ms handling events, leave
 // the always-on-top band, call `createMainWindow`, then close; it frees itself once the event
 // loop runs, and stays on screen until then. Close requests during the sequence are refused.
 // Create it with new and do not delete it.
-class TZastavka : public QWidget {
+class SplashScreen : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TZastavka(std::function<void()> createMainWindow, TickSource* ticks = nullptr);
+    explicit SplashScreen(std::function<void()> createMainWindow, TickSource* ticks = nullptr);
 
     static constexpr int kClientWidth = 450;
     static constexpr int kClientHeight = 361;
@@ -31,7 +31,7 @@ class TZastavka : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void FormCreate(TickSource& ticks);
+    void RunSequence(TickSource& ticks);
     void LeaveTopBand();
 
     std::function<void()> m_createMainWindow;

@@ -1,4 +1,4 @@
-#include "mainwindow/Unit1.h"
+#include "mainwindow/InfoWindow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,7 +19,7 @@ const QColor kTextBackground(255, 252, 200);
 class InfoText : public QLabel {
   public:
     explicit InfoText(QWidget* parent) : QLabel(parent) {
-        setObjectName(QStringLiteral("Memo1"));
+        setObjectName(QStringLiteral("infoText"));
         setText(QStringList{QString(), QStringLiteral("Dictionar Electronic "),
                             QStringLiteral("Roman-Englez"), QStringLiteral("VELTA ver. 1.04"),
                             QString()}
@@ -57,15 +57,15 @@ class InfoText : public QLabel {
 
 }  // namespace
 
-void TAboutForm::ShowInfo() {
-    auto* info = new TAboutForm;
+void InfoWindow::ShowInfo() {
+    auto* info = new InfoWindow;
     info->show();
 }
 
-TAboutForm::TAboutForm(QWidget* parent)
+InfoWindow::InfoWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     InitVeltaResources();
-    setObjectName(QStringLiteral("AboutForm"));
+    setObjectName(QStringLiteral("infoWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAccessibleName(QStringLiteral("Info"));
     setAccessibleDescription(
@@ -78,7 +78,7 @@ TAboutForm::TAboutForm(QWidget* parent)
     setPalette(colours);
 
     auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setObjectName(QStringLiteral("infoPicture"));
     picture->setPixmap(QPixmap(QStringLiteral(":/pictures/info.jpg")));
     picture->setGeometry(kFrame, kFrame, kPictureWidth, kClientHeight);
     picture->setAccessibleName(QStringLiteral("VELTA picture"));
@@ -94,22 +94,22 @@ TAboutForm::TAboutForm(QWidget* parent)
     }
 }
 
-void TAboutForm::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void InfoWindow::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
-void TAboutForm::mouseReleaseEvent(QMouseEvent* event) {
+void InfoWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        FormClick();
+        CloseOnClick();
     }
 }
 
-void TAboutForm::keyPressEvent(QKeyEvent* event) {
+void InfoWindow::keyPressEvent(QKeyEvent* event) {
     // The keyboard's way to close it, as a click does.
     switch (event->key()) {
         case Qt::Key_Escape:
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            FormClick();
+            CloseOnClick();
             break;
         default:
             QWidget::keyPressEvent(event);
@@ -117,4 +117,4 @@ void TAboutForm::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TAboutForm::FormClick() { close(); }
+void InfoWindow::CloseOnClick() { close(); }

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "hotkey/SelectionCapture.h"
+#include "widgets/FormPlacementStorage.h"
+
+class FlatFrameStyle;
+class MainWindowAccess;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class HotkeyOwner;
+
+// The Settings window: the hotkey ("Hot Key" tab) and the spelling of Romanian headwords
+// ("Diacritice" tab). Created hidden at start and kept until the end; closing only hides it.
+// Its caption "Settings" is how the hotkey owner finds it, and its hotkey message runs the
+// capture of the selected text.
+class SettingsWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // The settings file "velta.ini" beside the program, the real clipboard and keyboard.
+    explicit SettingsWindow(MainWindowAccess& main, QWidget* parent = nullptr);
+    SettingsWindow(MainWindowAccess& main, const QString& settingsPath, QWidget* parent = nullptr);
+    SettingsWindow(MainWindowAccess& main, CaptureServices services, const QString& settingsPath,
+                   QWidget* parent = nullptr);
+    ~SettingsWindow() override;
+
+    // The hotkey owner that "Set" asks to register anew. Without one, the program's own
+    // HotkeyOwner is looked up when needed.
+    void SetHotkeyOwner(HotkeyOwner* owner);
+
+    void SaveHotkey();
+    void ApplySpelling();
+    // The hotkey message's handler (its parameters are not looked at).
+    void CaptureSelection() { m_capture.CaptureSelection(); }
+    SelectionCapture& Capture() { return m_capture; }
+
+    QTabWidget* Pages() const { return m_pages; }
+    QWidget* HotkeyTab() const { return m_hotkeyTab; }
+    QWidget* SpellingTab() const { return m_spellingTab; }
+    QCheckBox* CtrlBox() const { return m_ctrlBox; }
+    QCheckBox* ShiftBox() const { return m_shiftBox; }
+    QCheckBox* AltBox() const { return m_altBox; }
+    QCheckBox* WinBox() const { return m_winBox; }
+    QLineEdit* KeyBox() const { return m_keyBox; }
+    QPushButton* SetHotkeyButton() const { return m_setHotkeyButton; }
+    QRadioButton* NoDiacriticsRadio() const { return m_noDiacriticsRadio; }
+    QRadioButton* ISpellingRadio() const { return m_iSpellingRadio; }
+    QRadioButton* ASpellingRadio() const { return m_aSpellingRadio; }
+    QPushButton* SetSpellingButton() const { return m_setSpellingButton; }
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void LoadHotkey();
+    HotkeyOwner* FindHotkeyOwner() const;
+    void TabIntoCheckedSpelling();
+
+    MainWindowAccess& m_main;
+    QString m_settingsPath;
+    SelectionCapture m_capture;
+    QPointer<HotkeyOwner> m_hotkeyOwner;
+    std::unique_ptr<FlatFrameStyle> m_flatStyle;
+
+    QTabWidget* m_pages = nullptr;
+    QWidget* m_hotkeyTab = nullptr;
+    QWidget* m_spellingTab = nullptr;
+    QGroupBox* m_shortcutGroup = nullptr;
+    QCheckBox* m_ctrlBox = nullptr;
+    QCheckBox* m_shiftBox = nullptr;
+    QCheckBox* m_altBox = nullptr;
+    QCheckBox* m_winBox = nullptr;
+    QLabel* m_plusLabel = nullptr;
+    QLineEdit* m_keyBox = nullptr;
+    QPushButton* m_setHotkeyButton = nullptr;
+    QGroupBox* m_spellingGroup = nullptr;
+    QRadioButton* m_noDiacriticsRadio = nullptr;
+    QRadioButton* m_iSpellingRadio = nullptr;
+    QRadioButton* m_aSpellingRadio = nullptr;
+    QPushButton* m_setSpellingButton = nullptr;
+
+    // Declared last: its final save at destruction reads the controls above.
+    FormPlacementStorage m_placement;
+};
