@@ -75,7 +75,12 @@ class Helper {
     bool m_ready = false;
 };
 
-QString StarterPassword() { return DatabasePassword(QStringLiteral(VELTA_BUILD_FOLDER)); }
+// Read without taking it from this process's environment: the program started next needs it.
+QString StarterPassword() {
+    const QString fromEnvironment = qEnvironmentVariable("VELTA_DB_PASSWORD");
+    if (!fromEnvironment.isEmpty()) return fromEnvironment;
+    return DatabasePassword(QStringLiteral(VELTA_BUILD_FOLDER));
+}
 
 QByteArray WithoutTable(const QByteArray& dictionary, const char* table) {
     QTemporaryDir dir;

@@ -2,11 +2,13 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <thread>
 
 #include "HostileDictionaries.h"
 #include "QtPrinting.h"
+#include "dictionary/DatabasePassword.h"
 #include "dictionary/IsolatedCall.h"
 #include "dictionary/Sqlite.h"
 
@@ -108,6 +110,36 @@ TEST(IsolatedCall, GivesTheAnswerOrNothingWhenTheChildDiesOrHangs) {
                   },
                   200ms, 100),
               std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// Read once, the password is gone from what programs started later inherit; a key
+// file is read only when it is a regular, small file.
+TEST(DatabasePasswordSource, LeavesNothingForChildrenAndNeverBlocks) {
+    QTemporaryDir dir;
+    qputenv("VELTA_DB_PASSWORD", "s3cret");
+    EXPECT_EQ(DatabasePassword(dir.path()), QStringLiteral("s3cret"));
+    QProcess child;
+    child.start(QStringLiteral("/usr/bin/env"), {});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_FALSE(child.readAllStandardOutput().contains("s3cret"));
+
+    const QString key = dir.filePath(QStringLiteral("vorez.key"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(key).constData(), 0600), 0);
+    EXPECT_EQ(DatabasePassword(dir.path()), QString());
+    ASSERT_TRUE(QFile::remove(key));
+    QFile file(key);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("from the file\r\nsecond line\n");
+    file.close();
+    EXPECT_EQ(DatabasePassword(dir.path()), QStringLiteral("from the file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(100000, 'k'));
+    file.close();
+    EXPECT_EQ(DatabasePassword(dir.path()), QString());
 }
 
 }  // namespace
