@@ -1,5 +1,7 @@
 #include "DictionaryBuild.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "AffixRules.h"
+#include "RemovedOnInterrupt.h"
 #include "SourceReader.h"
 #include "WiktionaryReader.h"
 #include "dictionary/DictionaryWriter.h"
@@ -65,6 +68,16 @@ bool AddRules(const Input& input, DictionaryContent& content, BuildLog& log) {
     return true;
 }
 
+// Empty when the output is missing or a regular file; else what is wrong.
+QString ReplaceableOutput(const QString& output) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(output).constData(), &status) != 0 || S_ISREG(status.st_mode)) {
+        return {};
+    }
+    // The rename would put a file in place of a link, a device or a FIFO.
+    return QStringLiteral("will not replace ") + output + QStringLiteral(": not a regular file");
+}
+
 }  // namespace
 
 QString WriteDictionaryFile(const DictionaryContent& content, const QString& output,
@@ -72,6 +85,7 @@ QString WriteDictionaryFile(const DictionaryContent& content, const QString& out
     const QFileInfo target(output);
     const QDir folder = target.absoluteDir();
     if (!folder.exists()) return QStringLiteral("no folder ") + folder.path();
+    if (const QString problem = ReplaceableOutput(output); !problem.isEmpty()) return problem;
     QTemporaryFile temp(folder.filePath(u'.' + target.fileName() + QStringLiteral(".XXXXXX")));
     if (!temp.open()) {
         return QStringLiteral("cannot create a file in ") + folder.path() + QStringLiteral(": ") +
@@ -79,6 +93,7 @@ QString WriteDictionaryFile(const DictionaryContent& content, const QString& out
     }
     temp.close();
     const QString tempPath = temp.fileName();
+    const RemovedOnInterrupt interrupted(tempPath);
     try {
         Database db(tempPath, Database::Mode::Create, password);
         // The file is new and thrown away on failure: a rollback journal buys nothing.
@@ -104,6 +119,10 @@ QString WriteDictionaryFile(const DictionaryContent& content, const QString& out
 }
 
 int BuildDictionary(const MkdictOptions& options, const QString& password, BuildLog& log) {
+    if (const QString problem = ReplaceableOutput(options.output); !problem.isEmpty()) {
+        log.Error(problem);
+        return 1;
+    }
     std::vector<Input> inputs = InputsOf(options);
     if (!ReadAll(inputs, log)) return 1;
 
