@@ -73,7 +73,7 @@ TMainForm::TMainForm(QString settingsPath, QString workingFolder, QWidget* paren
     m_ui = MainFormUi::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
     // The grid reads its own layout as it is loaded, before the creation handler.
-    m_ui.cuvGrid->LoadLayout(IniFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini"))));
+    m_ui.cuvGrid->LoadLayout(IniFile(SettingsFilePathFor(m_workingFolder)));
     ConnectHandlers();
     qApp->installEventFilter(this);
     FormCreate();
@@ -136,7 +136,7 @@ TMainForm::~TMainForm() {
     } catch (const std::exception&) {
         VeltaApplication::ShowMessage(QStringLiteral("Unable to save changes in .ini file!"));
     }
-    IniFile gridFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini")));
+    IniFile gridFile(SettingsFilePathFor(m_workingFolder));
     m_ui.cuvGrid->SaveLayout(gridFile);
     // The grid goes before the list it shows.
     delete takeCentralWidget();
