@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "GeneratedDictionary.h"
+#include "dictionary/IdentifierScrambling.h"
 #include "dictionary/WordList.h"
-#include "dictionary/crypt.h"
 #include "lookup/TranslationDocument.h"
 #include "lookup/WordFormResolution.h"
 

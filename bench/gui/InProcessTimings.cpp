@@ -14,14 +14,13 @@
 #include <stdexcept>
 
 #include "PaintCounter.h"
-#include "hotkey/hook1.h"
-#include "hotkey/hook1tnt.h"
+#include "hotkey/HotkeyOwner.h"
+#include "hotkey/SettingsWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/TranslationPane.h"
 #include "mainwindow/WordGrid.h"
-#include "mainwindow/dictionar.h"
-#include "mainwindow/uTradu2.h"
 #include "startup/PauseWithMessages.h"
-#include "startup/Unit2.h"
-#include "startup/Unit5.h"
+#include "startup/SplashScreen.h"
 
 namespace InProcessTimings {
 namespace {
@@ -35,7 +34,7 @@ double MsSince(Clock::time_point begin) {
 // The first reading starts the pause, the second ends it: no time passes in the splash.
 class NoPause : public TickSource {
   public:
-    std::uint32_t Now() override { return m_calls++ == 0 ? 0 : TZastavka::kPauseMs; }
+    std::uint32_t Now() override { return m_calls++ == 0 ? 0 : SplashScreen::kPauseMs; }
 
   private:
     int m_calls = 0;
@@ -82,8 +81,8 @@ void Settle(std::chrono::milliseconds time) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-std::unique_ptr<TMainForm> OpenWindow(const Folder& folder) {
-    auto window = std::make_unique<TMainForm>(folder.Ini(), folder.Path());
+std::unique_ptr<MainWindow> OpenWindow(const Folder& folder) {
+    auto window = std::make_unique<MainWindow>(folder.Ini(), folder.Path());
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window.get())) {
@@ -100,23 +99,21 @@ Samples Start(const QString& dictionary, int runs) {
     const Folder folder(dictionary);
     for (int run = 0; run < runs; ++run) {
         NoPause ticks;
-        std::unique_ptr<TMainForm> mainForm;
+        std::unique_ptr<MainWindow> mainForm;
         PaintCounter* panePaints = nullptr;
         {
             const Clock::time_point begin = Clock::now();
             // As the entry does it.
-            {
-                TForm5 form5(
-                    [&] {
-                        mainForm = std::make_unique<TMainForm>(folder.Ini(), folder.Path());
-                        panePaints = new PaintCounter(*mainForm->Pane().descript()->viewport());
-                        mainForm->show();
-                    },
-                    &ticks);
-            }
-            TForm1 form1(*mainForm);
+            new SplashScreen(
+                [&] {
+                    mainForm = std::make_unique<MainWindow>(folder.Ini(), folder.Path());
+                    panePaints = new PaintCounter(*mainForm->Pane().descript()->viewport());
+                    mainForm->show();
+                },
+                &ticks);
+            SettingsWindow form1(*mainForm);
             mainForm->SetSettingsWindow(&form1);
-            TForm2 form2;
+            HotkeyOwner form2;
             form1.SetHotkeyOwner(&form2);
             if (!ProcessUntil([&] { return panePaints->Count() > 0; }, std::chrono::seconds(10))) {
                 throw std::runtime_error("the pane was not painted after start");
@@ -132,7 +129,7 @@ Samples Start(const QString& dictionary, int runs) {
 
 Samples KeyToListPainted(const QString& dictionary, int keys, Samples& positioned) {
     const Folder folder(dictionary);
-    const std::unique_ptr<TMainForm> window = OpenWindow(folder);
+    const std::unique_ptr<MainWindow> window = OpenWindow(folder);
     WordGrid& grid = *window->Ui().cuvGrid;
     const PaintCounter paints(*grid.viewport());
     // The list moves inside Timer2's handler: the paint that counts comes after that.
@@ -174,7 +171,7 @@ Samples KeyToListPainted(const QString& dictionary, int keys, Samples& positione
 
 Samples EnterToPanePainted(const QString& dictionary, int words, int& untranslated) {
     const Folder folder(dictionary);
-    const std::unique_ptr<TMainForm> window = OpenWindow(folder);
+    const std::unique_ptr<MainWindow> window = OpenWindow(folder);
     QTextEdit& pane = *window->Pane().descript();
     const PaintCounter paints(*pane.viewport());
     QLineEdit* box = window->Edit();

@@ -14,7 +14,7 @@
 #include "../GeneratedDictionary.h"
 #include "InProcessTimings.h"
 #include "ProgramStart.h"
-#include "startup/Unit2.h"
+#include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
 
 namespace {
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         for (int run = 0; run < runs.start; ++run) {
             const ProgramStart::Result result = program.Run();
             splash.Add(result.splashMs);
-            start.Add(result.startMs - TZastavka::kPauseMs);
+            start.Add(result.startMs - SplashScreen::kPauseMs);
             resident.Add(result.residentMb);
         }
         Report("start to the first translation on screen, minus the 3000 ms pause", start, "ms",

@@ -1,6 +1,6 @@
 #include "dictionary/DictionaryWriter.h"
 
-#include "dictionary/crypt.h"
+#include "dictionary/IdentifierScrambling.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "hotkey/MainFormAccess.h"
+#include "hotkey/MainWindowAccess.h"
 #include "hotkey/VirtualKey.h"
 #include "platform/InputPlatform.h"
 #include "settings/IniFile.h"
@@ -19,7 +19,7 @@ CaptureServices CaptureServices::Default() {
             &ShowLastErrorBox};
 }
 
-SelectionCapture::SelectionCapture(MainFormAccess& main, CaptureServices services,
+SelectionCapture::SelectionCapture(MainWindowAccess& main, CaptureServices services,
                                    QString settingsPath)
     : m_main(main), m_services(std::move(services)), m_settingsPath(std::move(settingsPath)) {}
 

@@ -3,13 +3,13 @@
 #include <QString>
 #include <memory>
 
-#include "hotkey/EventPause.h"
 #include "hotkey/SavedClipboard.h"
-#include "hotkey/UserMessages.h"
 #include "platform/KeySynthesizer.h"
 #include "platform/SystemClipboard.h"
+#include "widgets/EventPause.h"
+#include "widgets/UserMessages.h"
 
-class MainFormAccess;
+class MainWindowAccess;
 
 // What a capture works with; the defaults are the real window system and dialogs.
 struct CaptureServices {
@@ -25,7 +25,7 @@ struct CaptureServices {
 // box, and leaves the user's clipboard as it was.
 class SelectionCapture {
   public:
-    SelectionCapture(MainFormAccess& main, CaptureServices services, QString settingsPath);
+    SelectionCapture(MainWindowAccess& main, CaptureServices services, QString settingsPath);
 
     void CaptureSelection();
     void SaveClipboardContents();
@@ -37,7 +37,7 @@ class SelectionCapture {
     void EmptyClipboard();
     void ReleaseHotkeyKeys();
 
-    MainFormAccess& m_main;
+    MainWindowAccess& m_main;
     CaptureServices m_services;
     QString m_settingsPath;
     SavedClipboard m_SavedClipboard;

@@ -1,8 +1,8 @@
 #include "lookup/TranslationDocument.h"
 
+#include "dictionary/IdentifierScrambling.h"
 #include "dictionary/QueryResult.h"
 #include "dictionary/SchemaNames.h"
-#include "dictionary/crypt.h"
 #include "text/CodePage.h"
 #include "text/Collation.h"
 

@@ -23,11 +23,11 @@
 #include <memory>
 #include <random>
 
-#include "hotkey/hook1tnt.h"
+#include "hotkey/SettingsWindow.h"
+#include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
-#include "mainwindow/Unit1.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/WordGrid.h"
-#include "mainwindow/dictionar.h"
 #include "startup/VeltaApplication.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -123,8 +123,8 @@ class MonkeyTest : public QObject {
     void randomActions();
 
   private:
-    TMainForm& W() { return *m_window; }
-    const MainFormUi& Ui() { return m_window->Ui(); }
+    MainWindow& W() { return *m_window; }
+    const MainWindowControls& Ui() { return m_window->Ui(); }
     void Settle();
     QString RandomHeadword();
     QString RandomText();
@@ -134,8 +134,8 @@ class MonkeyTest : public QObject {
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
 
     QTemporaryDir m_folder;
-    std::unique_ptr<TMainForm> m_window;
-    std::unique_ptr<TForm1> m_settings;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<SettingsWindow> m_settings;
     QStringList m_words;  // both languages' headwords, what users type and paste
 };
 
@@ -347,7 +347,7 @@ std::vector<Action> MonkeyTest::Actions() {
              W().Menu().MenuItem13->trigger();
              Settle();
              for (QWidget* window : QApplication::topLevelWidgets()) {
-                 if (qobject_cast<TAboutForm*>(window) != nullptr) window->close();
+                 if (qobject_cast<InfoWindow*>(window) != nullptr) window->close();
              }
              return log("info shown and closed");
          }},
@@ -374,8 +374,8 @@ void MonkeyTest::randomActions() {
 
     BoxCloser boxes;
     const QString settings = m_folder.filePath(u"velta.ini"_s);
-    m_window = std::make_unique<TMainForm>(settings, m_folder.path());
-    m_settings = std::make_unique<TForm1>(*m_window, settings);
+    m_window = std::make_unique<MainWindow>(settings, m_folder.path());
+    m_settings = std::make_unique<SettingsWindow>(*m_window, settings);
     m_window->SetSettingsWindow(m_settings.get());
     m_window->show();
     m_window->activateWindow();

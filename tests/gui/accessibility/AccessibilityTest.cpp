@@ -13,12 +13,12 @@
 #include <QToolButton>
 
 #include "../mainwindow/MainWindowFixture.h"
-#include "hotkey/hook1tnt.h"
+#include "hotkey/SettingsWindow.h"
+#include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
-#include "mainwindow/Unit1.h"
 #include "mainwindow/WordGrid.h"
 #include "startup/PauseWithMessages.h"
-#include "startup/Unit2.h"
+#include "startup/SplashScreen.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ class AccessibilityTest : public QObject {
     void init() {
         m_fixture = std::make_unique<MainWindowFixture>();
         m_window = m_fixture->Start();
-        m_settings = std::make_unique<TForm1>(*m_window, m_fixture->SettingsPath());
+        m_settings = std::make_unique<SettingsWindow>(*m_window, m_fixture->SettingsPath());
         m_window->SetSettingsWindow(m_settings.get());
     }
     void cleanup() {
@@ -162,14 +162,14 @@ class AccessibilityTest : public QObject {
         CheckWindow(m_window.get(), faults, checked);
         CheckWindow(&m_window->Pane(), faults, checked);
         CheckWindow(m_settings.get(), faults, checked);
-        QPointer<TAboutForm> info = new TAboutForm;
+        QPointer<InfoWindow> info = new InfoWindow;
         CheckWindow(info, faults, checked);
         delete info;
         FastTicks ticks;
-        new TZastavka(
+        new SplashScreen(
             [&] {
                 for (QWidget* window : QApplication::topLevelWidgets()) {
-                    if (qobject_cast<TZastavka*>(window) == nullptr) continue;
+                    if (qobject_cast<SplashScreen*>(window) == nullptr) continue;
                     CheckWindow(window, faults, checked);
                     if (Name(window).isEmpty() || Description(window).isEmpty()) {
                         faults << u"splash not named or described"_s;
@@ -183,7 +183,7 @@ class AccessibilityTest : public QObject {
     }
 
     void TheBoxTheListThePaneAndTheLettersAnnounceThemselves() {
-        const MainFormUi& ui = m_window->Ui();
+        const MainWindowControls& ui = m_window->Ui();
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(ui.edit);
         QCOMPARE(box->role(), QAccessible::EditableText);
         QCOMPARE(box->text(QAccessible::Name), u"Word to look up"_s);
@@ -202,7 +202,7 @@ class AccessibilityTest : public QObject {
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.first()->text(QAccessible::Name), u"casă"_s);
 
-        TfrmTradu2& pane = m_window->Pane();
+        TranslationPane& pane = m_window->Pane();
         QCOMPARE(Name(&pane), u"Translation"_s);
         QAccessibleInterface* text = QAccessible::queryAccessibleInterface(pane.descript());
         QCOMPARE(text->role(), QAccessible::EditableText);
@@ -226,7 +226,7 @@ class AccessibilityTest : public QObject {
     // No menu caption has a mnemonic and F10 is "Exit": Alt alone opens the menu bar, and the
     // arrow keys reach every command, also those without a key of their own.
     void AltOpensTheMenuBarAndTheArrowsReachEveryCommand() {
-        const MainFormUi& ui = m_window->Ui();
+        const MainWindowControls& ui = m_window->Ui();
         QMenuBar* bar = m_window->menuBar();
         QTest::keyClick(ui.edit, Qt::Key_Alt);
         QTRY_VERIFY(bar->activeAction() != nullptr);
@@ -255,7 +255,7 @@ class AccessibilityTest : public QObject {
     }
 
     void TabReachesTheLettersAndThePhraseSearch() {
-        const MainFormUi& ui = m_window->Ui();
+        const MainWindowControls& ui = m_window->Ui();
         QVERIFY(Focus(ui.cuvGrid));
         const QStringList cycle{
             u"cuvGrid"_s,        u"AdvToolButton2"_s, u"AdvToolButton3"_s, u"AdvToolButton4"_s,
@@ -312,7 +312,7 @@ class AccessibilityTest : public QObject {
     }
 
     void InfoWindowClosesByKeyboard() {
-        QPointer<TAboutForm> info = new TAboutForm;
+        QPointer<InfoWindow> info = new InfoWindow;
         info->show();
         info->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(info));
@@ -322,8 +322,8 @@ class AccessibilityTest : public QObject {
 
   private:
     std::unique_ptr<MainWindowFixture> m_fixture;
-    std::unique_ptr<TMainForm> m_window;
-    std::unique_ptr<TForm1> m_settings;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<SettingsWindow> m_settings;
 };
 
 VELTA_GUI_TEST_MAIN(AccessibilityTest)

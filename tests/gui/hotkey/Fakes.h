@@ -5,13 +5,13 @@
 #include <QWidget>
 #include <functional>
 
-#include "hotkey/EventPause.h"
 #include "hotkey/HotkeyMessage.h"
-#include "hotkey/MainFormAccess.h"
+#include "hotkey/MainWindowAccess.h"
 #include "platform/HotkeyGrabber.h"
 #include "platform/KeySynthesizer.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/SystemClipboard.h"
+#include "widgets/EventPause.h"
 
 // One record of everything the fakes were asked to do, in order.
 struct EventLog {
@@ -146,7 +146,7 @@ class FakeClipboard final : public SystemClipboard {
     EventLog& m_log;
 };
 
-class FakeMainForm final : public MainFormAccess {
+class FakeMainForm final : public MainWindowAccess {
   public:
     explicit FakeMainForm(EventLog* log = nullptr) : m_log(log) {}
 

@@ -10,8 +10,8 @@
 #include "Fakes.h"
 #include "ProcessTools.h"
 #include "SettingsFixture.h"
-#include "hotkey/hook1.h"
-#include "hotkey/hook1tnt.h"
+#include "hotkey/HotkeyOwner.h"
+#include "hotkey/SettingsWindow.h"
 #include "platform/InputPlatform.h"
 
 namespace {
@@ -51,11 +51,11 @@ struct Program {
     SettingsFixture settings;
     FakeMainForm main;
     QStringList messages;
-    TForm1 form1{main, settings.Path()};
-    TForm2 form2{HotkeyOwnerServices{CreateHotkeyGrabber(), CreateProgramLauncher(),
-                                     &PauseProcessingEvents,
-                                     [this](const QString& text) { messages.append(text); },
-                                     settings.Path(), settings.Folder()}};
+    SettingsWindow form1{main, settings.Path()};
+    HotkeyOwner form2{HotkeyOwnerServices{CreateHotkeyGrabber(), CreateProgramLauncher(),
+                                          &PauseProcessingEvents,
+                                          [this](const QString& text) { messages.append(text); },
+                                          settings.Path(), settings.Folder()}};
 };
 
 // Every target of before is back, in its order, with its bytes. Qt's clipboard also answers the

@@ -5,8 +5,8 @@
 
 #include "Fakes.h"
 #include "SettingsFixture.h"
+#include "hotkey/HotkeyOwner.h"
 #include "hotkey/VirtualKey.h"
-#include "hotkey/hook1.h"
 #include "platform/InputPlatform.h"
 #include "platform/x11/X11KeyMap.h"
 
@@ -20,7 +20,7 @@ struct Owner {
     FakeGrabber* grabber = nullptr;
     FakeLauncher* launcher = nullptr;
     QStringList messages;
-    std::unique_ptr<TForm2> form;
+    std::unique_ptr<HotkeyOwner> form;
 
     void Create(std::function<void(FakeGrabber&)> prepare = {}) {
         auto fakeGrabber = std::make_unique<FakeGrabber>(log);
@@ -28,7 +28,7 @@ struct Owner {
         grabber = fakeGrabber.get();
         launcher = fakeLauncher.get();
         if (prepare) prepare(*grabber);
-        form = std::make_unique<TForm2>(
+        form = std::make_unique<HotkeyOwner>(
             HotkeyOwnerServices{std::move(fakeGrabber), std::move(fakeLauncher), log.Pause(),
                                 [this](const QString& text) { messages.append(text); },
                                 settings.Path(), QStringLiteral("/opt/velta/")});

@@ -11,8 +11,8 @@
 
 #include "Fakes.h"
 #include "SettingsFixture.h"
-#include "hotkey/hook1.h"
-#include "hotkey/hook1tnt.h"
+#include "hotkey/HotkeyOwner.h"
+#include "hotkey/SettingsWindow.h"
 #include "settings/IniFile.h"
 
 namespace {
@@ -23,8 +23,8 @@ struct Rig {
     SettingsFixture settings;
     FakeMainForm main{&log};
     FakeGrabber* grabber = nullptr;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<SettingsWindow> form1;
+    std::unique_ptr<HotkeyOwner> form2;
 
     Rig() { Restart(); }
 
@@ -32,10 +32,10 @@ struct Rig {
     void Restart() {
         form2.reset();
         form1.reset();
-        form1 = std::make_unique<TForm1>(main, Capture(), settings.Path());
+        form1 = std::make_unique<SettingsWindow>(main, Capture(), settings.Path());
         auto fakeGrabber = std::make_unique<FakeGrabber>(log);
         grabber = fakeGrabber.get();
-        form2 = std::make_unique<TForm2>(HotkeyOwnerServices{
+        form2 = std::make_unique<HotkeyOwner>(HotkeyOwnerServices{
             std::move(fakeGrabber), std::make_unique<FakeLauncher>(log), log.Pause(),
             [this](const QString& text) { log.Add(QStringLiteral("message ") + text); },
             settings.Path(), settings.Folder()});
@@ -81,7 +81,7 @@ void TestSettingsWindow::controlsComeFromShortcutSettings() {
     Rig rig;
     rig.settings.Write("[shortcut]\nctrl=1\nwin=1\nkey=84\ndispkey=T\n");
     rig.Restart();
-    TForm1& form = *rig.form1;
+    SettingsWindow& form = *rig.form1;
     QCOMPARE(form.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(form.size(), QSize(297, 162));
     QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -122,7 +122,7 @@ void TestSettingsWindow::setStoresTheHotkeyAndRegistersItAnew() {
     QFETCH(QString, registered);
     Rig rig;
     rig.Show();
-    TForm1& form = *rig.form1;
+    SettingsWindow& form = *rig.form1;
     form.CheckBox1()->setChecked(ctrl);
     form.CheckBox2()->setChecked(shift);
     form.CheckBox3()->setChecked(alt);
@@ -188,7 +188,7 @@ void TestSettingsWindow::spellingSetAppliesTheChosenVariant() {
 void TestSettingsWindow::firstShowIsCentredOnDiacritice() {
     Rig rig;
     rig.Show();
-    TForm1& form = *rig.form1;
+    SettingsWindow& form = *rig.form1;
     QCOMPARE(form.PageControl1()->currentWidget(), form.TabSheet2());
     QVERIFY(form.rbI()->isChecked());
     const QPoint centre = form.screen()->availableGeometry().center();
@@ -209,7 +209,7 @@ void TestSettingsWindow::placementIsKeptAcrossShowsAndRestarts() {
 
     rig.Restart();
     rig.Show();
-    TForm1& form = *rig.form1;
+    SettingsWindow& form = *rig.form1;
     QVERIFY(form.rbA()->isChecked());
     QVERIFY(!form.rbI()->isChecked());
     QCOMPARE(form.PageControl1()->currentWidget(), form.TabSheet1());

@@ -17,8 +17,8 @@
 #include "Fakes.h"
 #include "ProcessTools.h"
 #include "SettingsFixture.h"
-#include "hotkey/hook1.h"
-#include "hotkey/hook1tnt.h"
+#include "hotkey/HotkeyOwner.h"
+#include "hotkey/SettingsWindow.h"
 #include "platform/InputPlatform.h"
 #include "platform/OwnWindowLookup.h"
 #include "platform/x11/DetachedProgramLauncher.h"
@@ -134,9 +134,9 @@ void TestX11Hotkey::combinationHeldElsewhereIsRefused() {
     // The owner says so and goes on; once the other client lets go, "Set" registers it.
     SettingsFixture settings;
     QStringList messages;
-    TForm2 owner(HotkeyOwnerServices{CreateHotkeyGrabber(), CreateProgramLauncher(), [](int) {},
-                                     [&](const QString& text) { messages.append(text); },
-                                     settings.Path(), settings.Folder()});
+    HotkeyOwner owner(HotkeyOwnerServices{
+        CreateHotkeyGrabber(), CreateProgramLauncher(), [](int) {},
+        [&](const QString& text) { messages.append(text); }, settings.Path(), settings.Folder()});
     QCOMPARE(messages, QStringList{QStringLiteral("RegisterHotKey Error")});
     other.UngrabQ(XCB_MOD_MASK_LOCK);
     owner.RequestReregistration();
@@ -148,13 +148,13 @@ void TestX11Hotkey::setGrabsTheNewCombinationAndFreesTheOld() {
     EventLog log;
     SettingsFixture settings;
     FakeMainForm main;
-    TForm1 form1(
+    SettingsWindow form1(
         main,
         CaptureServices{std::make_unique<FakeClipboard>(log), std::make_unique<FakeKeys>(log),
                         [](int) {}, [](const QString&) {}},
         settings.Path());
     QStringList messages;
-    TForm2 form2(HotkeyOwnerServices{
+    HotkeyOwner form2(HotkeyOwnerServices{
         CreateHotkeyGrabber(), CreateProgramLauncher(), &PauseProcessingEvents,
         [&](const QString& text) { messages.append(text); }, settings.Path(), settings.Folder()});
     OtherClient other;
@@ -219,7 +219,7 @@ void TestX11Hotkey::otherProgramsSettingsWindowIsNoTarget() {
     EventLog log;
     auto grabber = std::make_unique<FakeGrabber>(log);
     FakeGrabber* presses = grabber.get();
-    TForm2 owner(HotkeyOwnerServices{
+    HotkeyOwner owner(HotkeyOwnerServices{
         std::move(grabber), std::make_unique<FakeLauncher>(log), [](int) {}, [](const QString&) {},
         QStringLiteral("/nonexistent/velta.ini"), QStringLiteral("/opt/velta/")});
     presses->Press(1, 'Q' << 16);

@@ -81,7 +81,7 @@ class LifecycleTest : public QObject {
     void unwritableSettingsFileShowsOneMessage() {
         MainWindowFixture fixture;
         const QString settings = QDir(fixture.Folder()).filePath(u"missing/velta.ini"_s);
-        auto window = std::make_unique<TMainForm>(settings, fixture.Folder());
+        auto window = std::make_unique<MainWindow>(settings, fixture.Folder());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(window->size(), QSize(630, 419));
@@ -104,7 +104,7 @@ class LifecycleTest : public QObject {
         ini.close();
 
         MessageBoxCatcher catcher;
-        auto window = std::make_unique<TMainForm>(ini.fileName(), folder.path());
+        auto window = std::make_unique<MainWindow>(ini.fileName(), folder.path());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(catcher.boxes.size(), 1);

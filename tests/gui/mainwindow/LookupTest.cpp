@@ -13,15 +13,15 @@ class LookupTest : public QObject {
     Q_OBJECT
 
   private:
-    static QString Current(const TMainForm& window) { return window.Words().CurrentHeadword(); }
+    static QString Current(const MainWindow& window) { return window.Words().CurrentHeadword(); }
 
-    static void PickRow(TMainForm& window, int row) {
+    static void PickRow(MainWindow& window, int row) {
         WordGrid* grid = window.Ui().cuvGrid;
         grid->setCurrentIndex(grid->model()->index(row, 0));
         QCOMPARE(window.Words().CurrentRow(), row);
     }
 
-    static void SetBox(TMainForm& window, const QString& text) {
+    static void SetBox(MainWindow& window, const QString& text) {
         window.Ui().edit->setText(text);
         window.Ui().edit->setFocus();
     }
@@ -213,7 +213,7 @@ class LookupTest : public QObject {
     void phraseSearchModeKeepsItsControlsInStep() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        const MainFormUi& ui = window->Ui();
+        const MainWindowControls& ui = window->Ui();
         QTest::mouseClick(ui.DirectionBtn, Qt::LeftButton);
         QTRY_VERIFY(!window->Timer3Pending());
         QVERIFY(!ui.SelButton->isVisible());

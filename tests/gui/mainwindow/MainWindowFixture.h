@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "FixtureDictionary.h"
-#include "mainwindow/dictionar.h"
-#include "mainwindow/uTradu2.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/TranslationPane.h"
 #include "startup/VeltaApplication.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -124,8 +124,8 @@ class MainWindowFixture {
     }
 
     // Shown and active, as the program leaves it after start-up.
-    std::unique_ptr<TMainForm> Start() const {
-        auto window = std::make_unique<TMainForm>(SettingsPath(), Folder());
+    std::unique_ptr<MainWindow> Start() const {
+        auto window = std::make_unique<MainWindow>(SettingsPath(), Folder());
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) qWarning("main window not active");
@@ -136,7 +136,7 @@ class MainWindowFixture {
     FixtureDictionary m_dictionary;
 };
 
-inline QString PaneText(TMainForm& window) { return window.Pane().descript()->toPlainText(); }
+inline QString PaneText(MainWindow& window) { return window.Pane().descript()->toPlainText(); }
 
 // QtTest's main with the program's application object, so errors that escape
 // handlers reach its error box as they do in the program.

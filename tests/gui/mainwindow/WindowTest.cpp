@@ -28,7 +28,7 @@ class WindowTest : public QObject {
         fixture.AddAbovePictures();
         auto window = fixture.Start();
         const auto stacking = CreateWindowStacking();
-        TfrmTradu2& pane = window->Pane();
+        TranslationPane& pane = window->Pane();
         QTRY_VERIFY(!stacking->IsAbove(pane));
         QVERIFY(!stacking->IsAbove(*window));
 

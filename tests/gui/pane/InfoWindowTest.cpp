@@ -4,15 +4,15 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "mainwindow/Unit1.h"
+#include "mainwindow/InfoWindow.h"
 #include "platform/WindowStacking.h"
 
 namespace {
 
-QList<TAboutForm*> InfoWindows() {
-    QList<TAboutForm*> windows;
+QList<InfoWindow*> InfoWindows() {
+    QList<InfoWindow*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* info = qobject_cast<TAboutForm*>(widget); info != nullptr && info->isVisible()) {
+        if (auto* info = qobject_cast<InfoWindow*>(widget); info != nullptr && info->isVisible()) {
             windows.append(info);
         }
     }
@@ -26,14 +26,14 @@ class InfoWindowTest : public QObject {
 
   private Q_SLOTS:
     void EachUseOpensOneMoreAndAClickClosesIt() {
-        TAboutForm::ShowInfo();
-        TAboutForm::ShowInfo();
-        const QList<TAboutForm*> windows = InfoWindows();
+        InfoWindow::ShowInfo();
+        InfoWindow::ShowInfo();
+        const QList<InfoWindow*> windows = InfoWindows();
         QCOMPARE(windows.size(), 2);
         QVERIFY(windows[0] != windows[1]);
 
         const auto stacking = CreateWindowStacking();
-        for (TAboutForm* info : windows) {
+        for (InfoWindow* info : windows) {
             QVERIFY(QTest::qWaitForWindowExposed(info));
             // A 496 x 216 client area inside the 2-pixel frame, centred, in the top band.
             QCOMPARE(info->size(), QSize(500, 220));
@@ -45,8 +45,8 @@ class InfoWindowTest : public QObject {
         }
 
         // A click on the picture closes one, a click on the text block the other.
-        QPointer<TAboutForm> first = windows[0];
-        QPointer<TAboutForm> second = windows[1];
+        QPointer<InfoWindow> first = windows[0];
+        QPointer<InfoWindow> second = windows[1];
         auto* picture = first->findChild<QLabel*>(QStringLiteral("Image1"));
         auto* text = second->findChild<QLabel*>(QStringLiteral("Memo1"));
         QVERIFY(picture != nullptr && text != nullptr);

@@ -12,7 +12,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "mainwindow/uTradu2.h"
+#include "mainwindow/TranslationPane.h"
 #include "platform/WindowStacking.h"
 #include "settings/IniFile.h"
 
@@ -60,7 +60,7 @@ class PaneTest : public QObject {
         QFETCH(QString, ini);
         QFETCH(QRect, bounds);
         if (!ini.isEmpty()) WriteIni(IniPath(), ini);
-        TfrmTradu2 pane(IniPath());
+        TranslationPane pane(IniPath());
         QCOMPARE(pane.size(), bounds.size());
         QCOMPARE(pane.pos(), bounds.topLeft());
         // The window system keeps the place and size asked for.
@@ -73,7 +73,7 @@ class PaneTest : public QObject {
 
     void GeometryWrittenAtCloseAndReadBack() {
         {
-            TfrmTradu2 pane(IniPath());
+            TranslationPane pane(IniPath());
             pane.LoadDocument(LongDocument("casa", 3));
             pane.show();
             QVERIFY(QTest::qWaitForWindowExposed(&pane));
@@ -91,7 +91,7 @@ class PaneTest : public QObject {
         QCOMPARE(ini.ReadInteger(QStringLiteral("PositionT"), QStringLiteral("X"), 0), 310);
         QCOMPARE(ini.ReadInteger(QStringLiteral("PositionT"), QStringLiteral("Y"), 0), 260);
 
-        TfrmTradu2 next(IniPath());
+        TranslationPane next(IniPath());
         next.show();
         QVERIFY(QTest::qWaitForWindowExposed(&next));
         QTRY_COMPARE(next.pos(), QPoint(310, 260));
@@ -99,7 +99,7 @@ class PaneTest : public QObject {
     }
 
     void WriteFailureIgnored() {
-        TfrmTradu2 pane(m_folder.filePath(QStringLiteral("no such folder/velta.ini")));
+        TranslationPane pane(m_folder.filePath(QStringLiteral("no such folder/velta.ini")));
         pane.LoadDocument(LongDocument("lup", 2));
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
@@ -110,7 +110,7 @@ class PaneTest : public QObject {
     }
 
     void LoadReplacesContentAndShowsBeginning() {
-        TfrmTradu2 pane(IniPath());
+        TranslationPane pane(IniPath());
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         QTextEdit* descript = pane.descript();
@@ -137,7 +137,7 @@ class PaneTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&other));
         box->setFocus();
 
-        TfrmTradu2 pane(IniPath());
+        TranslationPane pane(IniPath());
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         QVERIFY(pane.close());  // closed by the user, then a translation comes
@@ -182,7 +182,7 @@ class PaneTest : public QObject {
             clipboard->setText(QStringLiteral("held before"));
         }
 
-        TfrmTradu2 pane(IniPath());
+        TranslationPane pane(IniPath());
         pane.LoadDocument(LongDocument("casa", 2));
         pane.show();
         pane.activateWindow();
@@ -202,7 +202,7 @@ class PaneTest : public QObject {
     }
 
     void ReadOnlyWrappingWithoutContextMenu() {
-        TfrmTradu2 pane(IniPath());
+        TranslationPane pane(IniPath());
         pane.LoadDocument(
             "{\\rtf1\\ansi a long line of words that cannot fit in two hundred pixels at all}");
         pane.show();
@@ -234,7 +234,7 @@ class PaneTest : public QObject {
     // also across a close.
     void StayOnTopBand() {
         const auto stacking = CreateWindowStacking();
-        TfrmTradu2 pane(IniPath());
+        TranslationPane pane(IniPath());
         QVERIFY(pane.StaysOnTop());
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "startup/only_velta.h"
+#include "platform/InstanceLock.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,13 +17,13 @@ class InstanceLockTest : public QObject {
   private:
     // A name of this run only, so that a running program is not disturbed.
     static QString UniqueName(const char* what) {
-        return u"VeltaTest\\%1-%2"_s.arg(QLatin1String(what)).arg(getpid());
+        return u"VeltaTest-%1-%2"_s.arg(QLatin1String(what)).arg(getpid());
     }
 
     // In a child process: 0 when it got the lock, 1 when refused.
     static int ChildTries(const QString& name) {
         const pid_t child = fork();
-        if (child == 0) _exit(IsFirstInstance(name) ? 0 : 1);
+        if (child == 0) _exit(HoldInstanceLock(name) ? 0 : 1);
         int status = 0;
         waitpid(child, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -38,18 +38,12 @@ class InstanceLockTest : public QObject {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     }
 
-    void mutexNameHasNoBackslashes() {
-        QCOMPARE(MakeMutexName(u"MyVelta"_s), u"MyVelta"_s);
-        QCOMPARE(MakeMutexName(u"a\\b\\\\c"_s), u"a_b__c"_s);
-        QCOMPARE(MakeMutexName(QString()), QString());
-    }
-
     void aSecondProcessIsRefused() {
         const QString name = UniqueName("held");
         QCOMPARE(ChildTries(name), 0);  // the child's lock ended with it
-        QVERIFY(IsFirstInstance(name));
+        QVERIFY(HoldInstanceLock(name));
         QCOMPARE(ChildTries(name), 1);
-        QVERIFY(!IsFirstInstance(name));  // a second try of our own counts as another run
+        QVERIFY(!HoldInstanceLock(name));  // a second try of our own counts as another run
         QCOMPARE(ChildTries(UniqueName("other")), 0);
     }
 
@@ -60,7 +54,7 @@ class InstanceLockTest : public QObject {
         const pid_t holder = fork();
         if (holder == 0) {
             close(ready[0]);
-            const char got = IsFirstInstance(name) ? 'y' : 'n';
+            const char got = HoldInstanceLock(name) ? 'y' : 'n';
             (void)!write(ready[1], &got, 1);
             pause();
             _exit(0);
@@ -74,7 +68,7 @@ class InstanceLockTest : public QObject {
 
         kill(holder, SIGKILL);
         waitpid(holder, nullptr, 0);
-        QVERIFY(IsFirstInstance(name));
+        QVERIFY(HoldInstanceLock(name));
     }
 };
 

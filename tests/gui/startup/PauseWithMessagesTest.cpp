@@ -5,7 +5,7 @@
 
 #include "platform/WindowStacking.h"
 #include "startup/PauseWithMessages.h"
-#include "startup/Unit2.h"
+#include "startup/SplashScreen.h"
 
 namespace {
 
@@ -66,12 +66,12 @@ class PauseWithMessagesTest : public QObject {
         QFETCH(std::uint32_t, start);
         QFETCH(std::uint32_t, step);
         SteppingTicks ticks(start, step);
-        TZastavka* seen = nullptr;
+        SplashScreen* seen = nullptr;
         bool visibleDuringPause = true;
         bool refusedClose = true;
         ticks.m_onRead = [&] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* splash = qobject_cast<TZastavka*>(widget)) seen = splash;
+                if (auto* splash = qobject_cast<SplashScreen*>(widget)) seen = splash;
             }
             if (seen == nullptr) return;
             visibleDuringPause = visibleDuringPause && seen->isVisible();
@@ -81,7 +81,7 @@ class PauseWithMessagesTest : public QObject {
         int created = 0;
         bool visibleWhileCreating = false;
         bool pauseOverWhenCreating = false;
-        QPointer<TZastavka> splash = new TZastavka(
+        QPointer<SplashScreen> splash = new SplashScreen(
             [&] {
                 ++created;
                 visibleWhileCreating = seen != nullptr && seen->isVisible();
@@ -104,11 +104,11 @@ class PauseWithMessagesTest : public QObject {
         // Slow enough a clock for the window manager to act during the pause.
         SteppingTicks ticks(0, 10);
         const auto stacking = CreateWindowStacking();
-        TZastavka* seen = nullptr;
+        SplashScreen* seen = nullptr;
         bool aboveDuringPause = false;
         ticks.m_onRead = [&] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* splash = qobject_cast<TZastavka*>(widget)) seen = splash;
+                if (auto* splash = qobject_cast<SplashScreen*>(widget)) seen = splash;
             }
             if (seen != nullptr && seen->isVisible()) {
                 aboveDuringPause = aboveDuringPause || stacking->IsAbove(*seen);
@@ -116,7 +116,7 @@ class PauseWithMessagesTest : public QObject {
         };
         // The main window, and any message its creation shows, must not open behind it.
         bool outOfBandWhenCreating = false;
-        QPointer<TZastavka> splash = new TZastavka(
+        QPointer<SplashScreen> splash = new SplashScreen(
             [&] {
                 QDeadlineTimer deadline(3000);
                 while (!deadline.hasExpired() && stacking->IsAbove(*seen)) QTest::qWait(20);
@@ -131,7 +131,7 @@ class PauseWithMessagesTest : public QObject {
         QTRY_COMPARE(splash->frameGeometry().center(), splash->screen()->geometry().center());
 
         const QRegion shape = splash->mask();
-        QCOMPARE(shape, TZastavka::Shape());
+        QCOMPARE(shape, SplashScreen::Shape());
         QCOMPARE(shape.boundingRect(), QRect(0, 0, 450, 356));
         struct Point {
             int x, y;

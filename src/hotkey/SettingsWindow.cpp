@@ -1,4 +1,4 @@
-#include "hotkey/hook1tnt.h"
+#include "hotkey/SettingsWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,12 +14,12 @@
 #include <array>
 #include <optional>
 
-#include "hotkey/FlatFrameStyle.h"
 #include "hotkey/HotkeyMessage.h"
-#include "hotkey/MainFormAccess.h"
+#include "hotkey/HotkeyOwner.h"
+#include "hotkey/MainWindowAccess.h"
 #include "hotkey/VirtualKey.h"
-#include "hotkey/hook1.h"
 #include "settings/IniFile.h"
+#include "widgets/FlatFrameStyle.h"
 
 namespace {
 
@@ -68,13 +68,14 @@ void DescribeModifier(QCheckBox* box, const QString& name) {
 
 }  // namespace
 
-TForm1::TForm1(MainFormAccess& main, QWidget* parent) : TForm1(main, SettingsFilePath(), parent) {}
+SettingsWindow::SettingsWindow(MainWindowAccess& main, QWidget* parent)
+    : SettingsWindow(main, SettingsFilePath(), parent) {}
 
-TForm1::TForm1(MainFormAccess& main, const QString& settingsPath, QWidget* parent)
-    : TForm1(main, CaptureServices::Default(), settingsPath, parent) {}
+SettingsWindow::SettingsWindow(MainWindowAccess& main, const QString& settingsPath, QWidget* parent)
+    : SettingsWindow(main, CaptureServices::Default(), settingsPath, parent) {}
 
-TForm1::TForm1(MainFormAccess& main, CaptureServices services, const QString& settingsPath,
-               QWidget* parent)
+SettingsWindow::SettingsWindow(MainWindowAccess& main, CaptureServices services,
+                               const QString& settingsPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -93,9 +94,9 @@ TForm1::TForm1(MainFormAccess& main, CaptureServices services, const QString& se
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+SettingsWindow::~SettingsWindow() = default;
 
-void TForm1::BuildControls() {
+void SettingsWindow::BuildControls() {
     m_pageControl1 = new QTabWidget(this);
     m_pageControl1->setObjectName(QStringLiteral("PageControl1"));
     QFont dialogFont = QApplication::font();
@@ -154,7 +155,7 @@ void TForm1::BuildControls() {
     m_setBtn->setFont(Bold(m_setBtn->font()));
     Describe(m_setBtn, QStringLiteral("Set hotkey"),
              QStringLiteral("Saves the hotkey, puts it into use and closes the window."));
-    connect(m_setBtn, &QPushButton::clicked, this, &TForm1::SetBtnClick);
+    connect(m_setBtn, &QPushButton::clicked, this, &SettingsWindow::SetBtnClick);
 
     m_tabSheet2 = new QWidget;
     m_tabSheet2->setObjectName(QStringLiteral("TabSheet2"));
@@ -186,7 +187,7 @@ void TForm1::BuildControls() {
     m_button1->setFont(Bold(m_button1->font()));
     Describe(m_button1, QStringLiteral("Set spelling"),
              QStringLiteral("Lists the words in the chosen spelling and closes the window."));
-    connect(m_button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(m_button1, &QPushButton::clicked, this, &SettingsWindow::Button1Click);
 
     m_pageControl1->setCurrentWidget(m_tabSheet2);
 
@@ -221,7 +222,7 @@ void TForm1::BuildControls() {
                                 }});
 }
 
-void TForm1::FormCreate() {
+void SettingsWindow::FormCreate() {
     m_FormStorage1.SetIniFileName(m_settingsPath);
     m_FormStorage1.SetActive(true);
     const IniFile ini(m_settingsPath);
@@ -232,7 +233,7 @@ void TForm1::FormCreate() {
     m_edit1->setText(ini.ReadString(kShortcut, QStringLiteral("dispkey"), QString()));
 }
 
-void TForm1::SetBtnClick() {
+void SettingsWindow::SetBtnClick() {
     {
         // A settings file that cannot be written throws at the first write: nothing further
         // is stored, no registration is asked for and the window stays open.
@@ -245,11 +246,11 @@ void TForm1::SetBtnClick() {
                          static_cast<int>(vk::KeyCodeForText(m_edit1->text())));
         ini.WriteString(kShortcut, QStringLiteral("dispkey"), m_edit1->text());
     }
-    if (TForm2* owner = HotkeyOwner()) owner->RequestReregistration();
+    if (HotkeyOwner* owner = FindHotkeyOwner()) owner->RequestReregistration();
     close();
 }
 
-void TForm1::Button1Click() {
+void SettingsWindow::Button1Click() {
     std::optional<QString> dia;
     if (m_rbA->isChecked()) dia = QStringLiteral("a");
     if (m_rbI->isChecked()) dia = QString();
@@ -259,18 +260,18 @@ void TForm1::Button1Click() {
     close();
 }
 
-void TForm1::SetHotkeyOwner(TForm2* owner) { m_hotkeyOwner = owner; }
+void SettingsWindow::SetHotkeyOwner(HotkeyOwner* owner) { m_hotkeyOwner = owner; }
 
-TForm2* TForm1::HotkeyOwner() const {
+HotkeyOwner* SettingsWindow::FindHotkeyOwner() const {
     if (m_hotkeyOwner) return m_hotkeyOwner;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
-        if (auto* owner = qobject_cast<TForm2*>(window)) return owner;
+        if (auto* owner = qobject_cast<HotkeyOwner*>(window)) return owner;
     }
     return nullptr;
 }
 
-bool TForm1::event(QEvent* event) {
+bool SettingsWindow::event(QEvent* event) {
     if (event->type() == HotkeyMessage::Type()) {
         CaptureSelection();
         return true;
@@ -278,7 +279,7 @@ bool TForm1::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void SettingsWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         m_FormStorage1.RestoreFormPlacement();
         TabIntoCheckedSpelling();
@@ -286,7 +287,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void TForm1::TabIntoCheckedSpelling() {
+void SettingsWindow::TabIntoCheckedSpelling() {
     // The group is one Tab stop, where the arrow keys choose; Qt enters it at the button
     // focused last, so at first at its top one, whatever is checked.
     const std::array<QRadioButton*, 3> radios{m_rbN, m_rbI, m_rbA};
@@ -297,7 +298,7 @@ void TForm1::TabIntoCheckedSpelling() {
     }
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void SettingsWindow::closeEvent(QCloseEvent* event) {
     // Closing a window that is not shown (a "Set" run by code) is no close of the user's.
     if (isVisible()) m_FormStorage1.SaveFormPlacement();
     QWidget::closeEvent(event);

@@ -6,38 +6,38 @@
 
 #include "dictionary/Sqlite.h"
 #include "dictionary/WordList.h"
-#include "hotkey/MainFormAccess.h"
+#include "hotkey/MainWindowAccess.h"
 #include "lookup/Languages.h"
 #include "lookup/SuffixRules.h"
 #include "lookup/TranslationDocument.h"
-#include "mainwindow/MainFormUi.h"
 #include "mainwindow/MainMenu.h"
+#include "mainwindow/MainWindowControls.h"
 #include "mainwindow/OneShotTimer.h"
 #include "settings/SettingsPath.h"
 
 class KeyboardLayout;
 class NotificationIcon;
-class TfrmTradu2;
+class TranslationPane;
 class WindowStacking;
 class WordListModel;
 
 // The main window: the word list and the input box, the direction, the phrase
 // search, the menus, the notification-area icon and "Above all". It owns the
 // dictionary connection and the translation pane.
-class TMainForm : public QMainWindow, public MainFormAccess {
+class MainWindow : public QMainWindow, public MainWindowAccess {
     Q_OBJECT
 
   public:
     // The settings file and the working folder (which holds "vorez.bts",
     // "help.htm" and "img/") can be given, for tests; the program uses the defaults.
-    explicit TMainForm(QString settingsPath = SettingsFilePath(),
-                       QString workingFolder = QDir::currentPath(), QWidget* parent = nullptr);
-    ~TMainForm() override;  // FormDestroy
+    explicit MainWindow(QString settingsPath = SettingsFilePath(),
+                        QString workingFolder = QDir::currentPath(), QWidget* parent = nullptr);
+    ~MainWindow() override;  // FormDestroy
 
     // The Settings window that "Options" shows; made after this window.
     void SetSettingsWindow(QWidget* window) { m_settingsWindow = window; }
 
-    // MainFormAccess
+    // MainWindowAccess
     QLineEdit* Edit() override;
     void BringToFront() override;
     void ArmTimer3() override { m_timer3.Arm(); }
@@ -47,8 +47,8 @@ class TMainForm : public QMainWindow, public MainFormAccess {
     void Translate();
     void DirectionBtnClick();
 
-    TfrmTradu2& Pane() { return *m_pane; }
-    const MainFormUi& Ui() const { return m_ui; }
+    TranslationPane& Pane() { return *m_pane; }
+    const MainWindowControls& Ui() const { return m_ui; }
     const MainMenu& Menu() const { return m_menu; }
     const WordList& Words() const { return m_list; }
     const Languages& Language() const { return m_languages; }
@@ -113,11 +113,11 @@ class TMainForm : public QMainWindow, public MainFormAccess {
     // The list and its model come before the controls that show them.
     WordList m_list;  // qWords
     WordListModel* m_model;
-    MainFormUi m_ui;
+    MainWindowControls m_ui;
     MainMenu m_menu;
     OneShotTimer m_timer2;
     OneShotTimer m_timer3;
-    std::unique_ptr<TfrmTradu2> m_pane;  // frmTradu2
+    std::unique_ptr<TranslationPane> m_pane;  // frmTradu2
     std::unique_ptr<NotificationIcon> m_icon;
     QWidget* m_settingsWindow = nullptr;
 

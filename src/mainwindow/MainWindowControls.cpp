@@ -1,4 +1,4 @@
-#include "mainwindow/MainFormUi.h"
+#include "mainwindow/MainWindowControls.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -37,7 +37,7 @@ QToolButton* LetterButton(const char* name, int tag) {
     auto* button = new QToolButton;
     button->setObjectName(QLatin1String(name));
     button->setProperty("Tag", tag);
-    button->setText(QString(MainFormUi::LetterOfTag(tag)));
+    button->setText(QString(MainWindowControls::LetterOfTag(tag)));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(14);
     font.setBold(true);
@@ -54,13 +54,13 @@ QToolButton* LetterButton(const char* name, int tag) {
 
 }  // namespace
 
-void MainFormUi::DescribeSourceLanguage(bool romanian) const {
+void MainWindowControls::DescribeSourceLanguage(bool romanian) const {
     edit->setAccessibleDescription(
         QStringLiteral("Type %1 word; the list follows as you type. Enter shows the translation.")
             .arg(romanian ? QStringLiteral("a Romanian") : QStringLiteral("an English")));
 }
 
-QChar MainFormUi::LetterOfTag(int tag) {
+QChar MainWindowControls::LetterOfTag(int tag) {
     switch (tag) {
         case 1:
             return u'ă';
@@ -77,8 +77,8 @@ QChar MainFormUi::LetterOfTag(int tag) {
     }
 }
 
-MainFormUi MainFormUi::Build(QMainWindow& window, WordListModel* model) {
-    MainFormUi ui{};
+MainWindowControls MainWindowControls::Build(QMainWindow& window, WordListModel* model) {
+    MainWindowControls ui{};
 
     ui.ToolBar1 = new QToolBar(&window);
     ui.ToolBar1->setObjectName(QStringLiteral("ToolBar1"));

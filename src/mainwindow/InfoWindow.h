@@ -4,14 +4,14 @@
 
 // The Info window `AboutForm`: a borderless picture-and-text window, topmost, centred on the
 // screen. A click anywhere on it, or Escape, Enter or Space, closes it, and closing frees it.
-class TAboutForm : public QWidget {
+class InfoWindow : public QWidget {
     Q_OBJECT
 
   public:
     // Opens one more Info window; every call makes a new one.
     static void ShowInfo();
 
-    explicit TAboutForm(QWidget* parent = nullptr);
+    explicit InfoWindow(QWidget* parent = nullptr);
 
     static constexpr int kClientWidth = 496;
     static constexpr int kClientHeight = 216;

@@ -1,4 +1,4 @@
-#include "hotkey/FlatFrameStyle.h"
+#include "widgets/FlatFrameStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>

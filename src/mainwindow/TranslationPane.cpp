@@ -1,4 +1,4 @@
-#include "mainwindow/uTradu2.h"
+#include "mainwindow/TranslationPane.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -14,9 +14,9 @@
 #include "resources/VeltaResources.h"
 #include "settings/IniFile.h"
 
-TfrmTradu2::TfrmTradu2(QWidget* parent) : TfrmTradu2(SettingsFilePath(), parent) {}
+TranslationPane::TranslationPane(QWidget* parent) : TranslationPane(SettingsFilePath(), parent) {}
 
-TfrmTradu2::TfrmTradu2(const QString& settingsPath, QWidget* parent)
+TranslationPane::TranslationPane(const QString& settingsPath, QWidget* parent)
     : QWidget(parent, Qt::Window), m_settingsPath(settingsPath) {
     InitVeltaResources();
     setObjectName(QStringLiteral("frmTradu2"));
@@ -54,7 +54,7 @@ TfrmTradu2::TfrmTradu2(const QString& settingsPath, QWidget* parent)
     FormCreate();
 }
 
-void TfrmTradu2::FormCreate() {
+void TranslationPane::FormCreate() {
     const IniFile ini(m_settingsPath);
     resize(ini.ReadInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), kDefaultWidth),
            height());
@@ -64,42 +64,42 @@ void TfrmTradu2::FormCreate() {
     move(x(), ini.ReadInteger(QStringLiteral("PositionT"), QStringLiteral("Y"), kDefaultY));
 }
 
-void TfrmTradu2::LoadDocument(const QByteArray& rtf) {
+void TranslationPane::LoadDocument(const QByteArray& rtf) {
     RtfTextDocument::Load(*m_descript->document(), rtf, m_descript->logicalDpiX());
     m_descript->moveCursor(QTextCursor::Start);
     m_descript->verticalScrollBar()->setValue(0);
 }
 
-void TfrmTradu2::ShowWithoutActivating() {
+void TranslationPane::ShowWithoutActivating() {
     if (!isVisible()) show();
     // A fresh translation must be seen: bring the pane above the main window
     // without taking the keyboard focus from it.
     raise();
 }
 
-void TfrmTradu2::SetBackground(const QColor& color) {
+void TranslationPane::SetBackground(const QColor& color) {
     QPalette colours = m_descript->palette();
     colours.setColor(QPalette::Base, color);
     m_descript->setPalette(colours);
 }
 
-void TfrmTradu2::SetStayOnTop(bool on) {
+void TranslationPane::SetStayOnTop(bool on) {
     m_stayOnTop = on;
     if (isVisible()) CreateWindowStacking()->SetAbove(*this, on);
 }
 
-void TfrmTradu2::CloseWithoutSaving() { hide(); }
+void TranslationPane::CloseWithoutSaving() { hide(); }
 
-void TfrmTradu2::showEvent(QShowEvent* event) {
+void TranslationPane::showEvent(QShowEvent* event) {
     // The window manager forgets the band of a window that was hidden; give it back once
     // this show has mapped the window.
     if (!event->spontaneous()) {
-        QMetaObject::invokeMethod(this, &TfrmTradu2::ApplyBand, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TranslationPane::ApplyBand, Qt::QueuedConnection);
     }
     QWidget::showEvent(event);
 }
 
-void TfrmTradu2::ApplyBand() {
+void TranslationPane::ApplyBand() {
     if (!isVisible()) return;
     try {
         CreateWindowStacking()->SetAbove(*this, m_stayOnTop);
@@ -108,12 +108,12 @@ void TfrmTradu2::ApplyBand() {
     }
 }
 
-void TfrmTradu2::closeEvent(QCloseEvent* event) {
+void TranslationPane::closeEvent(QCloseEvent* event) {
     WriteGeometry();
     event->accept();
 }
 
-void TfrmTradu2::WriteGeometry() {
+void TranslationPane::WriteGeometry() {
     try {
         IniFile ini(m_settingsPath);
         ini.WriteInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), width());
@@ -125,12 +125,12 @@ void TfrmTradu2::WriteGeometry() {
     }
 }
 
-bool TfrmTradu2::eventFilter(QObject* watched, QEvent* event) {
+bool TranslationPane::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_descript && event->type() == QEvent::KeyRelease) descriptKeyUp();
     return QWidget::eventFilter(watched, event);
 }
 
-void TfrmTradu2::descriptKeyUp() {
+void TranslationPane::descriptKeyUp() {
     // The rich edit copies when the key goes down; emptying the clipboard when it comes up
     // keeps the translations from being taken out by keyboard.
     QGuiApplication::clipboard()->clear(QClipboard::Clipboard);

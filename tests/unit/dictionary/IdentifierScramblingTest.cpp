@@ -3,20 +3,20 @@
 #include <set>
 
 #include "dictionary/DatabaseError.h"
+#include "dictionary/IdentifierScrambling.h"
 #include "dictionary/SchemaNames.h"
-#include "dictionary/crypt.h"
 #include "text/Collation.h"
 
 namespace {
 
-TEST(Crypt, ScramblingIsItsOwnInverseAndKeepsTheLength) {
+TEST(IdentifierScrambling, ScramblingIsItsOwnInverseAndKeepsTheLength) {
     EXPECT_EQ(EncodeText(QByteArray()), QByteArray());
     EXPECT_EQ(EncodeText("12345").size(), 5);
     EXPECT_NE(EncodeText("12345"), QByteArray("12345"));
     EXPECT_EQ(DecodeText(EncodeText("12345")), QByteArray("12345"));
 }
 
-TEST(Crypt, ScrambledIdentifiersArePlainAsciiAndStayDistinctUnderTheCollation) {
+TEST(IdentifierScrambling, ScrambledIdentifiersArePlainAsciiAndStayDistinctUnderTheCollation) {
     std::set<std::uint32_t> digitWeights;
     for (char digit = '0'; digit <= '9'; ++digit) {
         const QByteArray scrambled = EncodeText(QByteArray(1, digit));

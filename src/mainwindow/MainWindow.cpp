@@ -1,4 +1,4 @@
-#include "mainwindow/dictionar.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,14 +14,14 @@
 
 #include "dictionary/DatabasePassword.h"
 #include "lookup/WordFormResolution.h"
+#include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
 #include "mainwindow/KeyboardRemap.h"
 #include "mainwindow/MenuPictures.h"
 #include "mainwindow/NotificationIcon.h"
-#include "mainwindow/Unit1.h"
+#include "mainwindow/TranslationPane.h"
 #include "mainwindow/WordGrid.h"
 #include "mainwindow/WordListModel.h"
-#include "mainwindow/uTradu2.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/WindowStacking.h"
 #include "settings/IniFile.h"
@@ -50,7 +50,7 @@ class BusyCursor {
 
 }  // namespace
 
-TMainForm::TMainForm(QString settingsPath, QString workingFolder, QWidget* parent)
+MainWindow::MainWindow(QString settingsPath, QString workingFolder, QWidget* parent)
     : QMainWindow(parent),
       m_settingsPath(std::move(settingsPath)),
       m_workingFolder(std::move(workingFolder)),
@@ -70,7 +70,7 @@ TMainForm::TMainForm(QString settingsPath, QString workingFolder, QWidget* paren
     setAccessibleDescription(
         QStringLiteral("Romanian-English dictionary: type a word or pick it from the list; its "
                        "translation shows in the translation window."));
-    m_ui = MainFormUi::Build(*this, m_model);
+    m_ui = MainWindowControls::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
     // The grid reads its own layout as it is loaded, before the creation handler.
     m_ui.cuvGrid->LoadLayout(IniFile(SettingsFilePathFor(m_workingFolder)));
@@ -79,9 +79,9 @@ TMainForm::TMainForm(QString settingsPath, QString workingFolder, QWidget* paren
     FormCreate();
 }
 
-void TMainForm::FormCreate() {
+void MainWindow::FormCreate() {
     // The auxiliary window frmTradu has no behaviour and no equivalent here.
-    m_pane = std::make_unique<TfrmTradu2>(m_settingsPath);
+    m_pane = std::make_unique<TranslationPane>(m_settingsPath);
     m_pane->ShowWithoutActivating();
     m_selectionMode = 1;
 
@@ -120,7 +120,7 @@ void TMainForm::FormCreate() {
     }
 }
 
-TMainForm::~TMainForm() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     IniFile ini(m_settingsPath);
     try {
@@ -143,13 +143,13 @@ TMainForm::~TMainForm() {
 }
 
 template <typename Handler>
-auto TMainForm::Guarded(Handler handler) {
+auto MainWindow::Guarded(Handler handler) {
     return [this, handler] {
         VeltaApplication::RunHandler([this, &handler] { std::invoke(handler, this); });
     };
 }
 
-void TMainForm::ConnectHandlers() {
+void MainWindow::ConnectHandlers() {
     m_ui.edit->keyDown = [this](QKeyEvent* event) {
         VeltaApplication::RunHandler([this, event] { editKeyDown(event); });
     };
@@ -157,61 +157,62 @@ void TMainForm::ConnectHandlers() {
     m_ui.edit->keyUp = [this](QKeyEvent* event) {
         VeltaApplication::RunHandler([this, event] { editKeyUp(event); });
     };
-    connect(&m_timer2, &QTimer::timeout, this, Guarded(&TMainForm::Timer2Timer));
-    connect(&m_timer3, &QTimer::timeout, this, Guarded(&TMainForm::Timer3Timer));
+    connect(&m_timer2, &QTimer::timeout, this, Guarded(&MainWindow::Timer2Timer));
+    connect(&m_timer3, &QTimer::timeout, this, Guarded(&MainWindow::Timer3Timer));
     for (QToolButton* button : m_ui.letterButtons) {
         const int tag = button->property("Tag").toInt();
         connect(button, &QToolButton::clicked, this,
-                Guarded([tag](TMainForm* form) { form->AdvToolButton3Click(tag); }));
+                Guarded([tag](MainWindow* form) { form->AdvToolButton3Click(tag); }));
     }
     connect(m_ui.cuvGrid, &WordGrid::RowPicked, this,
             [this](int row) { m_list.SetCurrentRow(row); });
-    connect(m_ui.cuvGrid, &QAbstractItemView::clicked, this, Guarded(&TMainForm::cuvGridClick));
+    connect(m_ui.cuvGrid, &QAbstractItemView::clicked, this, Guarded(&MainWindow::cuvGridClick));
     connect(m_ui.cuvGrid, &QAbstractItemView::doubleClicked, this,
-            Guarded(&TMainForm::Translate));  // cuvGridDblClick
-    connect(m_ui.Copy1, &QToolButton::clicked, this, Guarded(&TMainForm::Copy1Click));
-    connect(m_ui.Paste1, &QToolButton::clicked, this, Guarded(&TMainForm::Paste1Click));
-    connect(m_ui.TranslateBtn, &QToolButton::clicked, this, Guarded(&TMainForm::Translate));
-    connect(m_ui.DirectionBtn, &QToolButton::clicked, this, Guarded(&TMainForm::DirectionBtnClick));
-    connect(m_ui.AboveBut, &QToolButton::clicked, this, Guarded(&TMainForm::AboveButClick));
-    connect(m_ui.CheckBox2, &QCheckBox::toggled, this, Guarded(&TMainForm::CheckBox2Click));
-    connect(m_ui.SelButton, &QToolButton::clicked, this, Guarded(&TMainForm::SelButtonClick));
+            Guarded(&MainWindow::Translate));  // cuvGridDblClick
+    connect(m_ui.Copy1, &QToolButton::clicked, this, Guarded(&MainWindow::Copy1Click));
+    connect(m_ui.Paste1, &QToolButton::clicked, this, Guarded(&MainWindow::Paste1Click));
+    connect(m_ui.TranslateBtn, &QToolButton::clicked, this, Guarded(&MainWindow::Translate));
+    connect(m_ui.DirectionBtn, &QToolButton::clicked, this,
+            Guarded(&MainWindow::DirectionBtnClick));
+    connect(m_ui.AboveBut, &QToolButton::clicked, this, Guarded(&MainWindow::AboveButClick));
+    connect(m_ui.CheckBox2, &QCheckBox::toggled, this, Guarded(&MainWindow::CheckBox2Click));
+    connect(m_ui.SelButton, &QToolButton::clicked, this, Guarded(&MainWindow::SelButtonClick));
 
-    connect(m_menu.Direction1, &QAction::triggered, this, Guarded(&TMainForm::DirectionBtnClick));
-    connect(m_menu.Minimize2, &QAction::triggered, this, Guarded(&TMainForm::minExecute));
-    connect(m_menu.N3, &QAction::triggered, this, &TMainForm::close);  // N3Click
-    connect(m_menu.MenuItem2, &QAction::triggered, this, Guarded(&TMainForm::Copy1Click));
-    connect(m_menu.MenuItem3, &QAction::triggered, this, Guarded(&TMainForm::Paste1Click));
+    connect(m_menu.Direction1, &QAction::triggered, this, Guarded(&MainWindow::DirectionBtnClick));
+    connect(m_menu.Minimize2, &QAction::triggered, this, Guarded(&MainWindow::minExecute));
+    connect(m_menu.N3, &QAction::triggered, this, &MainWindow::close);  // N3Click
+    connect(m_menu.MenuItem2, &QAction::triggered, this, Guarded(&MainWindow::Copy1Click));
+    connect(m_menu.MenuItem3, &QAction::triggered, this, Guarded(&MainWindow::Paste1Click));
     connect(m_menu.MenuItem6, &QAction::triggered, this,
-            Guarded(&TMainForm::Translate));  // MenuItem6Click
-    connect(m_menu.Selectare1, &QAction::triggered, this, Guarded(&TMainForm::Selectare1Click));
-    connect(m_menu.N6, &QAction::triggered, this, Guarded([](TMainForm* form) {
+            Guarded(&MainWindow::Translate));  // MenuItem6Click
+    connect(m_menu.Selectare1, &QAction::triggered, this, Guarded(&MainWindow::Selectare1Click));
+    connect(m_menu.N6, &QAction::triggered, this, Guarded([](MainWindow* form) {
                 // The check mark is the handler's to flip, as for the tool button.
                 form->m_menu.N6->setChecked(!form->m_menu.N6->isChecked());
                 form->AboveButClick();
             }));
-    connect(m_menu.Options1, &QAction::triggered, this, Guarded(&TMainForm::Options1Click));
-    connect(m_menu.MenuItem8, &QAction::triggered, this, Guarded(&TMainForm::MenuItem8Click));
-    connect(m_menu.MenuItem13, &QAction::triggered, this, [] { TAboutForm::ShowInfo(); });
-    connect(m_menu.ExitA, &QAction::triggered, this, &TMainForm::close);  // ExitAExecute
-    connect(m_menu.min, &QAction::triggered, this, Guarded(&TMainForm::minExecute));
+    connect(m_menu.Options1, &QAction::triggered, this, Guarded(&MainWindow::Options1Click));
+    connect(m_menu.MenuItem8, &QAction::triggered, this, Guarded(&MainWindow::MenuItem8Click));
+    connect(m_menu.MenuItem13, &QAction::triggered, this, [] { InfoWindow::ShowInfo(); });
+    connect(m_menu.ExitA, &QAction::triggered, this, &MainWindow::close);  // ExitAExecute
+    connect(m_menu.min, &QAction::triggered, this, Guarded(&MainWindow::minExecute));
 }
 
-QLineEdit* TMainForm::Edit() { return m_ui.edit; }
+QLineEdit* MainWindow::Edit() { return m_ui.edit; }
 
-Database& TMainForm::Db() {
+Database& MainWindow::Db() {
     if (!m_db) throw DatabaseError("The dictionary is not open.");
     return *m_db;
 }
 
-void TMainForm::RebuildWordList(const WordListQuery::Text& query) {
+void MainWindow::RebuildWordList(const WordListQuery::Text& query) {
     m_model->Rebuild(Db(), query);
     FollowList();
 }
 
-void TMainForm::FollowList() { m_ui.cuvGrid->FollowRow(m_list.CurrentRow()); }
+void MainWindow::FollowList() { m_ui.cuvGrid->FollowRow(m_list.CurrentRow()); }
 
-void TMainForm::Translate() {
+void MainWindow::Translate() {
     Db();
     const std::optional<QByteArray> document = m_document->Build(m_list, m_languages, m_verbPrefix);
     if (!document) return;
@@ -219,7 +220,7 @@ void TMainForm::Translate() {
     m_pane->ShowWithoutActivating();
 }
 
-void TMainForm::DirectionBtnClick() {
+void MainWindow::DirectionBtnClick() {
     if (m_languages.limba == kOne) {
         m_languages.limba = kTwo;
         m_languages.tranlang = kOne;
@@ -239,7 +240,7 @@ void TMainForm::DirectionBtnClick() {
     QCoreApplication::processEvents();
 }
 
-void TMainForm::ApplySpellingVariant(const QString& dia) {
+void MainWindow::ApplySpellingVariant(const QString& dia) {
     m_languages.dia = dia;
     // The Settings window's test: tranlang, where the others test limba.
     const bool variant = !m_languages.dia.isEmpty() && m_languages.tranlang == kTwo;
@@ -247,7 +248,7 @@ void TMainForm::ApplySpellingVariant(const QString& dia) {
                                          WordListQuery::Order::Ascending));
 }
 
-void TMainForm::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_shownBefore) {
         m_shownBefore = true;
@@ -262,7 +263,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     m_ui.SelButton->setVisible(m_selectionMode == 2);
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     m_pane->close();
     if (m_icon) m_icon->Ic(NotificationIcon::Delete);
     QCoreApplication::quit();
@@ -271,7 +272,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 // The phrase search.
 
-void TMainForm::CheckBox2Click() {
+void MainWindow::CheckBox2Click() {
     if (m_selectionMode == 1) {
         m_selectionMode = 2;
         m_menu.Selectare1->setText(QStringLiteral("Selection"));
@@ -286,9 +287,9 @@ void TMainForm::CheckBox2Click() {
     m_timer2.Arm();
 }
 
-void TMainForm::Selectare1Click() { m_ui.CheckBox2->setChecked(!m_ui.CheckBox2->isChecked()); }
+void MainWindow::Selectare1Click() { m_ui.CheckBox2->setChecked(!m_ui.CheckBox2->isChecked()); }
 
-void TMainForm::SelButtonClick() {
+void MainWindow::SelButtonClick() {
     if (m_selectionMode != 2) {
         Translate();
         return;
@@ -308,13 +309,13 @@ void TMainForm::SelButtonClick() {
 
 // The input box and the list.
 
-void TMainForm::CurrentHeadwordIntoBox() {
+void MainWindow::CurrentHeadwordIntoBox() {
     FollowList();
     m_ui.edit->setText(m_list.CurrentHeadword());
     m_ui.edit->selectAll();
 }
 
-void TMainForm::editKeyDown(QKeyEvent* event) {
+void MainWindow::editKeyDown(QKeyEvent* event) {
     m_ui.edit->setFocus();
     switch (event->key()) {
         case Qt::Key_Return:
@@ -348,25 +349,25 @@ void TMainForm::editKeyDown(QKeyEvent* event) {
     }
 }
 
-QString TMainForm::editKeyPress(const QString& typed) {
+QString MainWindow::editKeyPress(const QString& typed) {
     if (!KeyboardRemap::MayRemap(typed)) return typed;
     return KeyboardRemap::Remap(typed, m_keyboard->ActiveLayoutName(), m_languages.limba);
 }
 
-void TMainForm::editKeyUp(QKeyEvent* event) {
+void MainWindow::editKeyUp(QKeyEvent* event) {
     if (event->key() == Qt::Key_V && event->modifiers().testFlag(Qt::ControlModifier)) {
         m_ui.edit->setText(TrimBlanks(m_ui.edit->text()));
         m_timer3.Arm();
     }
 }
 
-void TMainForm::Timer2Timer() {
+void MainWindow::Timer2Timer() {
     m_timer2.stop();
     m_list.PositionOnPrefix(TrimBlanks(m_ui.edit->text()));
     FollowList();
 }
 
-void TMainForm::Timer3Timer() {
+void MainWindow::Timer3Timer() {
     m_timer3.stop();
     Db();
     const QString word =
@@ -379,27 +380,27 @@ void TMainForm::Timer3Timer() {
     m_ui.edit->selectAll();
 }
 
-void TMainForm::AdvToolButton3Click(int tag) {
+void MainWindow::AdvToolButton3Click(int tag) {
     InputBox& box = *m_ui.edit;
     QString text = box.selectedText().size() > 1 ? QString() : box.text();
     const int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
-    text.insert(std::min<qsizetype>(start, text.size()), MainFormUi::LetterOfTag(tag));
+    text.insert(std::min<qsizetype>(start, text.size()), MainWindowControls::LetterOfTag(tag));
     box.setText(text);
     box.setCursorPosition(std::min<int>(start + 1, static_cast<int>(box.text().size())));
     m_timer2.Restart();
 }
 
-void TMainForm::cuvGridClick() {
+void MainWindow::cuvGridClick() {
     m_ui.edit->setText(m_list.CurrentHeadword());
     m_ui.edit->selectAll();
     m_ui.edit->setFocus();
 }
 
-void TMainForm::Copy1Click() {
+void MainWindow::Copy1Click() {
     if (m_ui.edit->hasFocus()) m_ui.edit->copy();
 }
 
-void TMainForm::Paste1Click() {
+void MainWindow::Paste1Click() {
     m_ui.edit->paste();
     m_ui.edit->setText(TrimBlanks(m_ui.edit->text()));
     m_timer3.Arm();
@@ -407,7 +408,7 @@ void TMainForm::Paste1Click() {
 
 // The window.
 
-bool TMainForm::IsMenuShortcut(const QKeyEvent& key) const {
+bool MainWindow::IsMenuShortcut(const QKeyEvent& key) const {
     const QKeySequence pressed(
         QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
     for (const QAction* action : {m_menu.Minimize2, m_menu.N3, m_menu.MenuItem2, m_menu.MenuItem3,
@@ -417,7 +418,7 @@ bool TMainForm::IsMenuShortcut(const QKeyEvent& key) const {
     return false;
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) {
         return QMainWindow::eventFilter(watched, event);
@@ -435,7 +436,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
            (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
-void TMainForm::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         m_ui.edit->setFocus();  // FormActivate
@@ -447,7 +448,7 @@ void TMainForm::changeEvent(QEvent* event) {
         // The title bar's minimize goes to the notification area; with no area to
         // go to, hiding would leave the program beyond reach, so it minimizes.
         if (!m_minimizedToTaskbar && NotificationIcon::IsAreaAvailable()) {
-            QTimer::singleShot(0, this, &TMainForm::MinimizeToNotificationArea);
+            QTimer::singleShot(0, this, &MainWindow::MinimizeToNotificationArea);
         }
         return;
     }
@@ -461,22 +462,22 @@ void TMainForm::changeEvent(QEvent* event) {
         }
     }
     if (states & Qt::WindowMaximized) {
-        QTimer::singleShot(0, this, &TMainForm::RestoreFromMaximizeRequest);
+        QTimer::singleShot(0, this, &MainWindow::RestoreFromMaximizeRequest);
     }
 }
 
-NotificationIcon& TMainForm::Icon() {
+NotificationIcon& MainWindow::Icon() {
     if (!m_icon) {
         m_icon = std::make_unique<NotificationIcon>(windowIcon());
-        connect(m_icon.get(), &NotificationIcon::Clicked, this, &TMainForm::TrayClicked);
-        connect(m_icon.get(), &NotificationIcon::RestoreChosen, this, &TMainForm::restoreClick);
-        connect(m_icon.get(), &NotificationIcon::MinimizeChosen, this, &TMainForm::Minimize1Click);
-        connect(m_icon.get(), &NotificationIcon::ExitChosen, this, &TMainForm::exit1Click);
+        connect(m_icon.get(), &NotificationIcon::Clicked, this, &MainWindow::TrayClicked);
+        connect(m_icon.get(), &NotificationIcon::RestoreChosen, this, &MainWindow::restoreClick);
+        connect(m_icon.get(), &NotificationIcon::MinimizeChosen, this, &MainWindow::Minimize1Click);
+        connect(m_icon.get(), &NotificationIcon::ExitChosen, this, &MainWindow::exit1Click);
     }
     return *m_icon;
 }
 
-void TMainForm::MinimizeToNotificationArea() {
+void MainWindow::MinimizeToNotificationArea() {
     if (!(windowState() & Qt::WindowMinimized)) return;
     Icon().Ic(NotificationIcon::Add);
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -484,7 +485,7 @@ void TMainForm::MinimizeToNotificationArea() {
     m_pane->hide();
 }
 
-void TMainForm::RestoreFromMaximizeRequest() {
+void MainWindow::RestoreFromMaximizeRequest() {
     setWindowState(windowState() & ~Qt::WindowMaximized);
     if (m_icon) m_icon->Ic(NotificationIcon::Modify);
     showNormal();
@@ -493,14 +494,14 @@ void TMainForm::RestoreFromMaximizeRequest() {
     m_ui.edit->setFocus();
 }
 
-void TMainForm::minExecute() {
+void MainWindow::minExecute() {
     m_minimizedToTaskbar = true;
     m_paneMinimizedWithWindow = m_pane->isVisible();
     if (m_paneMinimizedWithWindow) m_pane->showMinimized();
     showMinimized();
 }
 
-void TMainForm::BringToFront() {
+void MainWindow::BringToFront() {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
@@ -508,7 +509,7 @@ void TMainForm::BringToFront() {
     m_ui.edit->setFocus();
 }
 
-void TMainForm::TrayClicked() {
+void MainWindow::TrayClicked() {
     Icon().Ic(NotificationIcon::Modify);
     m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
     m_pane->ShowWithoutActivating();
@@ -516,17 +517,17 @@ void TMainForm::TrayClicked() {
     BringToFront();
 }
 
-void TMainForm::restoreClick() {
+void MainWindow::restoreClick() {
     Icon().Ic(NotificationIcon::Modify);
     BringToFront();
 }
 
-void TMainForm::Minimize1Click() {
+void MainWindow::Minimize1Click() {
     Icon().Ic(NotificationIcon::Add);
     hide();
 }
 
-void TMainForm::exit1Click() {
+void MainWindow::exit1Click() {
     Icon().Ic(NotificationIcon::Delete);
     // The pane is not closed, so its geometry of the last close stays in the file. Both
     // windows hide first: the end closes the windows still on screen, and this one's close
@@ -536,7 +537,7 @@ void TMainForm::exit1Click() {
     QCoreApplication::quit();
 }
 
-void TMainForm::AboveButClick() {
+void MainWindow::AboveButClick() {
     const bool on = !m_menu.N6->isChecked();
     m_menu.N6->setChecked(on);
     const QString name =
@@ -552,13 +553,13 @@ void TMainForm::AboveButClick() {
     m_pane->SetStayOnTop(on);
 }
 
-void TMainForm::MenuItem8Click() {
+void MainWindow::MenuItem8Click() {
     const QString help = QDir(m_workingFolder).filePath(QStringLiteral("help.htm"));
     // A help file that is missing or cannot be opened is not reported.
     if (QFileInfo(help).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
 }
 
-void TMainForm::Options1Click() {
+void MainWindow::Options1Click() {
     if (m_settingsWindow == nullptr) return;
     m_settingsWindow->show();
     m_settingsWindow->raise();

@@ -6,9 +6,9 @@ class QLineEdit;
 
 // What the hotkey side (the Settings window and the capture) needs of the main
 // window, so that it can be built and tested without it.
-class MainFormAccess {
+class MainWindowAccess {
   public:
-    virtual ~MainFormAccess() = default;
+    virtual ~MainWindowAccess() = default;
     // The input box `edit`.
     virtual QLineEdit* Edit() = 0;
     // Shows and restores the main window (also from the notification area) and

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "hotkey/EventPause.h"
-#include "hotkey/UserMessages.h"
 #include "platform/HotkeyGrabber.h"
 #include "platform/ProgramLauncher.h"
+#include "widgets/EventPause.h"
+#include "widgets/UserMessages.h"
 
 // What the hotkey owner works with; the defaults are the real window system and dialogs.
 struct HotkeyOwnerServices {
@@ -27,15 +27,15 @@ struct HotkeyOwnerServices {
 // The hidden owner of the system-wide hotkey: registers the combination from the settings file,
 // receives its presses and hands each on, synchronously, to this program's window captioned
 // "Settings" as a capture request. Never shown.
-class TForm2 : public QWidget {
+class HotkeyOwner : public QWidget {
     Q_OBJECT
 
   public:
     // Registers the hotkey (FormCreate).
-    explicit TForm2(QWidget* parent = nullptr);
-    explicit TForm2(HotkeyOwnerServices services, QWidget* parent = nullptr);
+    explicit HotkeyOwner(QWidget* parent = nullptr);
+    explicit HotkeyOwner(HotkeyOwnerServices services, QWidget* parent = nullptr);
     // Unregisters the hotkey (FormDestroy).
-    ~TForm2() override;
+    ~HotkeyOwner() override;
 
     // The Settings window's request after "Set": unregister, pause 1000 ms, register anew.
     void RequestReregistration() { hotkey(0, 0); }

@@ -12,11 +12,11 @@ class TickSource;
 // the always-on-top band, call `createMainWindow`, then close; it frees itself once the event
 // loop runs, and stays on screen until then. Close requests during the sequence are refused.
 // Create it with new and do not delete it.
-class TZastavka : public QWidget {
+class SplashScreen : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TZastavka(std::function<void()> createMainWindow, TickSource* ticks = nullptr);
+    explicit SplashScreen(std::function<void()> createMainWindow, TickSource* ticks = nullptr);
 
     static constexpr int kClientWidth = 450;
     static constexpr int kClientHeight = 361;

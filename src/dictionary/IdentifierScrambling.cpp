@@ -1,4 +1,4 @@
-#include "dictionary/crypt.h"
+#include "dictionary/IdentifierScrambling.h"
 
 namespace {
 // Turns the digits 0-9 into the letters e d g f a ` c b m l: plain ASCII, all

@@ -1,4 +1,4 @@
-#include "hotkey/FormPlacementStorage.h"
+#include "widgets/FormPlacementStorage.h"
 
 #include <QGuiApplication>
 #include <QScreen>

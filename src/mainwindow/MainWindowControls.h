@@ -13,7 +13,7 @@ class WordListModel;
 
 // The controls of the main window below its menu bar: the tool bar, the word
 // list, and the strip with the letter buttons, the phrase search and the box.
-struct MainFormUi {
+struct MainWindowControls {
     QToolBar* ToolBar1;
     QToolButton* Copy1;
     QToolButton* Paste1;
@@ -27,7 +27,7 @@ struct MainFormUi {
     QToolButton* SelButton;
     InputBox* edit;
 
-    static MainFormUi Build(QMainWindow& window, WordListModel* model);
+    static MainWindowControls Build(QMainWindow& window, WordListModel* model);
     // What a screen reader says the box is for names the language to type.
     void DescribeSourceLanguage(bool romanian) const;
     // The letter of a letter button's Tag (1 ă, 2 î, 3 â, 4 ş, 5 ţ).

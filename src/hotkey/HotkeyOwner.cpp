@@ -1,4 +1,4 @@
-#include "hotkey/hook1.h"
+#include "hotkey/HotkeyOwner.h"
 
 #include <QCoreApplication>
 
@@ -23,21 +23,21 @@ HotkeyOwnerServices HotkeyOwnerServices::Default() {
             SettingsFilePath(),     QCoreApplication::applicationDirPath() + u'/'};
 }
 
-TForm2::TForm2(QWidget* parent) : TForm2(HotkeyOwnerServices::Default(), parent) {}
+HotkeyOwner::HotkeyOwner(QWidget* parent) : HotkeyOwner(HotkeyOwnerServices::Default(), parent) {}
 
-TForm2::TForm2(HotkeyOwnerServices services, QWidget* parent)
+HotkeyOwner::HotkeyOwner(HotkeyOwnerServices services, QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(std::move(services)) {
     m_services.grabber->SetPressHandler(
         [this](std::uint32_t id, std::uint32_t combination) { hotkey(id, combination); });
     LoadAndRegister();
 }
 
-TForm2::~TForm2() {
+HotkeyOwner::~HotkeyOwner() {
     m_services.grabber->SetPressHandler({});
     m_services.grabber->Unregister(m_HotKeyAtom);
 }
 
-bool TForm2::event(QEvent* event) {
+bool HotkeyOwner::event(QEvent* event) {
     if (event->type() == HotkeyMessage::Type()) {
         const auto* message = static_cast<HotkeyMessage*>(event);
         hotkey(message->wParam(), message->lParam());
@@ -46,7 +46,7 @@ bool TForm2::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TForm2::LoadAndRegister() {
+void HotkeyOwner::LoadAndRegister() {
     m_HotKeyModifiers = 0;
     m_HotKeyCode = 0;
     {
@@ -76,7 +76,7 @@ void TForm2::LoadAndRegister() {
     }
 }
 
-void TForm2::hotkey(std::uint32_t wParam, std::uint32_t lParam) {
+void HotkeyOwner::hotkey(std::uint32_t wParam, std::uint32_t lParam) {
     // The pauses below handle events; a press arriving meanwhile is not started inside this one.
     if (m_handling) return;
     m_handling = true;
@@ -98,9 +98,11 @@ void TForm2::hotkey(std::uint32_t wParam, std::uint32_t lParam) {
     QCoreApplication::sendEvent(target, &capture);
 }
 
-QWidget* TForm2::FindTarget() const { return FindOwnTopLevelWindow(QStringLiteral("Settings")); }
+QWidget* HotkeyOwner::FindTarget() const {
+    return FindOwnTopLevelWindow(QStringLiteral("Settings"));
+}
 
-QWidget* TForm2::LaunchAndFindTarget() {
+QWidget* HotkeyOwner::LaunchAndFindTarget() {
     // A fixed name in the program's own folder, started by its full path only.
     const QString program = m_services.programFolder + QStringLiteral("velta");
     const LaunchResult result = m_services.launcher->Open(program, m_services.programFolder);

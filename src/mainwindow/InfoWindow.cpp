@@ -1,4 +1,4 @@
-#include "mainwindow/Unit1.h"
+#include "mainwindow/InfoWindow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -57,12 +57,12 @@ class InfoText : public QLabel {
 
 }  // namespace
 
-void TAboutForm::ShowInfo() {
-    auto* info = new TAboutForm;
+void InfoWindow::ShowInfo() {
+    auto* info = new InfoWindow;
     info->show();
 }
 
-TAboutForm::TAboutForm(QWidget* parent)
+InfoWindow::InfoWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     InitVeltaResources();
     setObjectName(QStringLiteral("AboutForm"));
@@ -94,15 +94,15 @@ TAboutForm::TAboutForm(QWidget* parent)
     }
 }
 
-void TAboutForm::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void InfoWindow::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
-void TAboutForm::mouseReleaseEvent(QMouseEvent* event) {
+void InfoWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         FormClick();
     }
 }
 
-void TAboutForm::keyPressEvent(QKeyEvent* event) {
+void InfoWindow::keyPressEvent(QKeyEvent* event) {
     // The keyboard's way to close it, as a click does.
     switch (event->key()) {
         case Qt::Key_Escape:
@@ -117,4 +117,4 @@ void TAboutForm::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TAboutForm::FormClick() { close(); }
+void InfoWindow::FormClick() { close(); }

@@ -10,14 +10,14 @@ class QTextEdit;
 // The translation pane `frmTradu2`: a window of its own showing the current translation in the
 // read-only rich edit `descript`. It remembers its size and position in the settings file
 // ("SizeT", "PositionT"): read when it is created, written when it is closed.
-class TfrmTradu2 : public QWidget {
+class TranslationPane : public QWidget {
     Q_OBJECT
 
   public:
     // Creation (FormCreate): reads the geometry from the program's settings file.
-    explicit TfrmTradu2(QWidget* parent = nullptr);
+    explicit TranslationPane(QWidget* parent = nullptr);
     // The same with the settings file given.
-    explicit TfrmTradu2(const QString& settingsPath, QWidget* parent = nullptr);
+    explicit TranslationPane(const QString& settingsPath, QWidget* parent = nullptr);
 
     // Replaces the whole content of `descript` with an RTF document; the caret goes to the
     // start and the beginning is shown.

@@ -1,4 +1,4 @@
-#include "hotkey/UserMessages.h"
+#include "widgets/UserMessages.h"
 
 #include <QMessageBox>
 

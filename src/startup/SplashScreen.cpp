@@ -1,4 +1,4 @@
-#include "startup/Unit2.h"
+#include "startup/SplashScreen.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -38,7 +38,7 @@ double CornerReach(int y) {
 
 }  // namespace
 
-QRegion TZastavka::Shape() {
+QRegion SplashScreen::Shape() {
     QRegion shape;
     const double a = kCornerWidth / 2;
     for (int y = 0; y < kShapeBottom; ++y) {
@@ -50,7 +50,7 @@ QRegion TZastavka::Shape() {
     return shape;
 }
 
-TZastavka::TZastavka(std::function<void()> createMainWindow, TickSource* ticks)
+SplashScreen::SplashScreen(std::function<void()> createMainWindow, TickSource* ticks)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_createMainWindow(std::move(createMainWindow)) {
     InitVeltaResources();
@@ -62,7 +62,7 @@ TZastavka::TZastavka(std::function<void()> createMainWindow, TickSource* ticks)
     FormCreate(ticks != nullptr ? *ticks : SystemTicks());
 }
 
-void TZastavka::FormCreate(TickSource& ticks) {
+void SplashScreen::FormCreate(TickSource& ticks) {
     m_sequenceRunning = true;
     setMask(Shape());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -85,7 +85,7 @@ void TZastavka::FormCreate(TickSource& ticks) {
     deleteLater();
 }
 
-void TZastavka::LeaveTopBand() {
+void SplashScreen::LeaveTopBand() {
     try {
         CreateWindowStacking()->SetAbove(*this, false);
     } catch (const std::exception&) {
@@ -93,7 +93,7 @@ void TZastavka::LeaveTopBand() {
     }
 }
 
-void TZastavka::paintEvent(QPaintEvent*) {
+void SplashScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // On a scaled screen the picture is enlarged: smoothly, not in blocks.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -104,7 +104,7 @@ void TZastavka::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, m_picture);
 }
 
-void TZastavka::closeEvent(QCloseEvent* event) {
+void SplashScreen::closeEvent(QCloseEvent* event) {
     // The splash must outlive its own sequence: a close request (Alt+F4) during the pause
     // is refused.
     if (m_sequenceRunning) {

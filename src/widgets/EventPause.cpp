@@ -1,4 +1,4 @@
-#include "hotkey/EventPause.h"
+#include "widgets/EventPause.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -5,11 +5,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "hotkey/FormPlacementStorage.h"
 #include "hotkey/SelectionCapture.h"
+#include "widgets/FormPlacementStorage.h"
 
 class FlatFrameStyle;
-class MainFormAccess;
+class MainWindowAccess;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -17,26 +17,26 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class TForm2;
+class HotkeyOwner;
 
 // The Settings window: the hotkey ("Hot Key" tab) and the spelling of Romanian headwords
 // ("Diacritice" tab). Created hidden at start and kept until the end; closing only hides it.
 // Its caption "Settings" is how the hotkey owner finds it, and its hotkey message runs the
 // capture of the selected text.
-class TForm1 : public QWidget {
+class SettingsWindow : public QWidget {
     Q_OBJECT
 
   public:
     // The settings file "velta.ini" beside the program, the real clipboard and keyboard.
-    explicit TForm1(MainFormAccess& main, QWidget* parent = nullptr);
-    TForm1(MainFormAccess& main, const QString& settingsPath, QWidget* parent = nullptr);
-    TForm1(MainFormAccess& main, CaptureServices services, const QString& settingsPath,
-           QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit SettingsWindow(MainWindowAccess& main, QWidget* parent = nullptr);
+    SettingsWindow(MainWindowAccess& main, const QString& settingsPath, QWidget* parent = nullptr);
+    SettingsWindow(MainWindowAccess& main, CaptureServices services, const QString& settingsPath,
+                   QWidget* parent = nullptr);
+    ~SettingsWindow() override;
 
     // The hotkey owner that "Set" asks to register anew. Without one, the program's own
-    // TForm2 is looked up when needed.
-    void SetHotkeyOwner(TForm2* owner);
+    // HotkeyOwner is looked up when needed.
+    void SetHotkeyOwner(HotkeyOwner* owner);
 
     void SetBtnClick();
     void Button1Click();
@@ -66,13 +66,13 @@ class TForm1 : public QWidget {
   private:
     void BuildControls();
     void FormCreate();
-    TForm2* HotkeyOwner() const;
+    HotkeyOwner* FindHotkeyOwner() const;
     void TabIntoCheckedSpelling();
 
-    MainFormAccess& m_main;
+    MainWindowAccess& m_main;
     QString m_settingsPath;
     SelectionCapture m_capture;
-    QPointer<TForm2> m_hotkeyOwner;
+    QPointer<HotkeyOwner> m_hotkeyOwner;
     std::unique_ptr<FlatFrameStyle> m_flatStyle;
 
     QTabWidget* m_pageControl1 = nullptr;

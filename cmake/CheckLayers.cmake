@@ -1,0 +1,17 @@
+# Fails the build when a file of src/ or tools/ outside src/platform/x11/ includes an
+# X11 or XCB header: the window system stays behind the platform layer.
+file(GLOB_RECURSE sources ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/tools/*.h ${ROOT}/tools/*.cpp)
+set(offenders "")
+foreach(source IN LISTS sources)
+  if(source MATCHES "/src/platform/x11/")
+    continue()
+  endif()
+  file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](X11|xcb)/")
+  if(lines)
+    list(APPEND offenders ${source})
+  endif()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " listed)
+  message(FATAL_ERROR "X11 or XCB headers included outside src/platform/x11:\n  ${listed}")
+endif()
