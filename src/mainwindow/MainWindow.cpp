@@ -25,6 +25,7 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/WindowStacking.h"
 #include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
 #include "text/Blanks.h"
 #include "widgets/UserMessages.h"
 
@@ -73,7 +74,7 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, QWidget* par
     m_ui = MainWindowControls::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
     // The grid reads its own layout first, as it is built.
-    m_ui.wordGrid->LoadLayout(IniFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini"))));
+    m_ui.wordGrid->LoadLayout(IniFile(SettingsFilePathFor(m_workingFolder)));
     ConnectHandlers();
     qApp->installEventFilter(this);
     LoadSettingsAndDictionary();
@@ -135,7 +136,7 @@ MainWindow::~MainWindow() {
     } catch (const std::exception&) {
         ShowPlainMessage(QStringLiteral("Unable to save changes in .ini file!"));
     }
-    IniFile gridFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini")));
+    IniFile gridFile(SettingsFilePathFor(m_workingFolder));
     m_ui.wordGrid->SaveLayout(gridFile);
     // The grid goes before the list it shows.
     delete takeCentralWidget();
