@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "MainWindowControlsByName.h"
 #include "PaintCounter.h"
 #include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
@@ -107,7 +108,8 @@ Samples Start(const QString& dictionary, int runs) {
             new SplashScreen(
                 [&] {
                     mainWindow = std::make_unique<MainWindow>(folder.Ini(), folder.Path());
-                    panePaints = new PaintCounter(*mainWindow->Pane().TextView()->viewport());
+                    panePaints = new PaintCounter(
+                        *Named<QTextEdit>(PaneWindow(), "translationText")->viewport());
                     mainWindow->show();
                 },
                 &ticks);
@@ -130,7 +132,7 @@ Samples Start(const QString& dictionary, int runs) {
 Samples KeyToListPainted(const QString& dictionary, int keys, Samples& positioned) {
     const Folder folder(dictionary);
     const std::unique_ptr<MainWindow> window = OpenWindow(folder);
-    WordGrid& grid = *window->Ui().wordGrid;
+    WordGrid& grid = *MainWindowControlsByName(*window).wordGrid;
     const PaintCounter paints(*grid.viewport());
     // The list moves inside the position timer's handler: the paint that counts comes after that.
     bool moved = false;
@@ -172,7 +174,7 @@ Samples KeyToListPainted(const QString& dictionary, int keys, Samples& positione
 Samples EnterToPanePainted(const QString& dictionary, int words, int& untranslated) {
     const Folder folder(dictionary);
     const std::unique_ptr<MainWindow> window = OpenWindow(folder);
-    QTextEdit& pane = *window->Pane().TextView();
+    QTextEdit& pane = *Named<QTextEdit>(PaneWindow(), "translationText");
     const PaintCounter paints(*pane.viewport());
     auto* box = window->findChild<QLineEdit*>(QStringLiteral("inputBox"));
     const qsizetype count = window->Words().Count();
@@ -185,7 +187,8 @@ Samples EnterToPanePainted(const QString& dictionary, int words, int& untranslat
         // Typed as a user would leave it: in the box, the list positioned on it.
         box->setText(word);
         QTest::keyClick(box, Qt::Key_End);
-        ProcessUntil([&] { return !window->PositionPending(); }, std::chrono::seconds(2));
+        ProcessUntil([&] { return !MainWindowControlsByName(*window).positionTimer->isActive(); },
+                     std::chrono::seconds(2));
         Settle(std::chrono::milliseconds(5));
 
         const int before = paints.Count();

@@ -43,10 +43,6 @@ class HotkeyOwner : public QWidget {
     // The hotkey message: a press (id, combination) or the re-registration request (0, 0).
     void OnHotkeyMessage(std::uint32_t id, std::uint32_t combination);
 
-    std::int32_t Modifiers() const { return m_modifiers; }
-    std::int32_t KeyCode() const { return m_keyCode; }
-    std::uint32_t Atom() const { return m_atom; }
-
   protected:
     bool event(QEvent* event) override;
 

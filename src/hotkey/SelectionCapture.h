@@ -31,8 +31,6 @@ class SelectionCapture {
     void SaveClipboardContents();
     void RestoreClipboardContents();
 
-    const SavedClipboard& Saved() const { return m_savedClipboard; }
-
   private:
     void EmptyClipboard();
     void ReleaseHotkeyKeys();

@@ -42,21 +42,6 @@ class SettingsWindow : public QWidget {
     void ApplySpelling();
     // The hotkey message's handler (its parameters are not looked at).
     void CaptureSelection() { m_capture.CaptureSelection(); }
-    SelectionCapture& Capture() { return m_capture; }
-
-    QTabWidget* Pages() const { return m_pages; }
-    QWidget* HotkeyTab() const { return m_hotkeyTab; }
-    QWidget* SpellingTab() const { return m_spellingTab; }
-    QCheckBox* CtrlBox() const { return m_ctrlBox; }
-    QCheckBox* ShiftBox() const { return m_shiftBox; }
-    QCheckBox* AltBox() const { return m_altBox; }
-    QCheckBox* WinBox() const { return m_winBox; }
-    QLineEdit* KeyBox() const { return m_keyBox; }
-    QPushButton* SetHotkeyButton() const { return m_setHotkeyButton; }
-    QRadioButton* NoDiacriticsRadio() const { return m_noDiacriticsRadio; }
-    QRadioButton* ISpellingRadio() const { return m_iSpellingRadio; }
-    QRadioButton* ASpellingRadio() const { return m_aSpellingRadio; }
-    QPushButton* SetSpellingButton() const { return m_setSpellingButton; }
 
   protected:
     bool event(QEvent* event) override;

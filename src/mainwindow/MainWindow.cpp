@@ -71,6 +71,8 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, QWidget* par
     setAccessibleDescription(
         QStringLiteral("Romanian-English dictionary: type a word or pick it from the list; its "
                        "translation shows in the translation window."));
+    m_positionTimer.setObjectName(QStringLiteral("positionTimer"));
+    m_resolveTimer.setObjectName(QStringLiteral("resolveTimer"));
     m_ui = MainWindowControls::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
     // The grid reads its own layout first, as it is built.
@@ -476,7 +478,8 @@ void MainWindow::changeEvent(QEvent* event) {
 
 NotificationIcon& MainWindow::Icon() {
     if (!m_icon) {
-        m_icon = std::make_unique<NotificationIcon>(windowIcon());
+        m_icon = std::make_unique<NotificationIcon>(windowIcon(), this);
+        m_icon->setObjectName(QStringLiteral("notificationIcon"));
         connect(m_icon.get(), &NotificationIcon::Clicked, this, &MainWindow::TrayClicked);
         connect(m_icon.get(), &NotificationIcon::RestoreChosen, this,
                 &MainWindow::RestoreFromIconMenu);

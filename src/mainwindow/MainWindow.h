@@ -49,16 +49,10 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void Translate();
     void SwitchDirection();
 
-    TranslationPane& Pane() { return *m_pane; }
-    const MainWindowControls& Ui() const { return m_ui; }
-    const MainMenu& Menu() const { return m_menu; }
     const WordList& Words() const { return m_list; }
     const Languages& Language() const { return m_languages; }
     const QString& VerbPrefix() const { return m_verbPrefix; }
     int SelectionMode() const { return m_selectionMode; }
-    bool PositionPending() const { return m_positionTimer.IsPending(); }
-    bool ResolutionPending() const { return m_resolveTimer.IsPending(); }
-    NotificationIcon* TrayIcon() const { return m_icon.get(); }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -119,8 +113,8 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     WordListModel* m_model;
     MainWindowControls m_ui;
     MainMenu m_menu;
-    OneShotTimer m_positionTimer;
-    OneShotTimer m_resolveTimer;
+    OneShotTimer m_positionTimer{this};
+    OneShotTimer m_resolveTimer{this};
     std::unique_ptr<TranslationPane> m_pane;
     std::unique_ptr<NotificationIcon> m_icon;
     QWidget* m_settingsWindow = nullptr;

@@ -19,5 +19,4 @@ class OneShotTimer : public QTimer {
         stop();
         start();
     }
-    bool IsPending() const { return isActive(); }
 };

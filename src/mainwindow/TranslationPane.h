@@ -27,15 +27,12 @@ class TranslationPane : public QWidget {
     // the user closed it, and raises it above the other windows.
     void ShowWithoutActivating();
 
-    QTextEdit* TextView() const { return m_text; }
-
     void SetBackground(const QColor& color);
 
     // Puts the pane into the always-on-top band or takes it out, without moving, sizing or
     // activating it; a hidden pane takes the band at its next show. The pane starts in the
     // band. Throws std::runtime_error when the window system has no such band.
     void SetStayOnTop(bool on);
-    bool StaysOnTop() const { return m_stayOnTop; }
 
     // Hides the pane without writing its geometry (leaving through the tray's "Exit").
     void CloseWithoutSaving();

@@ -23,6 +23,7 @@
 #include <memory>
 #include <random>
 
+#include "MainWindowControlsByName.h"
 #include "hotkey/SettingsWindow.h"
 #include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
@@ -128,7 +129,7 @@ class MonkeyTest : public QObject {
 
   private:
     MainWindow& W() { return *m_window; }
-    const MainWindowControls& Ui() { return m_window->Ui(); }
+    MainWindowControlsByName Ui() const { return MainWindowControlsByName(*m_window); }
     void Settle();
     QString RandomHeadword();
     QString RandomText();
@@ -169,7 +170,8 @@ void MonkeyTest::Settle() {
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    } while ((m_window->PositionPending() || m_window->ResolutionPending()) &&
+    } while ((MainWindowControlsByName(*m_window).positionTimer->isActive() ||
+              MainWindowControlsByName(*m_window).resolveTimer->isActive()) &&
              clock.elapsed() < 5000);
 }
 
@@ -291,7 +293,7 @@ std::vector<Action> MonkeyTest::Actions() {
              if (Pick(2) == 0) {
                  Ui().translateButton->click();
              } else {
-                 W().Menu().translate->trigger();
+                 MainWindowControlsByName(W()).translate->trigger();
              }
              return log("translate");
          }},
@@ -305,7 +307,7 @@ std::vector<Action> MonkeyTest::Actions() {
              if (Pick(2) == 0) {
                  Ui().directionButton->click();
              } else {
-                 W().Menu().direction->trigger();
+                 MainWindowControlsByName(W()).direction->trigger();
              }
              return log("direction", W().windowTitle());
          }},
@@ -318,21 +320,23 @@ std::vector<Action> MonkeyTest::Actions() {
              if (Pick(4) == 0) phrase = phrase.left(1 + Pick(3));
              Ui().inputBox->setText(phrase);
              Ui().searchButton->click();
-             if (Pick(3) == 0) W().Menu().phraseSearch->trigger();  // back to the plain list
+             if (Pick(3) == 0)
+                 MainWindowControlsByName(W()).phraseSearch->trigger();  // back to the plain list
              return log("phrase search", phrase);
          }},
         {"spelling Set", 2,
          [this, log] {
-             QRadioButton* choices[] = {m_settings->NoDiacriticsRadio(),
-                                        m_settings->ISpellingRadio(), m_settings->ASpellingRadio()};
+             QRadioButton* choices[] = {Named<QRadioButton>(*m_settings, "rbN"),
+                                        Named<QRadioButton>(*m_settings, "rbI"),
+                                        Named<QRadioButton>(*m_settings, "rbA")};
              QRadioButton* choice = choices[Pick(3)];
              choice->setChecked(true);
-             m_settings->SetSpellingButton()->click();
+             Named<QPushButton>(*m_settings, "Button1")->click();
              return log("spelling Set", choice->objectName());
          }},
         {"minimize and restore", 2,
          [this, log] {
-             W().Menu().minimize->trigger();
+             MainWindowControlsByName(W()).minimize->trigger();
              Settle();
              W().BringToFront();
              return log("minimize and restore");
@@ -340,17 +344,18 @@ std::vector<Action> MonkeyTest::Actions() {
         {"above all", 2,
          [this, log] {
              Ui().aboveAllButton->click();
-             return log("above all", W().Menu().aboveAll->isChecked() ? u"on"_s : u"off"_s);
+             return log("above all",
+                        MainWindowControlsByName(W()).aboveAll->isChecked() ? u"on"_s : u"off"_s);
          }},
         {"windows", 1,
          [this, log] {
              if (Pick(2) == 0) {
-                 W().Menu().options->trigger();
+                 MainWindowControlsByName(W()).options->trigger();
                  Settle();
                  m_settings->close();
                  return log("options shown and closed");
              }
-             W().Menu().info->trigger();
+             MainWindowControlsByName(W()).info->trigger();
              Settle();
              for (QWidget* window : QApplication::topLevelWidgets()) {
                  if (qobject_cast<InfoWindow*>(window) != nullptr) window->close();

@@ -104,6 +104,9 @@ class FakeClipboard final : public SystemClipboard {
     QList<ClipboardFormat> formats;
     std::uint64_t changes = 0;
     QString failure;  // when set, every operation fails with it
+    // A clipboard keeper, as desktop clipboard managers are: whenever the clipboard is
+    // emptied it takes it at once and offers the last text again.
+    bool keeper = false;
 
     // Another program takes the clipboard.
     void TakenBy(QList<ClipboardFormat> newFormats) {
@@ -120,8 +123,13 @@ class FakeClipboard final : public SystemClipboard {
     std::optional<QString> Clear() override {
         m_log.Add(QStringLiteral("clear"));
         if (!failure.isEmpty()) return failure;
+        QList<ClipboardFormat> text;
+        for (const ClipboardFormat& format : formats) {
+            if (format.name == QLatin1String("text/plain")) text.append(format);
+        }
         formats.clear();
         ++changes;
+        if (keeper && !text.isEmpty()) TakenBy(text);
         return std::nullopt;
     }
     std::optional<QString> Restore(const QList<ClipboardFormat>& restored) override {

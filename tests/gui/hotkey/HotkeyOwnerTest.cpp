@@ -20,7 +20,7 @@ struct Owner {
     FakeGrabber* grabber = nullptr;
     FakeLauncher* launcher = nullptr;
     QStringList messages;
-    std::unique_ptr<HotkeyOwner> form;
+    std::unique_ptr<HotkeyOwner> window;
 
     void Create(const std::function<void(FakeGrabber&)>& prepare = {}) {
         auto fakeGrabber = std::make_unique<FakeGrabber>(log);
@@ -28,7 +28,7 @@ struct Owner {
         grabber = fakeGrabber.get();
         launcher = fakeLauncher.get();
         if (prepare) prepare(*grabber);
-        form = std::make_unique<HotkeyOwner>(
+        window = std::make_unique<HotkeyOwner>(
             HotkeyOwnerServices{std::move(fakeGrabber), std::move(fakeLauncher), log.Pause(),
                                 [this](const QString& text) { messages.append(text); },
                                 settings.Path(), QStringLiteral("/opt/velta/")});
@@ -82,9 +82,6 @@ void HotkeyOwnerTest::registersCombinationFromSettings() {
     QCOMPARE(owner.log.entries,
              QStringList({QStringLiteral("AddAtom hookservicehotkey"),
                           QStringLiteral("Register %1 %2 %3").arg(kAtom).arg(modifiers).arg(key)}));
-    QCOMPARE(owner.form->Modifiers(), modifiers);
-    QCOMPARE(owner.form->KeyCode(), key);
-    QCOMPARE(owner.form->Atom(), kAtom);
     QVERIFY(owner.messages.isEmpty());
 }
 
@@ -101,7 +98,7 @@ void HotkeyOwnerTest::registrationFailuresAreReported() {
 
     // Each attempt reports again; no retry in between.
     owner.messages.clear();
-    owner.form->RequestReregistration();
+    owner.window->RequestReregistration();
     QCOMPARE(owner.messages, QStringList({QStringLiteral("GlobalAddAtom Error"),
                                           QStringLiteral("RegisterHotKey Error")}));
 }
@@ -109,7 +106,7 @@ void HotkeyOwnerTest::registrationFailuresAreReported() {
 void HotkeyOwnerTest::unsupportedSessionIsToldOnce() {
     Owner owner;
     owner.Create([](FakeGrabber& grabber) { grabber.unsupported = QStringLiteral("no hotkeys"); });
-    owner.form->RequestReregistration();
+    owner.window->RequestReregistration();
     QCOMPARE(owner.messages, QStringList({QStringLiteral("no hotkeys")}));
     QVERIFY(!owner.log.entries.join(u'\n').contains(QLatin1String("Register ")));
 }
@@ -142,12 +139,11 @@ void HotkeyOwnerTest::reregistrationUnregistersPausesAndRegistersAnew() {
     owner.settings.Write("[shortcut]\nctrl=1\nkey=81\n");
     owner.log.entries.clear();
 
-    owner.form->RequestReregistration();
+    owner.window->RequestReregistration();
     QCOMPARE(owner.log.entries,
              QStringList({QStringLiteral("Unregister %1").arg(kAtom), QStringLiteral("pause 1000"),
                           QStringLiteral("AddAtom hookservicehotkey"),
                           QStringLiteral("Register %1 2 81").arg(kAtom)}));
-    QCOMPARE(owner.form->Modifiers(), 2);
     // The request itself (0, 0) is no press of Ctrl+Q, and a press of the old Q queued before
     // the change no longer matches.
     owner.grabber->Press(kAtom, hotkey::Combination(0, 81));
@@ -161,7 +157,7 @@ void HotkeyOwnerTest::reregistrationToNoKeyAtAllForwardsAsCapture() {
     owner.Create();
     CaptureTarget settings(QStringLiteral("Settings"));
     owner.settings.Write("[shortcut]\nctrl=0\nkey=0\ndispkey=\n");
-    owner.form->RequestReregistration();
+    owner.window->RequestReregistration();
     using Message = QPair<std::uint32_t, std::uint32_t>;
     QCOMPARE(settings.received, QList<Message>({{0u, 0u}}));
 }
@@ -217,7 +213,7 @@ void HotkeyOwnerTest::missingSettingsWindowStartsTheProgram() {
 void HotkeyOwnerTest::destructionUnregisters() {
     Owner owner;
     owner.Create();
-    owner.form.reset();
+    owner.window.reset();
     QCOMPARE(owner.log.entries.last(), QStringLiteral("Unregister %1").arg(kAtom));
 }
 

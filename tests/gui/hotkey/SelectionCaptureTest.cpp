@@ -66,6 +66,7 @@ class SelectionCaptureTest : public QObject {
     void heldKeysAreReleasedBeforeTheCopy();
     void emptyClipboardStaysEmpty();
     void nothingSelectedLeavesTheBoxEmpty();
+    void nothingSelectedLeavesTheBoxEmptyUnderAClipboardKeeper();
     void clipboardFailuresAreShownAndTheCaptureGoesOn();
     void streamLayout();
     void streamKeepsLargeAndSeveralFormats();
@@ -91,7 +92,6 @@ void SelectionCaptureTest::stepsRunInOrderAndClipboardComesBack() {
                      // Trimmed, and s with comma below as the store spells it.
                      QStringLiteral(u"ShowCapturedText aşa")}));
     QCOMPARE(rig.clipboard->formats, before);
-    QVERIFY(rig.capture->Saved().IsEmpty());  // discarded after the restore
     QVERIFY(rig.errors.isEmpty());
 }
 
@@ -123,9 +123,6 @@ void SelectionCaptureTest::heldKeysAreReleasedBeforeTheCopy() {
 
 void SelectionCaptureTest::emptyClipboardStaysEmpty() {
     Rig rig(QStringLiteral("casa"));
-    rig.capture->SaveClipboardContents();
-    QVERIFY(rig.capture->Saved().IsEmpty());
-
     rig.capture->CaptureSelection();
     QCOMPARE(rig.main.captured, QStringList{QStringLiteral("casa")});
     QVERIFY(rig.clipboard->formats.isEmpty());
@@ -134,6 +131,20 @@ void SelectionCaptureTest::emptyClipboardStaysEmpty() {
 
 void SelectionCaptureTest::nothingSelectedLeavesTheBoxEmpty() {
     Rig rig(std::nullopt);
+    const Formats before{{QStringLiteral("text/plain"), "user's text"}};
+    rig.clipboard->formats = before;
+
+    rig.capture->CaptureSelection();
+
+    QCOMPARE(rig.main.captured, QStringList{QString()});
+    QCOMPARE(rig.clipboard->formats, before);
+}
+
+// The keeper puts the user's text back after each emptying: only a change made by the copy
+// counts as the selection.
+void SelectionCaptureTest::nothingSelectedLeavesTheBoxEmptyUnderAClipboardKeeper() {
+    Rig rig(std::nullopt);
+    rig.clipboard->keeper = true;
     const Formats before{{QStringLiteral("text/plain"), "user's text"}};
     rig.clipboard->formats = before;
 

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "Fakes.h"
+#include "MainWindowControlsByName.h"
 #include "SettingsFixture.h"
 #include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
@@ -85,13 +86,15 @@ void SettingsWindowTest::controlsComeFromShortcutSettings() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(form.size(), QSize(297, 162));
     QCOMPARE(form.minimumSize(), form.maximumSize());
-    QVERIFY(form.CtrlBox()->isChecked());
-    QVERIFY(!form.ShiftBox()->isChecked());
-    QVERIFY(!form.AltBox()->isChecked());
-    QVERIFY(form.WinBox()->isChecked());
-    QCOMPARE(form.KeyBox()->text(), QStringLiteral("T"));
-    QCOMPARE(form.ISpellingRadio()->text(), QStringLiteral(u"utilizeaza \"î\" din \"i\" "));
-    QCOMPARE(form.ASpellingRadio()->text(), QStringLiteral(u"utilizează \"â\" din \"a\""));
+    QVERIFY(Named<QCheckBox>(form, "CheckBox1")->isChecked());
+    QVERIFY(!Named<QCheckBox>(form, "CheckBox2")->isChecked());
+    QVERIFY(!Named<QCheckBox>(form, "CheckBox3")->isChecked());
+    QVERIFY(Named<QCheckBox>(form, "CheckBox4")->isChecked());
+    QCOMPARE(Named<QLineEdit>(form, "Edit1")->text(), QStringLiteral("T"));
+    QCOMPARE(Named<QRadioButton>(form, "rbI")->text(),
+             QStringLiteral(u"utilizeaza \"î\" din \"i\" "));
+    QCOMPARE(Named<QRadioButton>(form, "rbA")->text(),
+             QStringLiteral(u"utilizează \"â\" din \"a\""));
 }
 
 void SettingsWindowTest::setStoresTheHotkeyAndRegistersItAnew_data() {
@@ -123,12 +126,12 @@ void SettingsWindowTest::setStoresTheHotkeyAndRegistersItAnew() {
     Rig rig;
     rig.Show();
     SettingsWindow& form = *rig.settingsWindow;
-    form.CtrlBox()->setChecked(ctrl);
-    form.ShiftBox()->setChecked(shift);
-    form.AltBox()->setChecked(alt);
-    form.KeyBox()->setText(box);
+    Named<QCheckBox>(form, "CheckBox1")->setChecked(ctrl);
+    Named<QCheckBox>(form, "CheckBox2")->setChecked(shift);
+    Named<QCheckBox>(form, "CheckBox3")->setChecked(alt);
+    Named<QLineEdit>(form, "Edit1")->setText(box);
 
-    QTest::mouseClick(form.SetHotkeyButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(form, "SetBtn"), Qt::LeftButton);
 
     // Keys written in order, into a file that had none.
     QVERIFY2(rig.settings.Read().startsWith(stored), rig.settings.Read().constData());
@@ -142,7 +145,7 @@ void SettingsWindowTest::setStoresTheHotkeyAndRegistersItAnew() {
 
 void SettingsWindowTest::setWithNothingChosenRunsACapture() {
     Rig rig;
-    rig.settingsWindow->KeyBox()->clear();
+    Named<QLineEdit>(*rig.settingsWindow, "Edit1")->clear();
     rig.settingsWindow->SaveHotkey();
     QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("key")), QStringLiteral("0"));
     QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("dispkey")), QString());
@@ -154,7 +157,7 @@ void SettingsWindowTest::setOnAnUnwritableFileStoresNothing() {
     Rig rig;
     QVERIFY(QDir().mkpath(rig.settings.Path()));  // a folder where the file should be
     rig.Show();
-    rig.settingsWindow->CtrlBox()->setChecked(true);
+    Named<QCheckBox>(*rig.settingsWindow, "CheckBox1")->setChecked(true);
     try {
         rig.settingsWindow->SaveHotkey();
         QFAIL("the write went through");
@@ -180,7 +183,7 @@ void SettingsWindowTest::spellingSetAppliesTheChosenVariant() {
     Rig rig;
     rig.Show();
     QTest::mouseClick(rig.settingsWindow->findChild<QRadioButton*>(radio), Qt::LeftButton);
-    QTest::mouseClick(rig.settingsWindow->SetSpellingButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(*rig.settingsWindow, "Button1"), Qt::LeftButton);
     QCOMPARE(rig.main.spellings, QStringList{dia});
     QVERIFY(!rig.settingsWindow->isVisible());
 }
@@ -189,8 +192,9 @@ void SettingsWindowTest::firstShowIsCentredOnDiacritice() {
     Rig rig;
     rig.Show();
     SettingsWindow& form = *rig.settingsWindow;
-    QCOMPARE(form.Pages()->currentWidget(), form.SpellingTab());
-    QVERIFY(form.ISpellingRadio()->isChecked());
+    QCOMPARE(Named<QTabWidget>(form, "PageControl1")->currentWidget(),
+             Named<QWidget>(form, "TabSheet2"));
+    QVERIFY(Named<QRadioButton>(form, "rbI")->isChecked());
     const QPoint centre = form.screen()->availableGeometry().center();
     QVERIFY2((form.frameGeometry().center() - centre).manhattanLength() < 40,
              qPrintable(QStringLiteral("window at %1,%2").arg(form.x()).arg(form.y())));
@@ -199,8 +203,9 @@ void SettingsWindowTest::firstShowIsCentredOnDiacritice() {
 void SettingsWindowTest::placementIsKeptAcrossShowsAndRestarts() {
     Rig rig;
     rig.Show();
-    rig.settingsWindow->ASpellingRadio()->setChecked(true);
-    rig.settingsWindow->Pages()->setCurrentWidget(rig.settingsWindow->HotkeyTab());
+    Named<QRadioButton>(*rig.settingsWindow, "rbA")->setChecked(true);
+    Named<QTabWidget>(*rig.settingsWindow, "PageControl1")
+        ->setCurrentWidget(Named<QWidget>(*rig.settingsWindow, "TabSheet1"));
     rig.settingsWindow->move(40, 60);
     QTRY_COMPARE(rig.settingsWindow->pos(), QPoint(40, 60));
     const QRect placed = rig.settingsWindow->geometry();
@@ -210,13 +215,14 @@ void SettingsWindowTest::placementIsKeptAcrossShowsAndRestarts() {
     rig.Restart();
     rig.Show();
     SettingsWindow& form = *rig.settingsWindow;
-    QVERIFY(form.ASpellingRadio()->isChecked());
-    QVERIFY(!form.ISpellingRadio()->isChecked());
-    QCOMPARE(form.Pages()->currentWidget(), form.HotkeyTab());
+    QVERIFY(Named<QRadioButton>(form, "rbA")->isChecked());
+    QVERIFY(!Named<QRadioButton>(form, "rbI")->isChecked());
+    QCOMPARE(Named<QTabWidget>(form, "PageControl1")->currentWidget(),
+             Named<QWidget>(form, "TabSheet1"));
     QTRY_COMPARE(form.geometry(), placed);
 
     // Destroyed while shown and unsaved since: the storage saves then.
-    form.NoDiacriticsRadio()->setChecked(true);
+    Named<QRadioButton>(form, "rbN")->setChecked(true);
     rig.Restart();
     QCOMPARE(rig.Value(QStringLiteral("settings"), QStringLiteral("rbN.Checked")),
              QStringLiteral("1"));
@@ -227,19 +233,19 @@ void SettingsWindowTest::closingWithoutSetKeepsTheStoredHotkey() {
     rig.settings.Write("[shortcut]\nshift=1\nkey=84\ndispkey=T\n");
     rig.Restart();
     rig.Show();
-    rig.settingsWindow->CtrlBox()->setChecked(true);
-    rig.settingsWindow->KeyBox()->setText(QStringLiteral("Z"));
+    Named<QCheckBox>(*rig.settingsWindow, "CheckBox1")->setChecked(true);
+    Named<QLineEdit>(*rig.settingsWindow, "Edit1")->setText(QStringLiteral("Z"));
     rig.settingsWindow->close();
     QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("ctrl")),
              QStringLiteral("<none>"));
     QVERIFY(rig.log.entries.isEmpty());  // no registration either
 
     rig.Show();  // same run: what the user left
-    QVERIFY(rig.settingsWindow->CtrlBox()->isChecked());
-    QCOMPARE(rig.settingsWindow->KeyBox()->text(), QStringLiteral("Z"));
+    QVERIFY(Named<QCheckBox>(*rig.settingsWindow, "CheckBox1")->isChecked());
+    QCOMPARE(Named<QLineEdit>(*rig.settingsWindow, "Edit1")->text(), QStringLiteral("Z"));
     rig.Restart();  // next run: what is stored
-    QVERIFY(!rig.settingsWindow->CtrlBox()->isChecked());
-    QCOMPARE(rig.settingsWindow->KeyBox()->text(), QStringLiteral("T"));
+    QVERIFY(!Named<QCheckBox>(*rig.settingsWindow, "CheckBox1")->isChecked());
+    QCOMPARE(Named<QLineEdit>(*rig.settingsWindow, "Edit1")->text(), QStringLiteral("T"));
 }
 
 void SettingsWindowTest::neverShownStoresNothing() {

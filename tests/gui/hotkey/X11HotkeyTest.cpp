@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "Fakes.h"
+#include "MainWindowControlsByName.h"
 #include "ProcessTools.h"
 #include "SettingsFixture.h"
 #include "hotkey/HotkeyOwner.h"
@@ -160,8 +161,8 @@ void X11HotkeyTest::setGrabsTheNewCombinationAndFreesTheOld() {
     OtherClient other;
     QVERIFY(!other.GrabQ(0));
 
-    settingsWindow.CtrlBox()->setChecked(true);
-    settingsWindow.KeyBox()->setText(QStringLiteral("Q"));
+    Named<QCheckBox>(settingsWindow, "CheckBox1")->setChecked(true);
+    Named<QLineEdit>(settingsWindow, "Edit1")->setText(QStringLiteral("Q"));
     QElapsedTimer clock;
     clock.start();
     settingsWindow.SaveHotkey();

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "MainWindowControlsByName.h"
 #include "MainWindowFixture.h"
 #include "mainwindow/InputBox.h"
 #include "settings/IniFile.h"
@@ -33,12 +34,12 @@ class LifecycleTest : public QObject {
         QCOMPARE(window->Language().tranlang, u"2"_s);
         QCOMPARE(window->Language().dia, QString());
         QCOMPARE(window->SelectionMode(), 1);
-        QVERIFY(!window->Ui().searchButton->isVisible());
-        QTRY_VERIFY(window->Ui().inputBox->hasFocus());
+        QVERIFY(!MainWindowControlsByName(*window).searchButton->isVisible());
+        QTRY_VERIFY(MainWindowControlsByName(*window).inputBox->hasFocus());
         // The first entry is translated into the pane, which is on screen.
-        QVERIFY(window->Pane().isVisible());
-        QVERIFY(PaneText(*window).contains(u"abac"_s));
-        QVERIFY(PaneText(*window).contains(u"cash"_s));
+        QVERIFY(PaneWindow().isVisible());
+        QVERIFY(PaneText().contains(u"abac"_s));
+        QVERIFY(PaneText().contains(u"cash"_s));
     }
 
     void settingsWrittenAtExitAreReadAtTheNextStart() {
@@ -49,11 +50,11 @@ class LifecycleTest : public QObject {
             window->resize(500, 380);
             QTRY_COMPARE(window->pos(), QPoint(150, 120));
             window->ApplySpellingVariant(u"a"_s);
-            QTest::mouseClick(window->Ui().directionButton, Qt::LeftButton);
-            QTRY_VERIFY(!window->ResolutionPending());
+            QTest::mouseClick(MainWindowControlsByName(*window).directionButton, Qt::LeftButton);
+            QTRY_VERIFY(!MainWindowControlsByName(*window).resolveTimer->isActive());
             // The way a user leaves: the pane writes first, then the window at its end.
             window->close();
-            QVERIFY(!window->Pane().isVisible());
+            QVERIFY(!PaneWindow().isVisible());
         }
         const QString ini = fixture.ReadSettings();
         QCOMPARE(Sections(ini), (QStringList{u"SizeT"_s, u"PositionT"_s, u"Size"_s, u"Position"_s,
@@ -138,13 +139,13 @@ class LifecycleTest : public QObject {
         QCOMPARE(window->Words().Count(), 0);
         QCOMPARE(window->windowTitle(), u"VELTA (Directia: Romana-Engleza)"_s);
         QCOMPARE(window->VerbPrefix(), QString());
-        QCOMPARE(PaneText(*window), QString());
+        QCOMPARE(PaneText(), QString());
 
         // Typing positions nothing and reports nothing; a lookup reports its own error.
-        QTest::keyClicks(window->Ui().inputBox, u"ab"_s);
-        QTRY_VERIFY(!window->PositionPending());
+        QTest::keyClicks(MainWindowControlsByName(*window).inputBox, u"ab"_s);
+        QTRY_VERIFY(!MainWindowControlsByName(*window).positionTimer->isActive());
         QCOMPARE(catcher.boxes.size(), 1);
-        QTest::keyClick(window->Ui().inputBox, Qt::Key_Return);
+        QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_Return);
         QTRY_COMPARE(catcher.boxes.size(), 2);
         QVERIFY(window->isVisible());
     }

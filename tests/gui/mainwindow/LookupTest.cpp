@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QToolButton>
 
+#include "MainWindowControlsByName.h"
 #include "MainWindowFixture.h"
 #include "mainwindow/InputBox.h"
 #include "mainwindow/WordGrid.h"
@@ -16,21 +17,21 @@ class LookupTest : public QObject {
     static QString Current(const MainWindow& window) { return window.Words().CurrentHeadword(); }
 
     static void PickRow(MainWindow& window, int row) {
-        WordGrid* grid = window.Ui().wordGrid;
+        WordGrid* grid = MainWindowControlsByName(window).wordGrid;
         grid->setCurrentIndex(grid->model()->index(row, 0));
         QCOMPARE(window.Words().CurrentRow(), row);
     }
 
     static void SetBox(MainWindow& window, const QString& text) {
-        window.Ui().inputBox->setText(text);
-        window.Ui().inputBox->setFocus();
+        MainWindowControlsByName(window).inputBox->setText(text);
+        MainWindowControlsByName(window).inputBox->setFocus();
     }
 
   private Q_SLOTS:
     void typingPositionsTheList() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        InputBox* edit = window->Ui().inputBox;
+        QLineEdit* edit = MainWindowControlsByName(*window).inputBox;
         QCOMPARE(Current(*window), u"abac"_s);
 
         QTest::keyClicks(edit, u"c"_s);
@@ -39,16 +40,16 @@ class LookupTest : public QObject {
         QTRY_COMPARE(Current(*window), u"casă"_s);
         QTest::keyClicks(edit, u"n"_s);
         QTRY_COMPARE(Current(*window), u"casnic"_s);
-        QTRY_VERIFY(!window->PositionPending());
+        QTRY_VERIFY(!MainWindowControlsByName(*window).positionTimer->isActive());
 
         // A space arms nothing; the next key positions on the trimmed text.
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTRY_COMPARE(Current(*window), u"casă"_s);
         QTest::keyClick(edit, Qt::Key_Space);
-        QVERIFY(!window->PositionPending());
+        QVERIFY(!MainWindowControlsByName(*window).positionTimer->isActive());
         QTest::keyClicks(edit, u"x"_s);
-        QVERIFY(window->PositionPending());
-        QTRY_VERIFY(!window->PositionPending());
+        QVERIFY(MainWindowControlsByName(*window).positionTimer->isActive());
+        QTRY_VERIFY(!MainWindowControlsByName(*window).positionTimer->isActive());
         QCOMPARE(Current(*window), u"casă"_s);  // "cas x" begins nothing: the list stays
 
         for (int i = 0; i < 5; ++i) QTest::keyClick(edit, Qt::Key_Backspace);
@@ -59,13 +60,13 @@ class LookupTest : public QObject {
     void enterTranslatesTheCurrentEntry() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        InputBox* edit = window->Ui().inputBox;
+        QLineEdit* edit = MainWindowControlsByName(*window).inputBox;
         QTest::keyClicks(edit, u"ca"_s);
         QTRY_COMPARE(Current(*window), u"cal"_s);
 
         // Plain Enter is the menu's "Translate": the box keeps its text and selection.
         QTest::keyClick(edit, Qt::Key_Return);
-        QVERIFY(PaneText(*window).contains(u"horse"_s));
+        QVERIFY(PaneText().contains(u"horse"_s));
         QCOMPARE(edit->text(), u"ca"_s);
         QVERIFY(!edit->hasSelectedText());
 
@@ -73,27 +74,27 @@ class LookupTest : public QObject {
         QTest::keyClick(edit, Qt::Key_Down);
         QCOMPARE(Current(*window), u"cană"_s);
         QTest::keyClick(edit, Qt::Key_Return);
-        QVERIFY(PaneText(*window).contains(u"horse"_s));
+        QVERIFY(PaneText().contains(u"horse"_s));
 
         // Shift+Enter reaches the box: translate, then select the whole text.
         QTest::keyClick(edit, Qt::Key_Up);
         edit->deselect();
         QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
-        QVERIFY(PaneText(*window).contains(u"horse"_s));
+        QVERIFY(PaneText().contains(u"horse"_s));
         QCOMPARE(edit->selectedText(), u"cal"_s);
     }
 
     void pasteResolvesAnInflectedForm() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        QVERIFY(!PaneText(*window).contains(u"house"_s));
+        QVERIFY(!PaneText().contains(u"house"_s));
         QGuiApplication::clipboard()->setText(u"  caselor \t"_s);
-        QTest::keyClick(window->Ui().inputBox, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_V, Qt::ControlModifier);
         QTRY_COMPARE(Current(*window), u"casă"_s);
-        QTRY_VERIFY(PaneText(*window).contains(u"house"_s));
-        QCOMPARE(window->Ui().inputBox->text(), u"caselor"_s);
-        QCOMPARE(window->Ui().inputBox->selectedText(), u"caselor"_s);
-        QVERIFY(window->Ui().inputBox->hasFocus());
+        QTRY_VERIFY(PaneText().contains(u"house"_s));
+        QCOMPARE(MainWindowControlsByName(*window).inputBox->text(), u"caselor"_s);
+        QCOMPARE(MainWindowControlsByName(*window).inputBox->selectedText(), u"caselor"_s);
+        QVERIFY(MainWindowControlsByName(*window).inputBox->hasFocus());
     }
 
     void navigationKeysStepAndCopyTheHeadword_data() {
@@ -116,12 +117,12 @@ class LookupTest : public QObject {
         MainWindowFixture fixture;
         auto window = fixture.Start();
         PickRow(*window, start);
-        QTest::keyClick(window->Ui().inputBox, Qt::Key(key));
+        QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key(key));
         QCOMPARE(window->Words().CurrentRow(), expected);
         const QString headword = MainWindowFixture::RomanianWords().at(expected);
-        QCOMPARE(window->Ui().inputBox->text(), headword);
-        QCOMPARE(window->Ui().inputBox->selectedText(), headword);
-        QCOMPARE(window->Ui().wordGrid->currentIndex().row(), expected);
+        QCOMPARE(MainWindowControlsByName(*window).inputBox->text(), headword);
+        QCOMPARE(MainWindowControlsByName(*window).inputBox->selectedText(), headword);
+        QCOMPARE(MainWindowControlsByName(*window).wordGrid->currentIndex().row(), expected);
     }
 
     void letterButtonsInsertTheirLetter_data() {
@@ -148,18 +149,19 @@ class LookupTest : public QObject {
         QFETCH(int, caret);
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        InputBox* edit = window->Ui().inputBox;
+        QLineEdit* edit = MainWindowControlsByName(*window).inputBox;
         SetBox(*window, text);
         if (selectionLength > 0) {
             edit->setSelection(selectionStart, selectionLength);
         } else {
             edit->setCursorPosition(selectionStart);
         }
-        QTest::mouseClick(window->Ui().letterButtons.at(button), Qt::LeftButton);
+        QTest::mouseClick(MainWindowControlsByName(*window).letterButtons.at(button),
+                          Qt::LeftButton);
         QCOMPARE(edit->text(), expected);
         QCOMPARE(edit->cursorPosition(), caret);
         QVERIFY(edit->hasFocus());
-        QVERIFY(window->PositionPending());
+        QVERIFY(MainWindowControlsByName(*window).positionTimer->isActive());
     }
 
     void directionSwitchRebuildsAndResolves() {
@@ -169,42 +171,42 @@ class LookupTest : public QObject {
         QCOMPARE(window->VerbPrefix(), u"to "_s);
         SetBox(*window, u"go"_s);
 
-        QTest::mouseClick(window->Ui().directionButton, Qt::LeftButton);
+        QTest::mouseClick(MainWindowControlsByName(*window).directionButton, Qt::LeftButton);
         QCOMPARE(window->windowTitle(), u"VELTA (Direction: English - Romanian)"_s);
         QCOMPARE(window->VerbPrefix(), u"a "_s);
         QCOMPARE(window->Language().limba, u"2"_s);
         QCOMPARE(window->Language().tranlang, u"1"_s);
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
         QTRY_COMPARE(Current(*window), u"go"_s);
-        QTRY_VERIFY(PaneText(*window).contains(u"a merge"_s));
-        QCOMPARE(window->Ui().inputBox->selectedText(), u"go"_s);
+        QTRY_VERIFY(PaneText().contains(u"a merge"_s));
+        QCOMPARE(MainWindowControlsByName(*window).inputBox->selectedText(), u"go"_s);
 
         // The second switch has the caption with blanks around the dash.
-        window->Menu().direction->trigger();
+        MainWindowControlsByName(*window).direction->trigger();
         QCOMPARE(window->windowTitle(), u"VELTA (Directia: Romana - Engleza)"_s);
         QCOMPARE(window->VerbPrefix(), u"to "_s);
         QCOMPARE(window->Language().limba, u"1"_s);
         QTRY_COMPARE(Current(*window), u"gol"_s);
         SetBox(*window, u"merge"_s);
-        QTest::keyClick(window->Ui().inputBox, Qt::Key_End);
+        QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_End);
         QTRY_COMPARE(Current(*window), u"merge"_s);
-        QTest::keyClick(window->Ui().inputBox, Qt::Key_Return);
-        QVERIFY(PaneText(*window).contains(u"to go"_s));
+        QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_Return);
+        QVERIFY(PaneText().contains(u"to go"_s));
     }
 
     void spellingVariantRebuildsWithoutTranslating() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        const QString pane = PaneText(*window);
+        const QString pane = PaneText();
         PickRow(*window, 7);
         window->ApplySpellingVariant(u"d"_s);
         QCOMPARE(window->Language().dia, u"d"_s);
         QCOMPARE(window->Words().CurrentRow(), 0);
         QCOMPARE(window->Words().HeadwordAt(7), u"casa"_s);
-        QCOMPARE(PaneText(*window), pane);
+        QCOMPARE(PaneText(), pane);
 
         // With English source the list keeps its plain words.
-        QTest::mouseClick(window->Ui().directionButton, Qt::LeftButton);
+        QTest::mouseClick(MainWindowControlsByName(*window).directionButton, Qt::LeftButton);
         window->ApplySpellingVariant(u"a"_s);
         QCOMPARE(window->Words().HeadwordAt(0), u"cash"_s);
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
@@ -213,16 +215,16 @@ class LookupTest : public QObject {
     void phraseSearchModeKeepsItsControlsInStep() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        const MainWindowControls& ui = window->Ui();
+        const MainWindowControlsByName ui(*window);
         QTest::mouseClick(ui.directionButton, Qt::LeftButton);
-        QTRY_VERIFY(!window->ResolutionPending());
+        QTRY_VERIFY(!MainWindowControlsByName(*window).resolveTimer->isActive());
         QVERIFY(!ui.searchButton->isVisible());
-        QCOMPARE(window->Menu().phraseSearch->text(), u"No Selection"_s);
+        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"No Selection"_s);
 
         // On: caption and button change, the list does not.
         ui.phraseSearchBox->click();
         QCOMPARE(window->SelectionMode(), 2);
-        QCOMPARE(window->Menu().phraseSearch->text(), u"Selection"_s);
+        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"Selection"_s);
         QVERIFY(ui.searchButton->isVisible());
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
 
@@ -245,13 +247,13 @@ class LookupTest : public QObject {
         }
 
         // Off through the menu: the check box follows and the full list comes back.
-        window->Menu().phraseSearch->trigger();
+        MainWindowControlsByName(*window).phraseSearch->trigger();
         QVERIFY(!ui.phraseSearchBox->isChecked());
         QCOMPARE(window->SelectionMode(), 1);
-        QCOMPARE(window->Menu().phraseSearch->text(), u"No Selection"_s);
+        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"No Selection"_s);
         QVERIFY(!ui.searchButton->isVisible());
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
-        QVERIFY(window->PositionPending());
+        QVERIFY(MainWindowControlsByName(*window).positionTimer->isActive());
         SetBox(*window, u"hou"_s);
         QTest::keyClick(ui.inputBox, Qt::Key_End);
         QTRY_COMPARE(Current(*window), u"house"_s);
@@ -260,7 +262,7 @@ class LookupTest : public QObject {
     void menuKeysComeBeforeTheBox() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        InputBox* edit = window->Ui().inputBox;
+        QLineEdit* edit = MainWindowControlsByName(*window).inputBox;
         SetBox(*window, u"casa"_s);
         edit->setSelection(0, 3);
 
@@ -273,8 +275,8 @@ class LookupTest : public QObject {
         // "Copy" copies only from the box: with the list focused nothing changes,
         // though the list would copy its row itself.
         QGuiApplication::clipboard()->setText(u"kept"_s);
-        window->Ui().wordGrid->setFocus();
-        QTest::keyClick(window->Ui().wordGrid, Qt::Key_C, Qt::ControlModifier);
+        MainWindowControlsByName(*window).wordGrid->setFocus();
+        QTest::keyClick(MainWindowControlsByName(*window).wordGrid, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"kept"_s);
     }
 
@@ -282,21 +284,21 @@ class LookupTest : public QObject {
         if (QProcess::execute(u"setxkbmap"_s, {u"us"_s}) != 0) QSKIP("setxkbmap is not available");
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        InputBox* edit = window->Ui().inputBox;
+        QLineEdit* edit = MainWindowControlsByName(*window).inputBox;
         QTest::keyClicks(edit, u"[{;:'\"]}\\|x"_s);
         QCOMPARE(edit->text(), u"ăăşşţţîîââx"_s);
 
-        QTest::mouseClick(window->Ui().directionButton, Qt::LeftButton);
+        QTest::mouseClick(MainWindowControlsByName(*window).directionButton, Qt::LeftButton);
         edit->clear();
         QTest::keyClicks(edit, u"'[;"_s);
         QCOMPARE(edit->text(), u"`[;"_s);
 
-        QTest::mouseClick(window->Ui().directionButton, Qt::LeftButton);
-        const bool switched = QProcess::execute(u"setxkbmap"_s, {u"de"_s}) == 0;
+        QTest::mouseClick(MainWindowControlsByName(*window).directionButton, Qt::LeftButton);
+        QCOMPARE(QProcess::execute(u"setxkbmap"_s, {u"de"_s}), 0);
         edit->clear();
         QTest::keyClicks(edit, u"[;"_s);
         QProcess::execute(u"setxkbmap"_s, {u"us"_s});
-        if (switched) QCOMPARE(edit->text(), u"[;"_s);
+        QCOMPARE(edit->text(), u"[;"_s);
 
         // Comma-below letters become the cedilla ones however they come in.
         edit->clear();

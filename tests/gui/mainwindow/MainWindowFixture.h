@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "FixtureDictionary.h"
+#include "MainWindowControlsByName.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TranslationPane.h"
 #include "startup/VeltaApplication.h"
@@ -136,7 +137,10 @@ class MainWindowFixture {
     FixtureDictionary m_dictionary;
 };
 
-inline QString PaneText(MainWindow& window) { return window.Pane().TextView()->toPlainText(); }
+// The text the translation pane shows.
+inline QString PaneText() {
+    return Named<QTextEdit>(PaneWindow(), "translationText")->toPlainText();
+}
 
 // QtTest's main with the program's application object, so errors that escape
 // handlers reach its error box as they do in the program.

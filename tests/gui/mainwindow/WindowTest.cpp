@@ -2,6 +2,7 @@
 #include <QProcess>
 #include <QToolButton>
 
+#include "MainWindowControlsByName.h"
 #include "MainWindowFixture.h"
 #include "mainwindow/InputBox.h"
 #include "mainwindow/NotificationIcon.h"
@@ -28,20 +29,20 @@ class WindowTest : public QObject {
         fixture.AddAbovePictures();
         auto window = fixture.Start();
         const auto stacking = CreateWindowStacking();
-        TranslationPane& pane = window->Pane();
+        TranslationPane& pane = PaneWindow();
         QTRY_VERIFY(!stacking->IsAbove(pane));
         QVERIFY(!stacking->IsAbove(*window));
 
-        window->Menu().aboveAll->trigger();
-        QVERIFY(window->Menu().aboveAll->isChecked());
+        MainWindowControlsByName(*window).aboveAll->trigger();
+        QVERIFY(MainWindowControlsByName(*window).aboveAll->isChecked());
         QTRY_VERIFY(stacking->IsAbove(*window));
         QTRY_VERIFY(stacking->IsAbove(pane));
         // The button's pressed look follows its own clicks only.
-        QVERIFY(!window->Ui().aboveAllButton->isChecked());
+        QVERIFY(!MainWindowControlsByName(*window).aboveAllButton->isChecked());
 
-        QTest::mouseClick(window->Ui().aboveAllButton, Qt::LeftButton);
-        QVERIFY(!window->Menu().aboveAll->isChecked());
-        QVERIFY(window->Ui().aboveAllButton->isChecked());
+        QTest::mouseClick(MainWindowControlsByName(*window).aboveAllButton, Qt::LeftButton);
+        QVERIFY(!MainWindowControlsByName(*window).aboveAll->isChecked());
+        QVERIFY(MainWindowControlsByName(*window).aboveAllButton->isChecked());
         QTRY_VERIFY(!stacking->IsAbove(*window));
         QTRY_VERIFY(!stacking->IsAbove(pane));
     }
@@ -51,11 +52,12 @@ class WindowTest : public QObject {
         auto window = fixture.Start();
         MessageBoxCatcher catcher;
         // Through the event loop, as a menu click runs it.
-        QMetaObject::invokeMethod(window->Menu().aboveAll, &QAction::trigger, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(MainWindowControlsByName(*window).aboveAll, &QAction::trigger,
+                                  Qt::QueuedConnection);
         QTRY_COMPARE(catcher.boxes.size(), 1);
         QVERIFY(catcher.boxes.front().text.contains(u"img/above_down.bmp"_s));
         QCOMPARE(catcher.boxes.front().icon, QMessageBox::Critical);
-        QVERIFY(window->Menu().aboveAll->isChecked());
+        QVERIFY(MainWindowControlsByName(*window).aboveAll->isChecked());
         QTest::qWait(100);
         QVERIFY(!CreateWindowStacking()->IsAbove(*window));
     }
@@ -68,8 +70,8 @@ class WindowTest : public QObject {
         QTRY_VERIFY(window->isMinimized());
         QTest::qWait(100);
         QVERIFY(window->isVisible());
-        QVERIFY(window->Pane().isVisible());
-        QCOMPARE(window->TrayIcon(), nullptr);
+        QVERIFY(PaneWindow().isVisible());
+        QCOMPARE(NotificationIconOf(*window), nullptr);
     }
 
     void minimizeGoesToTheNotificationAreaWhenThereIsOne() {
@@ -84,31 +86,32 @@ class WindowTest : public QObject {
             auto window = fixture.Start();
             window->showMinimized();
             QTRY_VERIFY(!window->isVisible());
-            QVERIFY(!window->Pane().isVisible());
-            QVERIFY(window->TrayIcon() != nullptr && window->TrayIcon()->IsShown());
+            QVERIFY(!PaneWindow().isVisible());
+            QVERIFY(NotificationIconOf(*window) != nullptr &&
+                    NotificationIconOf(*window)->IsShown());
 
             // A click on the icon brings both windows back, the box focused.
-            Q_EMIT window->TrayIcon()->Clicked();
+            Q_EMIT NotificationIconOf(*window)->Clicked();
             QTRY_VERIFY(window->isVisible() && !window->isMinimized());
-            QVERIFY(window->Pane().isVisible());
-            QTRY_VERIFY(window->Ui().inputBox->hasFocus());
-            NotificationIcon* icon = window->TrayIcon();
+            QVERIFY(PaneWindow().isVisible());
+            QTRY_VERIFY(MainWindowControlsByName(*window).inputBox->hasFocus());
+            NotificationIcon* icon = NotificationIconOf(*window);
 
             // "Minimize" of its menu leaves the pane; the icon stays the one icon.
             Q_EMIT icon->MinimizeChosen();
             QTRY_VERIFY(!window->isVisible());
-            QVERIFY(window->Pane().isVisible());
+            QVERIFY(PaneWindow().isVisible());
             Q_EMIT icon->RestoreChosen();
             QTRY_VERIFY(window->isVisible());
             window->showMinimized();
             QTRY_VERIFY(!window->isVisible());
-            QCOMPARE(window->TrayIcon(), icon);
+            QCOMPARE(NotificationIconOf(*window), icon);
             QVERIFY(icon->IsShown());
 
             // "Exit" of its menu ends without closing the pane: no pane geometry written.
             Q_EMIT icon->ExitChosen();
             QVERIFY(!icon->IsShown());
-            QVERIFY(!window->Pane().isVisible());
+            QVERIFY(!PaneWindow().isVisible());
             window.reset();
             QVERIFY(!fixture.ReadSettings().contains(u"[SizeT]"_s));
             QVERIFY(fixture.ReadSettings().contains(u"[Size]"_s));
@@ -120,14 +123,14 @@ class WindowTest : public QObject {
     void ctrlMMinimizesToTheTaskbarWithThePane() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        QTest::keyClick(window->Ui().inputBox, Qt::Key_M, Qt::ControlModifier);
+        QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_M, Qt::ControlModifier);
         QTRY_VERIFY(window->isMinimized());
-        QTRY_VERIFY(window->Pane().isMinimized());
-        QCOMPARE(window->TrayIcon(), nullptr);
+        QTRY_VERIFY(PaneWindow().isMinimized());
+        QCOMPARE(NotificationIconOf(*window), nullptr);
         window->showNormal();
         QTRY_VERIFY(!window->isMinimized());
-        QTRY_VERIFY(!window->Pane().isMinimized());
-        QVERIFY(window->Pane().isVisible());
+        QTRY_VERIFY(!PaneWindow().isMinimized());
+        QVERIFY(PaneWindow().isVisible());
     }
 
     void helpOpensTheDocumentOfTheWorkingFolder() {
@@ -135,7 +138,7 @@ class WindowTest : public QObject {
         auto window = fixture.Start();
         OpenedDocuments opened;
         QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
-        QTest::keyClick(window->Ui().inputBox, Qt::Key_F1);
+        QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_F1);
         QVERIFY(opened.urls.isEmpty());  // no help.htm: nothing at all
 
         const QString help = QDir(fixture.Folder()).filePath(u"help.htm"_s);
@@ -143,7 +146,7 @@ class WindowTest : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<html></html>");
         file.close();
-        QTest::keyClick(window->Ui().inputBox, Qt::Key_F1);
+        QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_F1);
         QDesktopServices::unsetUrlHandler(u"file"_s);
         QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(help)});
     }

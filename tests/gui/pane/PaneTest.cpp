@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "MainWindowControlsByName.h"
 #include "mainwindow/TranslationPane.h"
 #include "platform/WindowStacking.h"
 #include "settings/IniFile.h"
@@ -83,7 +84,9 @@ class PaneTest : public QObject {
             QTRY_COMPARE(pane.size(), QSize(270, 190));
             QVERIFY(pane.close());
             QVERIFY(!pane.isVisible());
-            QVERIFY(pane.TextView()->toPlainText().startsWith(QStringLiteral("casa 0")));
+            QVERIFY(Named<QTextEdit>(pane, "translationText")
+                        ->toPlainText()
+                        .startsWith(QStringLiteral("casa 0")));
         }
         const IniFile ini(IniPath());
         QCOMPARE(ini.ReadInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), 0), 270);
@@ -105,7 +108,9 @@ class PaneTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         QVERIFY(pane.close());
         QVERIFY(!pane.isVisible());
-        QVERIFY(pane.TextView()->toPlainText().startsWith(QStringLiteral("lup 0")));
+        QVERIFY(Named<QTextEdit>(pane, "translationText")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("lup 0")));
         QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("no such folder"))));
     }
 
@@ -113,7 +118,7 @@ class PaneTest : public QObject {
         TranslationPane pane(IniPath());
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        QTextEdit* text = pane.TextView();
+        QTextEdit* text = Named<QTextEdit>(pane, "translationText");
         pane.LoadDocument(LongDocument("first", 80));
         QScrollBar* bar = text->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
@@ -187,7 +192,7 @@ class PaneTest : public QObject {
         pane.show();
         pane.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&pane));
-        QTextEdit* text = pane.TextView();
+        QTextEdit* text = Named<QTextEdit>(pane, "translationText");
         text->setFocus();
         text->selectAll();
 
@@ -208,7 +213,7 @@ class PaneTest : public QObject {
         pane.show();
         pane.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&pane));
-        QTextEdit* text = pane.TextView();
+        QTextEdit* text = Named<QTextEdit>(pane, "translationText");
 
         const QString before = text->toPlainText();
         text->setFocus();
@@ -235,7 +240,6 @@ class PaneTest : public QObject {
     void StayOnTopBand() {
         const auto stacking = CreateWindowStacking();
         TranslationPane pane(IniPath());
-        QVERIFY(pane.StaysOnTop());
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         QTRY_VERIFY(stacking->IsAbove(pane));

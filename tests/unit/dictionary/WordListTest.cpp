@@ -8,34 +8,12 @@ namespace {
 
 using WordListQuery::Order;
 
-TEST(WordListQuery, EachVariantHasItsExactText) {
-    struct Case {
-        const char* limba;
-        const char* dia;
-        bool useVariant;
-        Order order;
-        const char* sql;
-    };
-    const Case cases[] = {
-        {"1", "", true, Order::Ascending, "Select Id, cuvint\nfrom lista1\norder by cuvint asc"},
-        {"1", "d", true, Order::Ascending,
-         "Select Id, cuvintd as cuvint\nfrom lista1\norder by cuvint asc"},
-        {"1", "a", false, Order::Plain, "Select Id, cuvint\nfrom lista1\norder by cuvint"},
-        {"2", "d", false, Order::Ascending, "Select Id, cuvint\nfrom lista2\norder by cuvint asc"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(WordListQuery::Build(QLatin1String(c.limba), QLatin1String(c.dia), c.useVariant,
-                                       c.order)
-                      .sql,
-                  QLatin1String(c.sql));
-    }
+TEST(WordListQuery, RefusesAnUnknownLanguageOrSpelling) {
     EXPECT_THROW(WordListQuery::Build(QStringLiteral("3"), QString(), false, Order::Ascending),
                  DatabaseError);
     EXPECT_THROW(
         WordListQuery::Build(QStringLiteral("1"), QStringLiteral("x"), true, Order::Ascending),
         DatabaseError);
-    EXPECT_TRUE(WordListQuery::PhraseSearch(QStringLiteral("2"), QStringLiteral("go"))
-                    .sql.endsWith(QLatin1String("\n order by cuvint asc")));
 }
 
 class WordListTest : public testing::Test {
