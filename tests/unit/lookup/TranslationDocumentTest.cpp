@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "FixtureDictionary.h"
 #include "dictionary/WordList.h"
 #include "lookup/TranslationDocument.h"
@@ -9,27 +11,18 @@ namespace {
 
 using Sense = DictionaryWriter::Sense;
 
-constexpr char kHeader[] =
-    "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fswiss\\fcharset204{\\*\\fname "
-    "Arial;}Arial;}{\\f1\\fswiss\\fcharset0 Arial;}{\\f2\\fswiss\\fcharset238{\\*\\fname "
-    "Arial;}Arial;}}{\\colortbl "
-    ";\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red255\\green0\\blue255;"
-    "\\red0\\green0\\blue255;\\red0\\green128\\blue128;\\red0\\green0\\blue128;}";
+// A document of tests/fixtures/rtf, without the file's final line break.
+QByteArray Golden(const char* name) {
+    QFile file(QStringLiteral(VELTA_RTF_FIXTURES "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "no fixture " << name;
+    QByteArray bytes = file.readAll();
+    if (bytes.endsWith('\n')) bytes.chop(1);
+    return bytes;
+}
+
 constexpr char kTarget[] = "\\li300\\lang1048\\cf1\\lang1033\\f2";
 constexpr char kSeparator[] = "\\b\\;  \\cf0\\b0";
-constexpr char kNoPhrases[] = " \\par\\par \\par}";
 
-QByteArray Heading(int type, const char* name) {
-    return "\\li100\\lang1048\\cf" + QByteArray::number(type) +
-           "\\i\\lang1033\\f2\\lang1048\\fs20\\b " + name + " \\fs22\\i0\\b0\\cf0\\par";
-}
-QByteArray PartHeading(const char* name) {
-    return QByteArray("\\li200\\lang1048\\cf6\\i\\lang1033\\f2\\lang1048\\fs20\\b ") + name +
-           " \\fs22\\i0\\b0\\cf0\\par";
-}
-QByteArray Headword(const char* word) {
-    return QByteArray("\\lang1048\\cf1\\f2\\b\\ ") + word + "\\cf0\\b0\\par\\par";
-}
 QByteArray Prefix(const char* prefix) {
     return QByteArray("\\lang1048\\cf1\\lang1033\\f2") + prefix + "\\cf0\\b0";
 }
@@ -68,20 +61,7 @@ TEST_F(TranslationDocumentTest, ReproducesTheLupDocumentByteForByte) {
     W().AddSense({1, 2, 1, 1, 1, 0, 3});
     W().AddPhrase(QStringLiteral("lup de mare"), QStringLiteral("old salt"));
     W().AddPhrase(QStringLiteral("lupul"), QStringLiteral("not a phrase of lup"));
-    const QByteArray expected =
-        QByteArray(kHeader) + "\\lang1048\\cf1\\f2\\b\\ lup\\cf0\\b0\\par\\par" +
-        "\\li100\\lang1048\\cf1\\i\\lang1033\\f2\\lang1048\\fs20\\b General "
-        "\\fs22\\i0\\b0\\cf0\\par" +
-        "\\li200\\lang1048\\cf6\\i\\lang1033\\f2\\lang1048\\fs20\\b noun \\fs22\\i0\\b0\\cf0\\par" +
-        "\\li300\\lang1048\\cf1\\lang1033\\f2wolf\\b\\;  \\cf0\\b0" +
-        "\\li300\\lang1048\\cf1\\lang1033\\f2hungry "
-        "person\\lang1048\\cf2\\i\\lang1033\\f2\\lang1048"
-        "\\fs18\\ (fig. ) \\fs22\\cf0\\i0\\b\\;  \\cf0\\b0" +
-        " \\par\\par\\lang1048\\cf6\\f2\\b\\ lup de mare\\cf0\\b0\\lang1048\\cf6\\lang1033\\f2\\ - "
-        "old "
-        "salt\\cf0\\b0\\par" +
-        " \\par}";
-    EXPECT_EQ(Translate(QStringLiteral("1"), QStringLiteral("lup")), expected);
+    EXPECT_EQ(Translate(QStringLiteral("1"), QStringLiteral("lup")), Golden("translation_lup.rtf"));
 }
 
 TEST_F(TranslationDocumentTest, HeadingsAppearOncePerDictionaryAndOnEachChangeOfPart) {
@@ -100,13 +80,9 @@ TEST_F(TranslationDocumentTest, HeadingsAppearOncePerDictionaryAndOnEachChangeOf
     W().AddSense({1, 5, 1, -1, 0, 0, 0});  // negative part, type 0
     const std::optional<QByteArray> doc = Translate(QStringLiteral("1"), QStringLiteral("cap"));
     ASSERT_TRUE(doc);
-    const QByteArray expected = QByteArray(kHeader) + Headword("cap") +
-                                // type 0 sorts first: no heading of either kind
-                                kTarget + "end" + kSeparator + "\\par" + Heading(1, "General") +
-                                PartHeading("noun") + kTarget + "head" + kSeparator + "\\par" +
-                                Heading(2, "T2") + kTarget + "cape" + kSeparator + kTarget +
-                                "chief" + kSeparator + kTarget + "top" + kSeparator + kNoPhrases;
-    EXPECT_EQ(*doc, expected);
+    // Type 0 sorts first: no heading of either kind. Then General / noun, then T2 without a
+    // part heading; type 5 and the negative part have no headings.
+    EXPECT_EQ(*doc, Golden("translation_cap.rtf"));
 }
 
 TEST_F(TranslationDocumentTest, VerbPrefixesFollowThePartAndTheTarget) {
