@@ -48,70 +48,48 @@ TEST_F(IniWriteErrorTest, MissingFolder) {
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(u"missing"_s)));
 }
 
-TEST_F(IniWriteErrorTest, ReadOnlyFileInWritableFolder) {
+// Modes that forbid the write to an account that is not root: the write is refused with the
+// file's name and the file stays as it was.
+TEST_F(IniWriteErrorTest, ModesThatForbidTheWriteLeaveTheFileAsItWas) {
     const auto account = UnprivilegedAccount();
     if (!account) GTEST_SKIP() << "no unprivileged account";
+    struct Case {
+        const char* name;
+        bool onFolder;  // the mode is the folder's, else the file's
+        mode_t mode;
+        int deniedAccess;
+    };
+    const Case cases[] = {
+        {"a read-only file in a writable folder", false, 0444, W_OK},
+        {"a read-only folder", true, 0555, W_OK},
+        {"an unreadable file", false, 0200, R_OK},
+    };
     const QByteArray before = "[Lang]\nSource=en\n";
-    WriteRaw(before);
-    GiveTo(*account, m_dir.path());
-    GiveTo(*account, Path());
-    Chmod(Path(), 0444);
-
-    const QString path = Path();
-    const CheckResult result = RunAs(*account, [&] {
-        if (::access(QFile::encodeName(path).constData(), W_OK) == 0) {
-            return CheckResult::NotEnforced;
-        }
-        return WriteIsRefused(path) ? CheckResult::Passed : CheckResult::Failed;
-    });
-    if (result == CheckResult::NotEnforced) GTEST_SKIP() << "file modes are not enforced here";
-    EXPECT_EQ(result, CheckResult::Passed);
-    EXPECT_EQ(ReadRaw(), before);
-}
-
-TEST_F(IniWriteErrorTest, ReadOnlyFolder) {
-    const auto account = UnprivilegedAccount();
-    if (!account) GTEST_SKIP() << "no unprivileged account";
-    const QByteArray before = "[Lang]\nSource=en\n";
-    WriteRaw(before);
-    GiveTo(*account, m_dir.path());
-    GiveTo(*account, Path());
-    Chmod(m_dir.path(), 0555);
-
     const QString folder = m_dir.path();
     const QString path = Path();
-    const CheckResult result = RunAs(*account, [&] {
-        if (::access(QFile::encodeName(folder).constData(), W_OK) == 0) {
-            return CheckResult::NotEnforced;
-        }
-        // Both an existing file and a new one in the folder must fail.
-        const bool refused = WriteIsRefused(path) && WriteIsRefused(folder + u"/other.ini"_s);
-        return refused ? CheckResult::Passed : CheckResult::Failed;
-    });
-    if (result == CheckResult::NotEnforced) GTEST_SKIP() << "file modes are not enforced here";
-    EXPECT_EQ(result, CheckResult::Passed);
-    EXPECT_EQ(ReadRaw(), before);
-}
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chmod(folder, 0700);
+        WriteRaw(before);
+        GiveTo(*account, folder);
+        GiveTo(*account, path);
+        Chmod(path, 0600);
+        const QString target = c.onFolder ? folder : path;
+        Chmod(target, c.mode);
 
-TEST_F(IniWriteErrorTest, UnreadableFileIsNotOverwritten) {
-    const auto account = UnprivilegedAccount();
-    if (!account) GTEST_SKIP() << "no unprivileged account";
-    const QByteArray before = "[Lang]\nSource=en\n";
-    WriteRaw(before);
-    GiveTo(*account, m_dir.path());
-    GiveTo(*account, Path());
-    Chmod(Path(), 0200);
-
-    const QString path = Path();
-    const CheckResult result = RunAs(*account, [&] {
-        if (::access(QFile::encodeName(path).constData(), R_OK) == 0) {
-            return CheckResult::NotEnforced;
-        }
-        return WriteIsRefused(path) ? CheckResult::Passed : CheckResult::Failed;
-    });
-    if (result == CheckResult::NotEnforced) GTEST_SKIP() << "file modes are not enforced here";
-    EXPECT_EQ(result, CheckResult::Passed);
-    EXPECT_EQ(ReadRaw(), before);
+        const CheckResult result = RunAs(*account, [&] {
+            if (::access(QFile::encodeName(target).constData(), c.deniedAccess) == 0) {
+                return CheckResult::NotEnforced;
+            }
+            // In a read-only folder a new file must fail as well as the existing one.
+            const bool refused =
+                WriteIsRefused(path) && (!c.onFolder || WriteIsRefused(folder + u"/other.ini"_s));
+            return refused ? CheckResult::Passed : CheckResult::Failed;
+        });
+        if (result == CheckResult::NotEnforced) GTEST_SKIP() << "file modes are not enforced here";
+        EXPECT_EQ(result, CheckResult::Passed);
+        EXPECT_EQ(ReadRaw(), before);
+    }
 }
 
 // What stands at the settings file's name is never written through or replaced
