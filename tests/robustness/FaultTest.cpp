@@ -305,14 +305,16 @@ void FaultTest::megabytePastedIntoTheBox() {
 }
 
 // The hotkey (Q, the default) takes the selection of another program through the clipboard,
-// which a third program holds with 50 MB in two formats: afterwards the clipboard offers the
+// which a third program holds with 50 MB in three formats: afterwards the clipboard offers the
 // same formats with the same bytes, and the box holds the selection.
 void FaultTest::largeClipboardComesBackAfterACapture() {
     QTemporaryDir files;
     QByteArray image = RandomBytes(50 * 1024 * 1024, 11);
     image.replace(0, 8, QByteArray("\x89PNG\r\n\x1a\n"));
     const QByteArray text = u"textul utilizatorului ăîşţ"_s.toUtf8();
-    const QList<QPair<QString, QByteArray>> contents{{u"image"_s, image}, {u"text"_s, text}};
+    const QByteArray html = "<p>rich <b>text</b></p>";
+    const QList<QPair<QString, QByteArray>> contents{
+        {u"image"_s, image}, {u"text"_s, text}, {u"html"_s, html}};
     for (const auto& [name, bytes] : contents) {
         QFile file(files.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -323,7 +325,8 @@ void FaultTest::largeClipboardComesBackAfterACapture() {
     ProgramInstance program(folder);
     QVERIFY2(StartedQuietly(program), qPrintable(Report(program)));
     Helper owner({u"--own"_s, u"image/png="_s + files.filePath(u"image"_s), u"--own"_s,
-                  u"text/plain="_s + files.filePath(u"text"_s)});
+                  u"text/plain="_s + files.filePath(u"text"_s), u"--own"_s,
+                  u"text/html="_s + files.filePath(u"html"_s)});
     QVERIFY(owner.Ready());
     QVERIFY(xtools::Clipboard(u"image/png"_s) == image);
     const QStringList targetsBefore = xtools::ClipboardTargets();
@@ -344,6 +347,7 @@ void FaultTest::largeClipboardComesBackAfterACapture() {
     }
     QVERIFY2(xtools::Clipboard(u"image/png"_s) == image, "the image came back changed");
     QCOMPARE(xtools::Clipboard(u"text/plain"_s), text);
+    QCOMPARE(xtools::Clipboard(u"text/html"_s), html);
     QCOMPARE(program.BoxText(), u"pisica"_s);
     QVERIFY2(EndsWhenAsked(program), qPrintable(Report(program)));
     QVERIFY2(program.Boxes().isEmpty() && program.EndedCleanly(), qPrintable(Report(program)));

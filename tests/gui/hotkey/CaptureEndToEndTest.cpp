@@ -3,8 +3,6 @@
 // the box and leaves the clipboard as it was, target for target and byte for byte.
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "Fakes.h"
@@ -89,7 +87,6 @@ class CaptureEndToEndTest : public QObject {
     void initTestCase();
     void selectedWordArrivesAndClipboardComesBack_data();
     void selectedWordArrivesAndClipboardComesBack();
-    void severalFormatsAndALargeImageComeBack();
 };
 
 void CaptureEndToEndTest::initTestCase() {
@@ -120,42 +117,6 @@ void CaptureEndToEndTest::selectedWordArrivesAndClipboardComesBack() {
     QTRY_COMPARE(program.main.captured.size(), 1);
 
     QCOMPARE(program.main.captured.first(), box);
-    CompareRestored(ReadClipboard(), before);
-}
-
-void CaptureEndToEndTest::severalFormatsAndALargeImageComeBack() {
-    QTemporaryDir files;
-    QByteArray image(20 * 1024 * 1024, Qt::Uninitialized);
-    QRandomGenerator generator(11);
-    generator.fillRange(reinterpret_cast<quint32*>(image.data()), image.size() / 4);
-    image.replace(0, 8, QByteArray("\x89PNG\r\n\x1a\n"));
-    const QList<QPair<QString, QByteArray>> contents{
-        {QStringLiteral("text/plain"), QStringLiteral(u"plain ăîş").toUtf8()},
-        {QStringLiteral("text/html"), QByteArray("<p>rich <b>text</b></p>")},
-        {QStringLiteral("image/png"), image}};
-    QStringList ownArgs;
-    for (const auto& [format, bytes] : contents) {
-        const QString path = files.filePath(QString::number(ownArgs.size()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-        ownArgs << QStringLiteral("--own") << format + u'=' + path;
-    }
-
-    Program program;
-    Helper owner(HelperPath(), ownArgs);
-    Helper other(HelperPath(), {QStringLiteral("--select"), QStringLiteral(" pisica ")});
-    QVERIFY(owner.Ready() && other.Ready());
-    const Targets before = ReadClipboard();
-    for (const auto& [format, bytes] : contents) {
-        QVERIFY2(before.contains({format, bytes}), qPrintable(format));
-    }
-
-    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q")});
-    QTRY_COMPARE_WITH_TIMEOUT(program.main.captured.size(), 1, 20000);
-
-    QCOMPARE(program.main.captured.first(), QStringLiteral("pisica"));
     CompareRestored(ReadClipboard(), before);
 }
 
