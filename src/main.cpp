@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <memory>
 
@@ -5,12 +6,18 @@
 #include "hotkey/SettingsWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MenuPictures.h"
+#include "platform/DesktopDiagnosis.h"
 #include "platform/InstanceLock.h"
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
 
-// The program takes no arguments and ends with 0 on every path.
+// The program ends with 0 on every path. `velta --diagnose` prints what the desktop offers and
+// needs no display.
 int main(int argc, char** argv) {
+    if (argc == 2 && qstrcmp(argv[1], "--diagnose") == 0) {
+        QCoreApplication core(argc, argv);
+        return PrintDesktopDiagnosis();
+    }
     VeltaApplication app(argc, argv);
     // These two dialogs come before the title is set and bear the program file's name.
     if (!HoldInstanceLock(QStringLiteral("MyVelta"))) {
