@@ -58,7 +58,9 @@ void ProbeBus(DesktopFacts& facts) {
                                       QStringLiteral("org.freedesktop.portal.GlobalShortcuts"),
                                       QStringLiteral("version"), &problem)
                               .toUInt();
-    if (facts.portalVersion == 0) facts.portalProblem = problem;
+    if (facts.portalVersion == 0) {
+        facts.portalProblem = QStringLiteral("no GlobalShortcuts portal: ") + problem;
+    }
     const QDBusConnectionInterface* names = bus.interface();
     const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
     if (names && names->isServiceRegistered(watcher)) {
