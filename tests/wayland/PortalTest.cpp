@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/portal/GlobalShortcutsPortal.h"
+#include "platform/portal/PortalHotkeyGrabber.h"
 
 namespace {
 
@@ -176,6 +177,52 @@ class PortalTest : public QObject {
         QVERIFY2(failed[0][0].toString().contains(expected), qPrintable(failed[0][0].toString()));
         QCOMPARE(bound.count(), 0);
         QVERIFY(!portal.IsBound());
+    }
+
+    void theHotkeyThroughThePortal() {
+        FakePortalProcess fake({});
+        QVERIFY(fake.WaitUntilServing());
+        PortalHotkeyGrabber grabber;
+        int routeChanges = 0;
+        QList<std::pair<std::uint32_t, std::uint32_t>> presses;
+        grabber.SetRouteHandler([&] { ++routeChanges; });
+        grabber.SetPressHandler([&](std::uint32_t id, std::uint32_t combination) {
+            presses.append({id, combination});
+        });
+        const std::uint32_t id = grabber.AddAtom(QStringLiteral("hookservicehotkey"));
+        QVERIFY(id != 0);
+        QVERIFY(grabber.Register(id, 3, 'V'));                              // Ctrl+Alt+V
+        QCOMPARE(grabber.Route().kind, HotkeyRoute::Kind::DesktopBinding);  // not answered yet
+        QTRY_COMPARE(routeChanges, 1);
+        HotkeyRoute route = grabber.Route();
+        QCOMPARE(route.kind, HotkeyRoute::Kind::Portal);
+        QCOMPARE(route.trigger, QStringLiteral("CTRL+ALT+v"));
+        QVERIFY(route.desktopDialog);
+
+        FakePortalProcess::Activate(QStringLiteral("translate-selection"));
+        QTRY_COMPARE(presses.size(), 1);
+        QCOMPARE(presses[0], std::make_pair(id, 3u | ('V' << 16)));
+
+        grabber.Unregister(id);
+        QTRY_VERIFY(FakePortalProcess::Calls().last().startsWith(QStringLiteral("Close ")));
+        FakePortalProcess::Activate(QStringLiteral("translate-selection"));
+        QTest::qWait(100);
+        QCOMPARE(presses.size(), 1);
+    }
+
+    void aRefusingPortalLeavesTheDesktopBindingWithItsMessage() {
+        FakePortalProcess fake(
+            {QStringLiteral("--refuse-create"), QStringLiteral("Shortcuts are off")});
+        QVERIFY(fake.WaitUntilServing());
+        PortalHotkeyGrabber grabber;
+        int routeChanges = 0;
+        grabber.SetRouteHandler([&] { ++routeChanges; });
+        QVERIFY(grabber.Register(grabber.AddAtom(QStringLiteral("hookservicehotkey")), 3, 'V'));
+        QTRY_COMPARE(routeChanges, 1);
+        const HotkeyRoute route = grabber.Route();
+        QCOMPARE(route.kind, HotkeyRoute::Kind::DesktopBinding);
+        QVERIFY2(route.problem.contains(QLatin1String("Shortcuts are off")),
+                 qPrintable(route.problem));
     }
 };
 

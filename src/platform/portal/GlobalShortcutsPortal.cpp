@@ -28,18 +28,29 @@ GlobalShortcutsPortal::GlobalShortcutsPortal(QDBusConnection bus, QObject* paren
     RegisterPortalShortcutTypes();
 }
 
-GlobalShortcutsPortal::~GlobalShortcutsPortal() {
+GlobalShortcutsPortal::~GlobalShortcutsPortal() { Close(); }
+
+void GlobalShortcutsPortal::Close() {
     StopWatchingRequest();
     CloseSession();
+    m_step = Step::Idle;
+    ++m_generation;
 }
 
 void GlobalShortcutsPortal::Bind(const QString& preferredTrigger) {
-    StopWatchingRequest();
-    CloseSession();
-    ++m_generation;
+    Close();
     m_preferredTrigger = preferredTrigger;
     if (!m_bus.isConnected()) {
-        Fail(QStringLiteral("There is no session bus to reach the desktop's portal."));
+        // Answered from the event loop, as every other outcome is.
+        const uint generation = m_generation;
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == m_generation) {
+                    Fail(QStringLiteral("There is no session bus to reach the desktop's portal."));
+                }
+            },
+            Qt::QueuedConnection);
         return;
     }
     m_step = Step::ReadingVersion;

@@ -22,8 +22,11 @@ class GlobalShortcutsPortal : public QObject {
     ~GlobalShortcutsPortal() override;
 
     // Creates a session and binds the shortcut with `preferredTrigger` ("CTRL+ALT+v"; empty
-    // proposes none). A session already open is closed first. Answers with Bound or Failed.
+    // proposes none). A session already open is closed first. Answers, from the event loop,
+    // with Bound or Failed.
     void Bind(const QString& preferredTrigger);
+    // Ends the session: the desktop drops the shortcut.
+    void Close();
     // The trigger the desktop reports, as the desktop words it; empty when it reports none.
     QString Trigger() const { return m_trigger; }
     // Whether the shortcut is bound now.
