@@ -72,6 +72,13 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, QWidget* par
                        "translation shows in the translation window."));
     m_ui = MainWindowControls::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
+    // A window system without the always-on-top band: the command says why instead of failing.
+    if (const QString why = m_stacking->UnsupportedReason(); !why.isEmpty()) {
+        m_menu.aboveAll->setEnabled(false);
+        m_menu.aboveAll->setToolTip(why);
+        m_ui.aboveAllButton->setEnabled(false);
+        m_ui.aboveAllButton->setToolTip(why);
+    }
     // The grid reads its own layout first, as it is built.
     m_ui.wordGrid->LoadLayout(IniFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini"))));
     ConnectHandlers();

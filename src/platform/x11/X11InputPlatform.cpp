@@ -2,6 +2,7 @@
 
 #include "platform/InputPlatform.h"
 #include "platform/Unsupported.h"
+#include "platform/portal/PortalHotkeyGrabber.h"
 #include "platform/x11/DetachedProgramLauncher.h"
 #include "platform/x11/X11Clipboard.h"
 #include "platform/x11/X11HotkeyGrabber.h"
@@ -38,6 +39,10 @@ std::unique_ptr<HotkeyGrabber> CreateHotkeyGrabber() {
     QString whyNot;
     if (xcb_connection_t* connection = Connection(whyNot)) {
         return std::make_unique<X11HotkeyGrabber>(connection);
+    }
+    // On Wayland the desktop owns the keys: its portal, else a key bound in its settings.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return std::make_unique<PortalHotkeyGrabber>();
     }
     return std::make_unique<UnsupportedHotkeyGrabber>(whyNot);
 }
