@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("VELTA"));
     QGuiApplication::setWindowIcon(MenuPictures::ApplicationIcon());
+    // Wayland desktops match windows, and the portal its shortcut, to the desktop entry by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velta.Velta"));
     // Only the main window's close ends the program: closing the pane while the
     // main window sits in the notification area must not.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -5,6 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QGuiApplication>
 
 #include "platform/portal/PortalShortcut.h"
 
@@ -53,6 +54,7 @@ void GlobalShortcutsPortal::Bind(const QString& preferredTrigger) {
             Qt::QueuedConnection);
         return;
     }
+    RegisterApplication();
     m_step = Step::ReadingVersion;
     QDBusMessage get = QDBusMessage::createMethodCall(
         kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
@@ -242,6 +244,20 @@ void GlobalShortcutsPortal::Fail(const QString& message) {
     CloseSession();
     m_step = Step::Idle;
     Q_EMIT Failed(message);
+}
+
+void GlobalShortcutsPortal::RegisterApplication() {
+    // A program outside a sandbox names itself to the portal before its first request, so the
+    // desktop files the shortcut under its desktop entry; portals without the registry refuse,
+    // which changes nothing.
+    const QString application = QGuiApplication::desktopFileName();
+    if (m_applicationRegistered || application.isEmpty()) return;
+    m_applicationRegistered = true;
+    QDBusMessage registration = QDBusMessage::createMethodCall(
+        kService, kPath, QStringLiteral("org.freedesktop.host.portal.Registry"),
+        QStringLiteral("Register"));
+    registration << application << QVariantMap{};
+    m_bus.send(registration);
 }
 
 QString GlobalShortcutsPortal::NextToken() { return QStringLiteral("velta%1").arg(++m_tokens); }

@@ -52,6 +52,7 @@ class GlobalShortcutsPortal : public QObject {
   private:
     enum class Step { Idle, ReadingVersion, CreatingSession, Binding };
 
+    void RegisterApplication();
     void CreateSession();
     void BindShortcut();
     // Calls a portal method whose answer comes as a Response signal on a request object.
@@ -72,6 +73,7 @@ class GlobalShortcutsPortal : public QObject {
     uint m_version = 0;
     uint m_tokens = 0;
     bool m_bound = false;
+    bool m_applicationRegistered = false;
     // Answers to calls of an earlier Bind are ignored.
     uint m_generation = 0;
 };
