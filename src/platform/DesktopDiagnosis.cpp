@@ -11,12 +11,12 @@
 #include <cstdio>
 
 #include "platform/DisplayProbes.h"
+#include "platform/HotkeyGrabber.h"
 #include "platform/wayland/WaylandRegistry.h"
 
 namespace {
 
 constexpr int kBusTimeoutMs = 3000;
-const QString kCommand = QStringLiteral("velta --translate-selection");
 
 QString Environment(const char* name) { return qEnvironmentVariable(name); }
 
@@ -47,20 +47,8 @@ QVariant BusProperty(const QDBusConnection& bus, const QString& service, const Q
     return reply.value().variant();
 }
 
-void ProbeBus(DesktopFacts& facts) {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    facts.sessionBus = bus.isConnected();
-    if (!facts.sessionBus) return;
-    // The portal starts on demand: asking for its version starts it.
-    QString problem;
-    facts.portalVersion = BusProperty(bus, QStringLiteral("org.freedesktop.portal.Desktop"),
-                                      QStringLiteral("/org/freedesktop/portal/desktop"),
-                                      QStringLiteral("org.freedesktop.portal.GlobalShortcuts"),
-                                      QStringLiteral("version"), &problem)
-                              .toUInt();
-    if (facts.portalVersion == 0) {
-        facts.portalProblem = QStringLiteral("no GlobalShortcuts portal: ") + problem;
-    }
+// The notification host and a clipboard manager: names on the bus, asked without starting them.
+void ProbeNames(const QDBusConnection& bus, DesktopFacts& facts) {
     const QDBusConnectionInterface* names = bus.interface();
     const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
     if (names && names->isServiceRegistered(watcher)) {
@@ -71,6 +59,24 @@ void ProbeBus(DesktopFacts& facts) {
     }
     facts.busClipboardManager =
         names && names->isServiceRegistered(QStringLiteral("org.kde.klipper"));
+}
+
+void ProbeBus(DesktopFacts& facts) {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    facts.sessionBus = bus.isConnected();
+    if (!facts.sessionBus) return;
+    ProbeNames(bus, facts);
+    if (facts.route) return;
+    // The portal starts on demand: asking for its version starts it.
+    QString problem;
+    facts.portalVersion = BusProperty(bus, QStringLiteral("org.freedesktop.portal.Desktop"),
+                                      QStringLiteral("/org/freedesktop/portal/desktop"),
+                                      QStringLiteral("org.freedesktop.portal.GlobalShortcuts"),
+                                      QStringLiteral("version"), &problem)
+                              .toUInt();
+    if (facts.portalVersion == 0) {
+        facts.portalProblem = QStringLiteral("no GlobalShortcuts portal: ") + problem;
+    }
 }
 
 QString SessionLine(const DesktopFacts& facts) {
@@ -121,18 +127,24 @@ Finding Hotkey(const DesktopFacts& facts) {
                 QStringLiteral("through XWayland it sees keys only while an XWayland window has "
                                "the focus")};
     }
-    if (OnWayland(facts) && facts.portalVersion > 0 && facts.portalProblem.isEmpty()) {
-        return {QStringLiteral("portal"),
-                facts.portalTrigger.isEmpty()
-                    ? QStringLiteral("GlobalShortcuts version %1").arg(facts.portalVersion)
-                    : QStringLiteral("GlobalShortcuts, trigger %1").arg(facts.portalTrigger)};
-    }
     if (!OnWayland(facts)) return {QStringLiteral("none"), QStringLiteral("no display")};
-    const QString why = facts.portalProblem.isEmpty() ? QStringLiteral("no GlobalShortcuts portal")
-                                                      : facts.portalProblem;
+    QString why = facts.portalProblem.isEmpty() ? QStringLiteral("no GlobalShortcuts portal")
+                                                : facts.portalProblem;
+    if (facts.route) {
+        if (facts.route->kind == HotkeyRoute::Kind::Portal) {
+            return {QStringLiteral("portal"),
+                    facts.route->trigger.isEmpty()
+                        ? QStringLiteral("GlobalShortcuts, no trigger yet")
+                        : QStringLiteral("GlobalShortcuts, trigger %1").arg(facts.route->trigger)};
+        }
+        why = facts.route->problem;
+    } else if (facts.portalVersion > 0) {
+        return {QStringLiteral("portal"),
+                QStringLiteral("GlobalShortcuts version %1").arg(facts.portalVersion)};
+    }
     return {QStringLiteral("desktop binding"),
             QStringLiteral("%1; bind \"%2\" to a key in the desktop's keyboard settings")
-                .arg(why, kCommand)};
+                .arg(why, QLatin1String(HotkeyRoute::kBindCommand))};
 }
 
 Finding Selection(const DesktopFacts& facts) {
@@ -178,8 +190,9 @@ Finding ClipboardManager(const DesktopFacts& facts) {
 
 }  // namespace
 
-DesktopFacts ProbeDesktop(const QString& platform) {
+DesktopFacts ProbeDesktop(const QString& platform, std::optional<HotkeyRoute> route) {
     DesktopFacts facts;
+    facts.route = std::move(route);
     facts.sessionType = Environment("XDG_SESSION_TYPE");
     facts.desktop = Environment("XDG_CURRENT_DESKTOP");
     if (const auto interfaces = WaylandGlobalInterfaces()) {

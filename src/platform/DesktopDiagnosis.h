@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "platform/HotkeyGrabber.h"
 
 // What the desktop session offers VELTA: the facts behind `velta --diagnose` and the Hot Key
 // tab's line. Most "the hotkey does nothing" reports are answered by these.
@@ -23,14 +26,17 @@ struct DesktopFacts {
     bool sessionBus = false;
     uint portalVersion = 0;  // of org.freedesktop.portal.GlobalShortcuts; 0 when none answers
     QString portalProblem;   // why the portal is not used, when it answered with an error
-    QString portalTrigger;   // the trigger the desktop reports, once bound
+    // In the running program: the route its hotkey takes, which says more than the portal's
+    // presence.
+    std::optional<HotkeyRoute> route;
     bool statusNotifierHost = false;
     bool busClipboardManager = false;
 };
 
 // Looks at the environment, the display servers and the session bus. `platform` is the one
-// the windows use; empty decides it as Qt would from the environment.
-DesktopFacts ProbeDesktop(const QString& platform);
+// the windows use; empty decides it as Qt would from the environment. Given the running
+// program's hotkey route, the portal is not asked.
+DesktopFacts ProbeDesktop(const QString& platform, std::optional<HotkeyRoute> route = {});
 
 // One line each: session type, display server, hotkey path, selection path, notification
 // area, clipboard manager.

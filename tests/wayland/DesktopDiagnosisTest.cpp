@@ -82,7 +82,8 @@ class DesktopDiagnosisTest : public QObject {
         plasma.desktop = QStringLiteral("KDE");
         plasma.portalProblem.clear();
         plasma.portalVersion = 1;
-        plasma.portalTrigger = QStringLiteral("Ctrl+Alt+V");
+        plasma.route =
+            HotkeyRoute{HotkeyRoute::Kind::Portal, QStringLiteral("Ctrl+Alt+V"), {}, true};
         plasma.dataControl = false;
         plasma.statusNotifierHost = true;
         plasma.busClipboardManager = true;
@@ -95,7 +96,10 @@ class DesktopDiagnosisTest : public QObject {
                       "clipboard manager: present (Klipper)"});
 
         DesktopFacts refused = plasma;
-        refused.portalProblem = QStringLiteral("The desktop's dialog was cancelled");
+        refused.route = HotkeyRoute{HotkeyRoute::Kind::DesktopBinding,
+                                    {},
+                                    QStringLiteral("The desktop's dialog was cancelled"),
+                                    false};
         refused.wlPasteInstalled = false;
         QTest::newRow("portal refused, no wl-clipboard")
             << refused
@@ -103,6 +107,15 @@ class DesktopDiagnosisTest : public QObject {
                       "hotkey: desktop binding (The desktop's dialog was cancelled; bind",
                       "selection: none (wl-paste is missing: install Debian's wl-clipboard)",
                       "notification area: present", "clipboard manager: present"});
+
+        DesktopFacts portalAnswers = WaylandSession();
+        portalAnswers.portalProblem.clear();
+        portalAnswers.portalVersion = 2;
+        QTest::newRow("the portal, asked from outside the program")
+            << portalAnswers
+            << Lines({"session type: ", "display server: ",
+                      "hotkey: portal (GlobalShortcuts version 2)",
+                      "selection: ", "notification area: ", "clipboard manager: "});
 
         QTest::newRow("no display at all")
             << DesktopFacts{}
