@@ -42,8 +42,13 @@ HotkeyRoutePanel::HotkeyRoutePanel(QWidget* parent) : QWidget(parent) {
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("routeSummary"));
     m_summary->setWordWrap(true);
+    // Smaller than the dialog's text: a status line, not a control.
     QFont small = m_summary->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    if (small.pixelSize() > 0) {
+        small.setPixelSize(small.pixelSize() * 85 / 100);
+    } else {
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+    }
     m_summary->setFont(small);
     layout->addWidget(m_summary);
 
