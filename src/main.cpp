@@ -8,17 +8,20 @@
 #include "mainwindow/MenuPictures.h"
 #include "platform/DesktopDiagnosis.h"
 #include "platform/InstanceLock.h"
+#include "startup/DisplayRequired.h"
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
 
-// The program ends with 0 on every path. `velta --diagnose` prints what the desktop offers and
-// needs no display.
+// The program ends with 0 on every path but one: without a display it says so on one line and
+// ends with 1. `velta --diagnose` prints what the desktop offers and needs no display.
 int main(int argc, char** argv) {
     if (argc == 2 && qstrcmp(argv[1], "--diagnose") == 0) {
         QCoreApplication core(argc, argv);
         return PrintDesktopDiagnosis();
     }
+    auto displayRequired = std::make_unique<DisplayRequired>();
     VeltaApplication app(argc, argv);
+    displayRequired.reset();
     // These two dialogs come before the title is set and bear the program file's name.
     if (!HoldInstanceLock(QStringLiteral("MyVelta"))) {
         VeltaApplication::ShowMessage(
