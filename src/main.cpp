@@ -1,6 +1,8 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "bus/BusCommand.h"
+#include "bus/MainWindowBus.h"
 #include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
 #include "mainwindow/MainWindow.h"
@@ -9,8 +11,10 @@
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
 
-// The program takes no arguments and ends with 0 on every path.
+// Without arguments the program runs and ends with 0 on every path; `--translate-selection`
+// and `--lookup WORD` ask the running program instead.
 int main(int argc, char** argv) {
+    if (const std::optional<int> code = RunBusCommand(argc, argv)) return *code;
     VeltaApplication app(argc, argv);
     // These two dialogs come before the title is set and bear the program file's name.
     if (!HoldInstanceLock(QStringLiteral("MyVelta"))) {
@@ -44,6 +48,9 @@ int main(int argc, char** argv) {
     mainForm->SetSettingsWindow(&form1);
     HotkeyOwner form2;
     form1.SetHotkeyOwner(&form2);
+    // Without a session bus the program runs as ever, only without its commands.
+    BusService bus(MainWindowBusActions(*mainForm, form1));
+    bus.Register();
     QApplication::exec();
     return 0;
 }

@@ -51,13 +51,20 @@ void HotkeyOwner::LoadAndRegister() {
     m_HotKeyCode = 0;
     {
         const IniFile ini(m_services.settingsPath);
-        if (ini.ReadBool(kSection, QStringLiteral("ctrl"), false))
-            m_HotKeyModifiers += vk::kModControl;
-        if (ini.ReadBool(kSection, QStringLiteral("shift"), false))
-            m_HotKeyModifiers += vk::kModShift;
-        if (ini.ReadBool(kSection, QStringLiteral("alt"), false)) m_HotKeyModifiers += vk::kModAlt;
-        if (ini.ReadBool(kSection, QStringLiteral("win"), false)) m_HotKeyModifiers += vk::kModWin;
-        m_HotKeyCode = ini.ReadInteger(kSection, QStringLiteral("key"), vk::kQ);
+        if (ini.ReadString(kSection, QStringLiteral("key"), QString()).isEmpty()) {
+            m_HotKeyModifiers = vk::kDefaultModifiers;
+            m_HotKeyCode = vk::kDefaultKey;
+        } else {
+            if (ini.ReadBool(kSection, QStringLiteral("ctrl"), false))
+                m_HotKeyModifiers += vk::kModControl;
+            if (ini.ReadBool(kSection, QStringLiteral("shift"), false))
+                m_HotKeyModifiers += vk::kModShift;
+            if (ini.ReadBool(kSection, QStringLiteral("alt"), false))
+                m_HotKeyModifiers += vk::kModAlt;
+            if (ini.ReadBool(kSection, QStringLiteral("win"), false))
+                m_HotKeyModifiers += vk::kModWin;
+            m_HotKeyCode = ini.ReadInteger(kSection, QStringLiteral("key"), vk::kQ);
+        }
     }
     HotkeyGrabber& grabber = *m_services.grabber;
     const QString unsupported = grabber.UnsupportedReason();

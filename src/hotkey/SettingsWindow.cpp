@@ -81,7 +81,7 @@ SettingsWindow::SettingsWindow(MainWindowAccess& main, CaptureServices services,
                           Qt::WindowCloseButtonHint),
       m_main(main),
       m_settingsPath(settingsPath),
-      m_capture(main, std::move(services), settingsPath),
+      m_capture(main, std::move(services)),
       m_flatStyle(std::make_unique<FlatFrameStyle>(kFrameColour)),
       m_FormStorage1(*this, QStringLiteral("settings")) {
     setObjectName(QStringLiteral("Form1"));
@@ -226,6 +226,15 @@ void SettingsWindow::FormCreate() {
     m_FormStorage1.SetIniFileName(m_settingsPath);
     m_FormStorage1.SetActive(true);
     const IniFile ini(m_settingsPath);
+    if (ini.ReadString(kShortcut, QStringLiteral("key"), QString()).isEmpty()) {
+        // No hotkey stored: the one the hotkey owner registers then.
+        m_checkBox1->setChecked(vk::kDefaultModifiers & vk::kModControl);
+        m_checkBox2->setChecked(vk::kDefaultModifiers & vk::kModShift);
+        m_checkBox3->setChecked(vk::kDefaultModifiers & vk::kModAlt);
+        m_checkBox4->setChecked(vk::kDefaultModifiers & vk::kModWin);
+        m_edit1->setText(QString(QChar(vk::kDefaultKey)));
+        return;
+    }
     m_checkBox1->setChecked(ini.ReadBool(kShortcut, QStringLiteral("ctrl"), false));
     m_checkBox2->setChecked(ini.ReadBool(kShortcut, QStringLiteral("shift"), false));
     m_checkBox3->setChecked(ini.ReadBool(kShortcut, QStringLiteral("alt"), false));

@@ -65,6 +65,7 @@ void TranslationPane::FormCreate() {
 }
 
 void TranslationPane::LoadDocument(const QByteArray& rtf) {
+    m_document = rtf;
     RtfTextDocument::Load(*m_descript->document(), rtf, m_descript->logicalDpiX());
     m_descript->moveCursor(QTextCursor::Start);
     m_descript->verticalScrollBar()->setValue(0);

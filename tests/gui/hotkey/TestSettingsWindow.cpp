@@ -43,9 +43,9 @@ struct Rig {
     }
 
     CaptureServices Capture() {
-        return {
-            std::make_unique<FakeClipboard>(log), std::make_unique<FakeKeys>(log), log.Pause(),
-            [this](const QString& reason) { log.Add(QStringLiteral("GetLastError ") + reason); }};
+        return FakeCapture(log, QStringLiteral("casa"), [this](const QString& reason) {
+            log.Add(QStringLiteral("GetLastError ") + reason);
+        });
     }
 
     void Show() {
