@@ -18,7 +18,7 @@ constexpr int kResolutionWaitMs = 5000;
 void WaitForResolution(MainWindow& main) {
     QElapsedTimer waited;
     waited.start();
-    while (main.Timer3Pending() && waited.elapsed() < kResolutionWaitMs) {
+    while (main.ResolutionPending() && waited.elapsed() < kResolutionWaitMs) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
 }
@@ -30,7 +30,7 @@ BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings) {
     actions.lookup = [&main](const QString& text) {
         main.Edit()->setText(MapIntoBox(TrimBlanks(text)));
         main.BringToFront();
-        main.ArmTimer3();
+        main.ArmWordResolution();
         WaitForResolution(main);
     };
     actions.translateSelection = [&main, &settings] {

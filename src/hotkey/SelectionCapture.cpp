@@ -65,7 +65,7 @@ void SelectionCapture::CaptureSelection() {
     // Nothing captured changes nothing: the box, the list and the pane stay as they were.
     if (!text.isEmpty()) m_main.Edit()->setText(text);
     m_main.BringToFront();
-    if (!text.isEmpty()) m_main.ArmTimer3();
+    if (!text.isEmpty()) m_main.ArmWordResolution();
 }
 
 QString SelectionCapture::ForeignSelection() {

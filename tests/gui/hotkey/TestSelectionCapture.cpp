@@ -15,7 +15,7 @@ using Outcome = SelectionSource::Outcome;
 
 struct Rig {
     EventLog log;
-    FakeMainForm main{&log};
+    FakeMainWindow main{&log};
     FakeSelection* selection = nullptr;
     FakeClipboard* clipboard = nullptr;
     FakeKeyboard* keyboard = nullptr;
@@ -72,7 +72,7 @@ class TestSelectionCapture : public QObject {
         QCOMPARE(rig.log.entries,
                  QStringList({QStringLiteral("read selection 300"), QStringLiteral("BringToFront"),
                               // Trimmed, and s with comma below as the store spells it.
-                              QStringLiteral(u"ArmTimer3 box=aşa")}));
+                              QStringLiteral(u"ArmWordResolution box=aşa")}));
     }
 
     void withoutPublishedSelectionTheCopyRunsAndTheClipboardComesBack_data() {
@@ -93,7 +93,7 @@ class TestSelectionCapture : public QObject {
                         kCopy,
                         {QStringLiteral("wait for a copy 500"), QStringLiteral("text"),
                          QStringLiteral("restore"), QStringLiteral("BringToFront"),
-                         QStringLiteral("ArmTimer3 box=casa")}}));
+                         QStringLiteral("ArmWordResolution box=casa")}}));
         QCOMPARE(rig.clipboard->held.targets, before.targets);
         QVERIFY(rig.errors.isEmpty());
     }
@@ -142,7 +142,7 @@ class TestSelectionCapture : public QObject {
         rig.capture->CaptureSelection();
         QCOMPARE(rig.main.edit.text(), QStringLiteral("previous"));
         QCOMPARE(rig.main.broughtToFront, 1);
-        QCOMPARE(rig.main.timer3Armed, 0);
+        QCOMPARE(rig.main.resolutionsArmed, 0);
         QVERIFY(!rig.log.entries.contains(QStringLiteral("restore")));
         QCOMPARE(rig.clipboard->held.targets, before.targets);
     }
@@ -171,7 +171,7 @@ class TestSelectionCapture : public QObject {
         rig.capture->CaptureSelection();
         QCOMPARE(rig.errors, QStringList{QStringLiteral("the clipboard is held")});
         QCOMPARE(rig.main.edit.text(), QStringLiteral("casa"));
-        QCOMPARE(rig.main.timer3Armed, 1);
+        QCOMPARE(rig.main.resolutionsArmed, 1);
     }
 
     void aPressDuringACaptureIsIgnored() {
@@ -180,7 +180,7 @@ class TestSelectionCapture : public QObject {
         rig.log.onPause = [&](int) { rig.capture->CaptureSelection(); };
         rig.capture->CaptureSelection();
         QCOMPARE(rig.log.entries.count(QStringLiteral("read selection 300")), 1);
-        QCOMPARE(rig.main.timer3Armed, 1);
+        QCOMPARE(rig.main.resolutionsArmed, 1);
         QVERIFY(!rig.capture->IsRunning());
     }
 
