@@ -146,6 +146,7 @@ class X11ClipboardTest : public QObject {
     void noOwnerIsPutBackAsNoOwner() {
         RunToEnd(QStringLiteral("sh"),
                  {QStringLiteral("-c"), QStringLiteral("printf x | xclip -selection clipboard")});
+        QTRY_VERIFY(Dump().startsWith("UTF8_STRING"));  // xclip owns it from the background
         const auto clipboard = CreateSystemClipboard();
         QVERIFY(!clipboard->Restore({false, {}, {}}));
         QCOMPARE(Dump(), QByteArray("(none)\n"));

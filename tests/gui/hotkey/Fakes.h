@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "hotkey/HotkeyMessage.h"
 #include "hotkey/MainWindowAccess.h"
@@ -37,7 +38,8 @@ class FakeGrabber final : public HotkeyGrabber {
     QString unsupported;
     std::uint32_t atom = 0xC001;
     bool refuse = false;
-    int registered = 0;  // registrations held now
+    std::optional<std::uint32_t> refusedKey;  // refused with any modifiers
+    int registered = 0;                       // registrations held now
 
     QString UnsupportedReason() const override { return unsupported; }
     std::uint32_t AddAtom(const QString& name) override {
@@ -46,7 +48,7 @@ class FakeGrabber final : public HotkeyGrabber {
     }
     bool Register(std::uint32_t id, std::uint32_t modifiers, std::uint32_t keyCode) override {
         m_log.Add(QStringLiteral("Register %1 %2 %3").arg(id).arg(modifiers).arg(keyCode));
-        if (refuse) return false;
+        if (refuse || refusedKey == keyCode) return false;
         ++registered;
         return true;
     }

@@ -162,7 +162,7 @@ void TestHotkeyOwner::reregistrationToNoKeyAtAllForwardsAsCapture() {
     owner.Create();
     CaptureTarget settings(QStringLiteral("Settings"));
     owner.settings.Write("[shortcut]\nctrl=0\nkey=0\ndispkey=\n");
-    owner.form->RequestReregistration();
+    owner.form->OnHotkeyMessage(0, 0);
     using Message = QPair<std::uint32_t, std::uint32_t>;
     QCOMPARE(settings.received, QList<Message>({{0u, 0u}}));
 }
