@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "text/RtfReader.h"
+#include "text/VisibleText.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ QString RtfOneLine(const QByteArray& rtf) {
     QStringList parts;
     for (const QString& line : RtfPlainText(RtfReader::Read(rtf)).split(u'\n')) {
         const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty()) parts.append(trimmed);
+        if (!trimmed.isEmpty()) parts.append(VisibleText(trimmed));
     }
     return parts.join(QStringLiteral(" | "));
 }

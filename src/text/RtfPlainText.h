@@ -13,5 +13,6 @@
 QString RtfPlainText(const RtfDocument& document);
 
 // An RTF document's text on one line, as the command-line lookup prints it: the paragraphs'
-// plain text without indentation, empty ones left out, joined by " | ".
+// plain text without indentation, empty ones left out, joined by " | ", control characters
+// shown escaped.
 QString RtfOneLine(const QByteArray& rtf);
