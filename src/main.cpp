@@ -12,17 +12,12 @@
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
 
-<<<<<<< HEAD
-// Without arguments the program runs and ends with 0 on every path; `--translate-selection`
-// and `--lookup WORD` ask the running program instead.
+// Without arguments the program runs and ends with 0 on every path but one: without a
+// display it says so on one line and ends with 1. `--translate-selection` and
+// `--lookup WORD` ask the running program instead.
 int main(int argc, char** argv) {
     if (const std::optional<int> code = RunBusCommand(argc, argv)) return *code;
-=======
-// The program takes no arguments and ends with 0 on every path but one: without a
-// display it says so on one line and ends with 1.
-int main(int argc, char** argv) {
     auto displayRequired = std::make_unique<DisplayRequired>();
->>>>>>> main
     VeltaApplication app(argc, argv);
     displayRequired.reset();
     // These two dialogs come before the title is set and bear the program file's name.
