@@ -2,6 +2,8 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "bus/BusCommand.h"
+#include "bus/MainWindowBus.h"
 #include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
 #include "mainwindow/MainWindow.h"
@@ -12,13 +14,16 @@
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
 
-// The program ends with 0 on every path but one: without a display it says so on one line and
-// ends with 1. `velta --diagnose` prints what the desktop offers and needs no display.
+// Without arguments the program runs and ends with 0 on every path but one: without a
+// display it says so on one line and ends with 1. `--translate-selection` and
+// `--lookup WORD` ask the running program instead; `--diagnose` prints what the desktop
+// offers and needs no display.
 int main(int argc, char** argv) {
     if (argc == 2 && qstrcmp(argv[1], "--diagnose") == 0) {
         QCoreApplication core(argc, argv);
         return PrintDesktopDiagnosis();
     }
+    if (const std::optional<int> code = RunBusCommand(argc, argv)) return *code;
     auto displayRequired = std::make_unique<DisplayRequired>();
     VeltaApplication app(argc, argv);
     displayRequired.reset();
@@ -56,6 +61,9 @@ int main(int argc, char** argv) {
     mainWindow->SetSettingsWindow(&settingsWindow);
     HotkeyOwner hotkeyOwner;
     settingsWindow.SetHotkeyOwner(&hotkeyOwner);
+    // Without a session bus the program runs as ever, only without its commands.
+    BusService bus(MainWindowBusActions(*mainWindow, settingsWindow));
+    bus.Register();
     QApplication::exec();
     return 0;
 }

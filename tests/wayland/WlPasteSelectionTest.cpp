@@ -8,7 +8,8 @@
 
 #include "platform/wayland/WlPastePrimarySelection.h"
 
-using Outcome = PrimarySelectionRead::Outcome;
+using namespace std::chrono_literals;
+using Outcome = SelectionSource::Outcome;
 Q_DECLARE_METATYPE(Outcome)
 
 namespace {
@@ -48,46 +49,34 @@ class WlPasteSelectionTest : public QObject {
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("problem");
-        QTest::newRow("text, not touched") << QByteArray("printf ' ţară\\n'") << Outcome::Text
-                                           << QStringLiteral(" ţară\n") << QString();
+        QTest::newRow("text, not touched")
+            << QByteArray("printf ' ţară\\n'") << Outcome::Text << QStringLiteral(" ţară\n");
+        QTest::newRow("its arguments") << QByteArray("printf '%s|' \"$@\"") << Outcome::Text
+                                       << QStringLiteral("--primary|--no-newline|--type|text|");
         QTest::newRow("no owner") << QByteArray("echo 'No selection' >&2; exit 1")
-                                  << Outcome::NoOwner << QString() << QString();
+                                  << Outcome::Nothing << QString();
         QTest::newRow("no text type")
-            << QByteArray("echo 'No suitable type of content copied' >&2; exit 1") << Outcome::Empty
-            << QString() << QString();
-        QTest::newRow("empty text")
-            << QByteArray("exit 0") << Outcome::Empty << QString() << QString();
+            << QByteArray("echo 'No suitable type of content copied' >&2; exit 1")
+            << Outcome::Nothing << QString();
+        QTest::newRow("empty text") << QByteArray("exit 0") << Outcome::Nothing << QString();
         QTest::newRow("other failure")
             << QByteArray("echo 'Failed to connect to a Wayland server' >&2; exit 1")
-            << Outcome::Unavailable << QString()
-            << QStringLiteral("wl-paste: Failed to connect to a Wayland server");
-        QTest::newRow("silent failure") << QByteArray("exit 3") << Outcome::Unavailable << QString()
-                                        << QStringLiteral("wl-paste failed with exit code 3.");
+            << Outcome::Refused << QString();
+        QTest::newRow("killed") << QByteArray("kill -9 $$") << Outcome::Refused << QString();
         QTest::newRow("no answer in time")
-            << QByteArray("exec sleep 30") << Outcome::Unavailable << QString()
-            << QStringLiteral("wl-paste gave no answer within 300 ms.");
-        QTest::newRow("its arguments")
-            << QByteArray("printf '%s|' \"$@\"") << Outcome::Text
-            << QStringLiteral("--primary|--no-newline|--type|text|") << QString();
+            << QByteArray("printf early; exec sleep 30") << Outcome::Refused << QString();
+        QTest::newRow("missing program") << QByteArray() << Outcome::Refused << QString();
     }
 
     void answersOfTheProgram() {
         QFETCH(QByteArray, script);
         QTemporaryDir folder;
-        const QString program = WriteProgram(folder, script);
+        const QString program = script.isEmpty() ? QStringLiteral("/nonexistent/wl-paste")
+                                                 : WriteProgram(folder, script);
         QVERIFY(!program.isEmpty());
-        const PrimarySelectionRead read = WlPastePrimarySelection(program).Read();
+        const SelectionSource::Selection read = WlPastePrimarySelection(program).Read(300ms);
         QTEST(read.outcome, "outcome");
         QTEST(read.text, "text");
-        QTEST(read.problem, "problem");
-    }
-
-    void aMissingProgramIsNamed() {
-        const PrimarySelectionRead read =
-            WlPastePrimarySelection(QStringLiteral("/nonexistent/wl-paste")).Read();
-        QCOMPARE(read.outcome, Outcome::Unavailable);
-        QVERIFY2(read.problem.contains(QLatin1String("wl-clipboard")), qPrintable(read.problem));
     }
 
     void readsAForeignOwnersSelectionOnTheCompositor() {
@@ -97,7 +86,7 @@ class WlPasteSelectionTest : public QObject {
         const QString copy = QStringLiteral("wl-copy");
         QCOMPARE(Run(copy, {}, "kept clipboard"), 0);
         QCOMPARE(Run(copy, {QStringLiteral("--primary"), QStringLiteral("casa")}), 0);
-        PrimarySelectionRead read = WlPastePrimarySelection().Read();
+        SelectionSource::Selection read = WlPastePrimarySelection().Read(300ms);
         QCOMPARE(read.outcome, Outcome::Text);
         QCOMPARE(read.text, QStringLiteral("casa"));
         QCOMPARE(Clipboard(), QByteArray("kept clipboard"));
@@ -107,11 +96,10 @@ class WlPasteSelectionTest : public QObject {
                       QStringLiteral("image/png")},
                      "\x89PNG"),
                  0);
-        QCOMPARE(WlPastePrimarySelection().Read().outcome, Outcome::Empty);
+        QCOMPARE(WlPastePrimarySelection().Read(300ms).outcome, Outcome::Nothing);
 
         QCOMPARE(Run(copy, {QStringLiteral("--primary"), QStringLiteral("--clear")}), 0);
-        read = WlPastePrimarySelection().Read();
-        QCOMPARE(read.outcome, Outcome::NoOwner);
+        QCOMPARE(WlPastePrimarySelection().Read(300ms).outcome, Outcome::Nothing);
         QCOMPARE(Clipboard(), QByteArray("kept clipboard"));
     }
 };
