@@ -28,6 +28,13 @@ void EndKey(sqlite3_context* context, int, sqlite3_value** arguments) {
 
 std::string Message(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
+// The engine's allocation statistics take a global mutex on every allocation;
+// nothing reads them. Possible only before the engine's first use.
+void ConfigureEngineOnce() {
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    static_cast<void>(configured);
+}
+
 }  // namespace
 
 Statement::Statement(sqlite3* db, std::string_view sql) : m_db(db) {
@@ -113,6 +120,7 @@ QString Statement::ColumnText(int column) const {
 }
 
 Database::Database(const QString& path, Mode mode, const QString& password) {
+    ConfigureEngineOnce();
     const QByteArray file = QFile::encodeName(path);
     const bool writable =
         mode == Mode::Create || (mode == Mode::Exclusive && access(file.constData(), W_OK) == 0);

@@ -251,12 +251,12 @@ void SettingsWindow::SetBtnClick() {
 }
 
 void SettingsWindow::Button1Click() {
-    std::optional<QString> dia;
-    if (m_rbA->isChecked()) dia = QStringLiteral("a");
-    if (m_rbI->isChecked()) dia = QString();
-    if (m_rbN->isChecked()) dia = QStringLiteral("d");
+    std::optional<Spelling> spelling;
+    if (m_rbA->isChecked()) spelling = Spelling::WithA;
+    if (m_rbI->isChecked()) spelling = Spelling::WithI;
+    if (m_rbN->isChecked()) spelling = Spelling::WithoutDiacritics;
     // None is checked only after a damaged stored placement; the spelling then stays.
-    if (dia) m_main.ApplySpellingVariant(*dia);
+    if (spelling) m_main.ApplySpellingVariant(*spelling);
     close();
 }
 

@@ -153,7 +153,7 @@ class FakeMainForm final : public MainWindowAccess {
     QLineEdit edit;
     int broughtToFront = 0;
     int timer3Armed = 0;
-    QStringList spellings;
+    QList<Spelling> spellings;
 
     QLineEdit* Edit() override { return &edit; }
     void BringToFront() override {
@@ -164,7 +164,7 @@ class FakeMainForm final : public MainWindowAccess {
         ++timer3Armed;
         if (m_log) m_log->Add(QStringLiteral("ArmTimer3 box=") + edit.text());
     }
-    void ApplySpellingVariant(const QString& dia) override { spellings.append(dia); }
+    void ApplySpellingVariant(Spelling spelling) override { spellings.append(spelling); }
 
   private:
     EventLog* m_log;
