@@ -8,9 +8,8 @@ constexpr std::string_view kSchema = R"sql(
 CREATE TABLE lista1 (Id INTEGER PRIMARY KEY, cuvint TEXT COLLATE ro, cuvinta TEXT COLLATE ro,
                      cuvintd TEXT COLLATE ro);
 CREATE TABLE lista2 (Id INTEGER PRIMARY KEY, cuvint TEXT COLLATE ro);
-CREATE TABLE matrix (Directie1 TEXT COLLATE ro, Directie2 TEXT COLLATE ro, Parte1 INTEGER,
-                     Parte2 INTEGER, Tipdictionar INTEGER, Abreviere1 INTEGER,
-                     Abreviere2 INTEGER);
+CREATE TABLE matrix (Directie1 TEXT, Directie2 TEXT, Parte1 INTEGER, Parte2 INTEGER,
+                     Tipdictionar INTEGER, Abreviere1 INTEGER, Abreviere2 INTEGER);
 CREATE TABLE Parte1 (ID INTEGER PRIMARY KEY, Parte TEXT COLLATE ro);
 CREATE TABLE Parte2 (ID INTEGER PRIMARY KEY, Parte TEXT COLLATE ro);
 CREATE TABLE Dtype1 (ID INTEGER PRIMARY KEY, Dictionar TEXT COLLATE ro);
@@ -24,15 +23,18 @@ CREATE TABLE sufix2 (term TEXT COLLATE ro, deriv TEXT COLLATE ro, lung INTEGER,
                      inf TEXT COLLATE ro);
 )sql";
 
-// (headword, Id) indexes cover the word list's scan and give positioning and
-// the full list one and the same order.
+// A headword index holds the Id (the rowid) after the headword: it covers the
+// word list's scan and gives positioning and the full list one and the same
+// order. An identifier index lists an entry's senses in the order the
+// translation shows them (type, then part, then as stored), so that query needs
+// no sorting. The identifiers are scrambled digits: compared as bytes.
 constexpr std::string_view kIndexes = R"sql(
-CREATE INDEX lista1_cuvint ON lista1 (cuvint, Id);
-CREATE INDEX lista1_cuvinta ON lista1 (cuvinta, Id);
-CREATE INDEX lista1_cuvintd ON lista1 (cuvintd, Id);
-CREATE INDEX lista2_cuvint ON lista2 (cuvint, Id);
-CREATE INDEX matrix_directie1 ON matrix (Directie1);
-CREATE INDEX matrix_directie2 ON matrix (Directie2);
+CREATE INDEX lista1_cuvint ON lista1 (cuvint);
+CREATE INDEX lista1_cuvinta ON lista1 (cuvinta);
+CREATE INDEX lista1_cuvintd ON lista1 (cuvintd);
+CREATE INDEX lista2_cuvint ON lista2 (cuvint);
+CREATE INDEX matrix_directie1 ON matrix (Directie1, Tipdictionar, Parte2);
+CREATE INDEX matrix_directie2 ON matrix (Directie2, Tipdictionar, Parte1);
 CREATE INDEX express_ex1 ON express (ex1);
 CREATE INDEX express_ex2 ON express (ex2);
 CREATE INDEX express_ex1_end ON express (velta_end_key(ex1));
@@ -85,6 +87,10 @@ void DictionaryWriter::AddEnglishWord(std::int64_t id, const QString& cuvint) {
     m_englishWord.Reset().Bind(1, id).Bind(2, cuvint).Step();
 }
 
+void DictionaryWriter::AddEnglishWord(std::int64_t id, std::string_view cuvint) {
+    m_englishWord.Reset().Bind(1, id).Bind(2, cuvint).Step();
+}
+
 void DictionaryWriter::AddSense(const Sense& sense) {
     const QByteArray ro = Scrambled(sense.romanianId);
     const QByteArray en = Scrambled(sense.englishId);
@@ -103,6 +109,10 @@ void DictionaryWriter::AddPhrase(const QString& ex1, const QString& ex2) {
     m_phrase.Reset().Bind(1, ex1).Bind(2, ex2).Step();
 }
 
+void DictionaryWriter::AddPhrase(std::string_view ex1, std::string_view ex2) {
+    m_phrase.Reset().Bind(1, ex1).Bind(2, ex2).Step();
+}
+
 void DictionaryWriter::AddRule(Language language, const QString& term, const QString& deriv,
                                int lung, const QString& inf) {
     const std::string sql =
@@ -111,6 +121,8 @@ void DictionaryWriter::AddRule(Language language, const QString& term, const QSt
 }
 
 void DictionaryWriter::Finish() {
+    // The engine may sort each index's rows on helper threads.
+    m_db.Execute("PRAGMA threads=4");
     m_db.Execute(kIndexes);
     m_db.Execute("COMMIT");
 }

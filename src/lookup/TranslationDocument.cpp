@@ -1,7 +1,9 @@
 #include "lookup/TranslationDocument.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
+#include <vector>
 
 #include "dictionary/IdentifierScrambling.h"
 #include "dictionary/SchemaNames.h"
@@ -41,19 +43,70 @@ std::string TargetSql(const Languages& languages) {
            " where Id = ?1";
 }
 
-std::string PhraseSql(const Languages& languages) {
-    // Romanian source searches ex1 and keeps distinct rows; English source
-    // searches ex2, keeps duplicates, and shows it first. Both tests are range
-    // searches on indexes: ?1 is the headword and a blank (U+10FFFF sorts after
-    // every character), ?2 and ?3 bound the end keys of texts ending with a
-    // blank and the headword.
-    const bool romanianSource = languages.target == Language::English;
-    const std::string column = romanianSource ? "ex1" : "ex2";
-    const std::string end = "velta_end_key(" + column + ")";
-    return std::string(romanianSource ? "select distinct * from express\n"
-                                      : "select ex2, ex1 from express\n") +
-           "where (" + column + " >= ?1 and " + column + " < ?1 || char(1114111))" + " or (" + end +
-           " >= ?2 and " + end + " < ?3)\n" + "order by 1 asc";
+// One value of a row's identity: its kind, its length, its bytes.
+void AppendIdentity(std::string& identity, char kind, const std::string& value) {
+    identity.append(1, kind).append(std::to_string(value.size())).append(1, ':').append(value);
+}
+
+// The phrases are the rows of express whose searched column (ex1 from Romanian,
+// ex2 from English) begins with the headword and a blank, then those that end
+// with a blank and the headword and were not found first: both are range
+// searches on indexes. ?1 is the headword and a blank (U+10FFFF sorts after
+// every character); ?1 and ?2 of the second bound the end keys of texts ending
+// with a blank and the headword. Each lists column 0 (the searched one), then
+// column 1, then the rowid.
+const char* SearchedColumns(const Languages& languages) {
+    return languages.target == Language::English ? "ex1, ex2" : "ex2, ex1";
+}
+
+std::string PhrasesByStartSql(const Languages& languages) {
+    const std::string column = languages.target == Language::English ? "ex1" : "ex2";
+    return std::string("select ") + SearchedColumns(languages) + ", rowid from express where " +
+           column + " >= ?1 and " + column + " < ?1 || char(1114111) order by " + column;
+}
+
+std::string PhrasesByEndSql(const Languages& languages) {
+    const std::string end = std::string("velta_end_key(") +
+                            (languages.target == Language::English ? "ex1" : "ex2") + ")";
+    return std::string("select ") + SearchedColumns(languages) + ", rowid from express where " +
+           end + " >= ?1 and " + end + " < ?2 order by " + end;
+}
+
+struct PhraseRow {
+    std::string phrase;
+    std::string translation;
+    std::int64_t rowid;
+};
+
+// The phrase rows in the order the document lists them: by the searched column
+// under the store's collation, rows equal in it as found. From Romanian, rows
+// equal in both columns are listed once.
+std::vector<PhraseRow> OrderedPhrases(Statement& byStart, Statement& byEnd, bool romanianSource) {
+    std::vector<PhraseRow> rows;
+    std::set<std::int64_t> found;
+    while (byStart.Step()) {
+        rows.push_back({std::string(byStart.ColumnUtf8(0)), std::string(byStart.ColumnUtf8(1)),
+                        byStart.ColumnInt(2)});
+        found.insert(rows.back().rowid);
+    }
+    while (byEnd.Step()) {
+        if (found.count(byEnd.ColumnInt(2)) != 0) continue;
+        rows.push_back({std::string(byEnd.ColumnUtf8(0)), std::string(byEnd.ColumnUtf8(1)),
+                        byEnd.ColumnInt(2)});
+    }
+    if (romanianSource) {
+        std::set<std::string> seen;
+        std::erase_if(rows, [&](const PhraseRow& row) {
+            std::string identity;
+            AppendIdentity(identity, 't', Collation::ReversedSortKey(row.phrase));
+            AppendIdentity(identity, 't', Collation::ReversedSortKey(row.translation));
+            return !seen.insert(std::move(identity)).second;
+        });
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const PhraseRow& a, const PhraseRow& b) {
+        return Collation::Compare(a.phrase, b.phrase) < 0;
+    });
+    return rows;
 }
 
 Statement& Prepared(Database& db, std::optional<Statement>& statement,
@@ -134,22 +187,9 @@ std::int64_t TargetId(const Statement& row) {
 std::string SenseIdentity(const Statement& row, const ColumnTypes& types) {
     std::string identity;
     for (const int column : {kParte1, kDicId, kAbreviereId, kDir}) {
-        identity += static_cast<char>('0' + types[column]);
         const std::string_view value = row.ColumnUtf8(column);
-        if (column != kDir) {
-            identity.append(value).push_back('\0');
-        } else if (IsAscii(value)) {
-            for (const char c : value) {
-                const std::uint32_t weight = Collation::Weight(static_cast<unsigned char>(c));
-                identity.append({static_cast<char>(weight >> 16), static_cast<char>(weight >> 8),
-                                 static_cast<char>(weight)});
-            }
-        } else {
-            for (const char32_t weight : Collation::Key(row.ColumnText(column))) {
-                identity.append({static_cast<char>(weight >> 16), static_cast<char>(weight >> 8),
-                                 static_cast<char>(weight)});
-            }
-        }
+        AppendIdentity(identity, static_cast<char>('0' + types[column]),
+                       column == kDir ? Collation::ReversedSortKey(value) : std::string(value));
     }
     return identity;
 }
@@ -160,7 +200,7 @@ std::optional<QByteArray> TranslationDocument::Build(const WordPositioner& entry
                                                      const Languages& languages) {
     Queries& queries =
         m_queries[std::make_tuple(languages.source, languages.target, languages.spelling)];
-    TranslationRtf doc;
+    TranslationRtf doc(m_buffer);
 
     Statement& senses = Prepared(m_db, queries.senses, SensesSql, languages);
     const QByteArray scrambled = EncodeText(entry.CurrentId().toLatin1());
@@ -212,14 +252,16 @@ std::optional<QByteArray> TranslationDocument::Build(const WordPositioner& entry
         }
     }
 
-    Statement& phrases = Prepared(m_db, queries.phrases, PhraseSql, languages);
+    Statement& byStart = Prepared(m_db, queries.phrasesByStart, PhrasesByStartSql, languages);
+    byStart.Bind(1, headword + u' ');
+    Statement& byEnd = Prepared(m_db, queries.phrasesByEnd, PhrasesByEndSql, languages);
     const QByteArray endKey = (u' ' + headword).toUtf8();
     const std::string endKeyLow =
         Collation::ReversedSortKey(std::string_view(endKey.constData(), endKey.size()));
-    phrases.Bind(1, headword + u' ')
-        .BindBlob(2, endKeyLow)
-        .BindBlob(3, Collation::KeyRangeEnd(endKeyLow));
+    byEnd.BindBlob(1, endKeyLow).BindBlob(2, Collation::KeyRangeEnd(endKeyLow));
     doc.PhraseSection();
-    while (phrases.Step()) doc.Phrase(phrases.ColumnUtf8(0), phrases.ColumnUtf8(1));
+    for (const PhraseRow& row : OrderedPhrases(byStart, byEnd, !targetRomanian)) {
+        doc.Phrase(row.phrase, row.translation);
+    }
     return doc.Finish();
 }

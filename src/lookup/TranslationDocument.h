@@ -24,9 +24,11 @@ class TranslationDocument {
     struct Queries {
         std::optional<Statement> senses;
         std::optional<Statement> target;
-        std::optional<Statement> phrases;
+        std::optional<Statement> phrasesByStart;
+        std::optional<Statement> phrasesByEnd;
     };
 
     Database& m_db;
+    QByteArray m_buffer;
     std::map<std::tuple<Language, Language, Spelling>, Queries> m_queries;
 };

@@ -13,8 +13,8 @@ constexpr char kHeader[] =
 
 }  // namespace
 
-TranslationRtf::TranslationRtf() {
-    m_doc.reserve(4096);
+TranslationRtf::TranslationRtf(QByteArray& buffer) : m_doc(buffer) {
+    m_doc.truncate(0);
     m_doc.append(kHeader);
 }
 
@@ -75,5 +75,5 @@ void TranslationRtf::Phrase(std::string_view phrase, std::string_view translatio
 
 QByteArray TranslationRtf::Finish() {
     m_doc.append(" \\par}");
-    return std::move(m_doc);
+    return QByteArray(m_doc.constData(), m_doc.size());
 }

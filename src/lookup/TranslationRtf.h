@@ -9,8 +9,9 @@
 // the pieces' own bytes are fixed. A heading always starts a new paragraph.
 class TranslationRtf {
   public:
-    // Starts with the font and colour tables.
-    TranslationRtf();
+    // Starts with the font and colour tables, written into the buffer (emptied
+    // first; its memory is reused from one document to the next).
+    explicit TranslationRtf(QByteArray& buffer);
 
     void Heading(QStringView headword);
     // Types 1 to 4, each in its own colour.
@@ -24,11 +25,11 @@ class TranslationRtf {
     void Separator();
     void PhraseSection();
     void Phrase(std::string_view phrase, std::string_view translation);
-    // The document, closed.
+    // The document, closed, in memory of its own size.
     QByteArray Finish();
 
   private:
     void EndParagraph();
 
-    QByteArray m_doc;
+    QByteArray& m_doc;
 };

@@ -142,10 +142,9 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
                 line = options.plainText ? QByteArray::fromStdString(OneLine(*translation))
                                          : std::move(*translation);
             }
-            line.append('\n');
             results.push_back(std::move(line));
         }
-        for (const QByteArray& line : results) output.write(line.constData(), line.size());
+        for (const QByteArray& line : results) output.write(line.constData(), line.size()) << '\n';
         output << std::flush;
         return output ? 0 : 1;
     } catch (const UsageError& e) {

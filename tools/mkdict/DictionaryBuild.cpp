@@ -114,7 +114,7 @@ int BuildDictionary(const MkdictOptions& options, const QString& password, Build
     DictionaryContent content;
     SourceReader sources(content, log);
     std::optional<WiktionaryReader> wiktionary;
-    for (const Input& input : inputs) {
+    for (Input& input : inputs) {
         switch (input.kind) {
             case Kind::Source:
                 sources.Read(input.path, input.bytes);
@@ -131,6 +131,8 @@ int BuildDictionary(const MkdictOptions& options, const QString& password, Build
                 }
                 break;
         }
+        // Read into the content: the file's bytes are not needed while writing.
+        input.bytes = QByteArray();
     }
     log.EndProgress();
 
