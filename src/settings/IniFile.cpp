@@ -79,5 +79,6 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     }
     ini::IniDocument document(std::move(bytes));
     document.SetValue(sectionName, keyName, line);
+    CreateUserSettingsFolderFor(m_path);
     if (!ini::ReplaceFileAtomically(m_path, document.Bytes())) throw IniWriteError(m_path);
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,6 +123,8 @@ class FaultTest : public QObject {
   private Q_SLOTS:
     void initTestCase();
     void settingsMadeReadOnlyWhileRunning();
+    void programFolderTheUserMayNotWrite_data();
+    void programFolderTheUserMayNotWrite();
     void damagedDictionary_data();
     void damagedDictionary();
     void lockOfAKilledInstance();
@@ -163,6 +166,42 @@ void FaultTest::settingsMadeReadOnlyWhileRunning() {
     QCOMPARE(folder.Read(u"velta.ini"_s), settings);
     QCOMPARE(QDir(folder.Path()).entryList({u".velta.ini*"_s}, QDir::Files | QDir::Hidden),
              QStringList());
+}
+
+void FaultTest::programFolderTheUserMayNotWrite_data() {
+    QTest::addColumn<QString>("configHome");
+    QTest::addColumn<QString>("settings");
+    QTest::newRow("default") << QString() << u"home/.config/velta/velta.ini"_s;
+    QTest::newRow("XDG_CONFIG_HOME") << u"home/conf"_s << u"home/conf/velta/velta.ini"_s;
+}
+
+// As an administrator installs it: the settings, the grid's too, go to the user's own file,
+// and the folder gets nothing.
+void FaultTest::programFolderTheUserMayNotWrite() {
+    QFETCH(QString, configHome);
+    QFETCH(QString, settings);
+    ProgramFolder folder;
+    const QStringList before = QDir(folder.Path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QByteArray path = QFile::encodeName(folder.Path());
+    QVERIFY(::chmod(path.constData(), 0555) == 0);
+    const auto restore = qScopeGuard([&] { ::chmod(path.constData(), 0700); });
+    {
+        ProgramInstance program(folder, configHome.isEmpty() ? QString() : folder.Path(configHome));
+        QVERIFY2(StartedQuietly(program), qPrintable(Report(program)));
+        QVERIFY2(EndsWhenAsked(program), qPrintable(Report(program)));
+        QVERIFY2(program.Boxes().isEmpty() && program.EndedCleanly(), qPrintable(Report(program)));
+    }
+    QCOMPARE(QDir(folder.Path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QStringList sections;
+    for (const QByteArray& line : folder.Read(settings).split('\n')) {
+        if (line.startsWith('[')) sections.append(QString::fromUtf8(line.mid(1, line.size() - 2)));
+    }
+    QCOMPARE(sections, (QStringList{u"SizeT"_s, u"PositionT"_s, u"Size"_s, u"Position"_s, u"Lang"_s,
+                                    u"grid"_s}));
+    struct stat created;
+    QVERIFY(::stat(QFile::encodeName(QFileInfo(folder.Path(settings)).absolutePath()).constData(),
+                   &created) == 0);
+    QCOMPARE(created.st_mode & 0777, 0700u);
 }
 
 void FaultTest::damagedDictionary_data() {
