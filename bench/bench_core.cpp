@@ -93,7 +93,7 @@ void BM_ResolveBySuffixRule(benchmark::State& state) {
     SuffixRules statements(db);
     for (auto _ : state) {
         benchmark::DoNotOptimize(ResolveWordForm(statements, list, QStringLiteral("caselor"),
-                                                 QStringLiteral("1"), [] {}));
+                                                 Language::Romanian, [] {}));
     }
     state.SetLabel(list.CurrentHeadword().toStdString());
 }
