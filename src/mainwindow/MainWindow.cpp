@@ -26,6 +26,7 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/WindowStacking.h"
 #include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
 #include "startup/VeltaApplication.h"
 #include "text/Blanks.h"
 

@@ -89,13 +89,19 @@ QString CodePage::DecodeAll(const QByteArray& bytes) const {
 
 namespace {
 
-// One UTF-16 unit of a value: \ { } escaped, ASCII as itself (code page 1250
-// agrees with it there, so its table is only built once a value needs it), any
+// One UTF-16 unit of a value: \ { } escaped, control characters as \'hh, other ASCII as itself
+// (code page 1250 agrees with it there, so its table is only built once a value needs it), any
 // other character in code page 1250 or as \uN? with N the unit as a signed
 // 16-bit number.
 void AppendRtfUnit(QByteArray& out, char16_t unit) {
     if (unit == u'\\' || unit == u'{' || unit == u'}') {
         out.append('\\').append(static_cast<char>(unit));
+        return;
+    }
+    // A control character stays out of the document's bytes: it would end
+    // the one line a document is, or reach a terminal as an escape.
+    if (unit < 0x20 || unit == 0x7F) {
+        out.append("\\'").append(QByteArray::number(unit, 16).rightJustified(2, '0'));
         return;
     }
     int byte = unit;

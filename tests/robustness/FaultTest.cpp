@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "FixtureDictionary.h"
+#include "HostileDictionaries.h"
 #include "ProgramFolder.h"
 #include "ProgramInstance.h"
 #include "XTools.h"
@@ -75,7 +76,12 @@ class Helper {
     bool m_ready = false;
 };
 
-QString StarterPassword() { return DatabasePassword(QStringLiteral(VELTA_BUILD_FOLDER)); }
+// Read without taking it from this process's environment: the program started next needs it.
+QString StarterPassword() {
+    const QString fromEnvironment = qEnvironmentVariable("VELTA_DB_PASSWORD");
+    if (!fromEnvironment.isEmpty()) return fromEnvironment;
+    return DatabasePassword(QStringLiteral(VELTA_BUILD_FOLDER));
+}
 
 QByteArray WithoutTable(const QByteArray& dictionary, const char* table) {
     QTemporaryDir dir;
@@ -85,7 +91,8 @@ QByteArray WithoutTable(const QByteArray& dictionary, const char* table) {
     file.write(dictionary);
     file.close();
     {
-        Database db(path, Database::Mode::Exclusive, StarterPassword());
+        // The builder's mode: no checks, every statement allowed.
+        Database db(path, Database::Mode::Create, StarterPassword());
         db.Execute(std::string("DROP TABLE ") + table);
     }
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -213,12 +220,15 @@ void FaultTest::damagedDictionary_data() {
     QTest::newRow("random bytes") << RandomBytes(sound.size(), 7);
     QTest::newRow("another password") << WithOtherPassword();
     QTest::newRow("no table matrix") << WithoutTable(sound, "matrix");
+    for (const HostileDictionary& hostile : HostileDictionaries(StarterPassword())) {
+        if (!hostile.message.isEmpty()) QTest::newRow(hostile.name) << hostile.bytes;
+    }
 }
 
-// One error box at start, then a main window that runs and answers, and a clean exit.
+// One error box at start, then a main window that runs and answers, a clean exit, and
+// the file as it was.
 void FaultTest::damagedDictionary() {
     QFETCH(QByteArray, dictionary);
-    QVERIFY(!dictionary.isEmpty());
     ProgramFolder folder;
     folder.Write(u"vorez.bts"_s, dictionary);
     ProgramInstance program(folder);
@@ -237,6 +247,7 @@ void FaultTest::damagedDictionary() {
     QVERIFY2(EndsWhenAsked(program), qPrintable(Report(program)));
     QCOMPARE(program.Boxes().size(), 1);
     QVERIFY2(program.EndedCleanly(), qPrintable(Report(program)));
+    QCOMPARE(folder.Read(u"vorez.bts"_s), dictionary);
 }
 
 // The lock file stays behind a killed instance; the next start takes the lock all the same,

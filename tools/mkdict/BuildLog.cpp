@@ -1,5 +1,7 @@
 #include "BuildLog.h"
 
+#include "text/VisibleText.h"
+
 BuildLog::BuildLog(std::FILE* stream, bool showProgress)
     : m_stream(stream), m_showProgress(stream && showProgress) {}
 
@@ -13,9 +15,15 @@ void BuildLog::SkipPart(const QString& file, qsizetype line, const QString& what
     Write(file + u':' + QString::number(line) + QStringLiteral(": ") + what);
 }
 
+void BuildLog::Note(const QString& file, qsizetype line, const QString& what) {
+    Write(file + u':' + QString::number(line) + QStringLiteral(": ") + what);
+}
+
 void BuildLog::Error(const QString& message) { Write(QStringLiteral("velta-mkdict: ") + message); }
 
-void BuildLog::Write(const QString& message) {
+void BuildLog::Write(const QString& text) {
+    // File names and input text shown as bytes that cannot break the line.
+    const QString message = VisibleText(text);
     if (!m_stream) {
         m_messages.append(message);
         return;

@@ -15,6 +15,8 @@ class BuildLog {
     void SkipLine(const QString& file, qsizetype line, const QString& what);
     // A part of a line (one translation, one rule) that is skipped; the rest is kept.
     void SkipPart(const QString& file, qsizetype line, const QString& what);
+    // A line that is taken in after a change.
+    void Note(const QString& file, qsizetype line, const QString& what);
     void Error(const QString& message);
     // The closing counts; also a message, so that tests see it.
     void Summary(const QString& counts) { Error(counts); }
