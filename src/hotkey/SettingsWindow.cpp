@@ -308,12 +308,12 @@ void SettingsWindow::SaveHotkey() {
 }
 
 void SettingsWindow::ApplySpelling() {
-    std::optional<QString> dia;
-    if (m_aSpellingRadio->isChecked()) dia = QStringLiteral("a");
-    if (m_iSpellingRadio->isChecked()) dia = QString();
-    if (m_noDiacriticsRadio->isChecked()) dia = QStringLiteral("d");
+    std::optional<Spelling> spelling;
+    if (m_aSpellingRadio->isChecked()) spelling = Spelling::WithA;
+    if (m_iSpellingRadio->isChecked()) spelling = Spelling::WithI;
+    if (m_noDiacriticsRadio->isChecked()) spelling = Spelling::WithoutDiacritics;
     // None is checked only after a damaged stored placement; the spelling then stays.
-    if (dia) m_main.ApplySpellingVariant(*dia);
+    if (spelling) m_main.ApplySpellingVariant(*spelling);
     close();
 }
 
