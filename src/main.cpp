@@ -1,19 +1,30 @@
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <memory>
 
+#include "bus/BusCommand.h"
+#include "bus/MainWindowBus.h"
 #include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MenuPictures.h"
+#include "platform/DesktopDiagnosis.h"
 #include "platform/InstanceLock.h"
 #include "startup/DisplayRequired.h"
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
 #include "widgets/UserMessages.h"
 
-// The program takes no arguments and ends with 0 on every path but one: without a
-// display it says so on one line and ends with 1.
+// Without arguments the program runs and ends with 0 on every path but one: without a
+// display it says so on one line and ends with 1. `--translate-selection` and
+// `--lookup WORD` ask the running program instead; `--diagnose` prints what the desktop
+// offers and needs no display.
 int main(int argc, char** argv) {
+    if (argc == 2 && qstrcmp(argv[1], "--diagnose") == 0) {
+        QCoreApplication core(argc, argv);
+        return PrintDesktopDiagnosis();
+    }
+    if (const std::optional<int> code = RunBusCommand(argc, argv)) return *code;
     auto displayRequired = std::make_unique<DisplayRequired>();
     VeltaApplication app(argc, argv);
     displayRequired.reset();
@@ -28,6 +39,8 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("VELTA"));
     QGuiApplication::setWindowIcon(MenuPictures::ApplicationIcon());
+    // Wayland desktops match windows, and the portal its shortcut, to the desktop entry by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velta.Velta"));
     // Only the main window's close ends the program: closing the pane while the
     // main window sits in the notification area must not.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -48,6 +61,9 @@ int main(int argc, char** argv) {
     mainWindow->SetSettingsWindow(&settingsWindow);
     HotkeyOwner hotkeyOwner;
     settingsWindow.SetHotkeyOwner(&hotkeyOwner);
+    // Without a session bus the program runs as ever, only without its commands.
+    BusService bus(MainWindowBusActions(*mainWindow, settingsWindow));
+    bus.Register();
     QApplication::exec();
     return 0;
 }

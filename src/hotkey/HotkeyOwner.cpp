@@ -29,11 +29,13 @@ HotkeyOwner::HotkeyOwner(HotkeyOwnerServices services, QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(std::move(services)) {
     m_services.grabber->SetPressHandler(
         [this](std::uint32_t id, std::uint32_t combination) { OnHotkeyMessage(id, combination); });
+    m_services.grabber->SetRouteHandler([this] { Q_EMIT RouteChanged(); });
     LoadAndRegister();
 }
 
 HotkeyOwner::~HotkeyOwner() {
     m_services.grabber->SetPressHandler({});
+    m_services.grabber->SetRouteHandler({});
     m_services.grabber->Unregister(m_atom);
 }
 
@@ -46,18 +48,41 @@ bool HotkeyOwner::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void HotkeyOwner::LoadAndRegister() {
+bool HotkeyOwner::RequestReregistration() {
+    if (m_handling) return false;
+    m_handling = true;
+    const bool registered = Reregister();
+    m_handling = false;
+    return registered;
+}
+
+bool HotkeyOwner::Reregister() {
+    const std::int32_t previousModifiers = m_modifiers;
+    const std::int32_t previousKey = m_keyCode;
+    const bool previousHeld = m_registered;
+    m_services.grabber->Unregister(m_atom);
+    m_services.pause(kReregistrationPauseMs);
+    if (LoadAndRegister() || !previousHeld) return m_registered;
+    // The new combination is refused: the one that worked goes on working.
+    m_modifiers = previousModifiers;
+    m_keyCode = previousKey;
+    m_registered = m_services.grabber->Register(m_atom, static_cast<std::uint32_t>(m_modifiers),
+                                                static_cast<std::uint32_t>(m_keyCode));
+    return false;
+}
+
+bool HotkeyOwner::LoadAndRegister() {
+    m_registered = false;
     const HotkeySettings settings = HotkeySettings::Read(m_services.settingsPath);
     m_modifiers = settings.Modifiers();
-    // Without a stored key the hotkey is Q alone.
-    m_keyCode = settings.key.value_or(static_cast<int>(vk::kQ));
+    m_keyCode = settings.key;
     HotkeyGrabber& grabber = *m_services.grabber;
     const QString unsupported = grabber.UnsupportedReason();
     if (!unsupported.isEmpty()) {
         // Said once: every later attempt would fail for the same reason.
         if (!m_toldUnsupported) m_services.showMessage(unsupported);
         m_toldUnsupported = true;
-        return;
+        return false;
     }
     m_atom = grabber.AddAtom(QStringLiteral("hookservicehotkey"));
     if (m_atom == 0) m_services.showMessage(QStringLiteral("GlobalAddAtom Error"));
@@ -65,7 +90,10 @@ void HotkeyOwner::LoadAndRegister() {
         !grabber.Register(m_atom, static_cast<std::uint32_t>(m_modifiers),
                           static_cast<std::uint32_t>(m_keyCode))) {
         m_services.showMessage(QStringLiteral("RegisterHotKey Error"));
+        return false;
     }
+    m_registered = true;
+    return true;
 }
 
 void HotkeyOwner::OnHotkeyMessage(std::uint32_t id, std::uint32_t combination) {
@@ -77,11 +105,7 @@ void HotkeyOwner::OnHotkeyMessage(std::uint32_t id, std::uint32_t combination) {
         ~Done() { flag = false; }
     } done{m_handling};
 
-    if (id == 0 && combination == 0) {
-        m_services.grabber->Unregister(m_atom);
-        m_services.pause(kReregistrationPauseMs);
-        LoadAndRegister();
-    }
+    if (id == 0 && combination == 0) Reregister();
     if (!hotkey::Matches(combination, m_modifiers, m_keyCode)) return;
     QWidget* target = FindTarget();
     if (target == nullptr) target = LaunchAndFindTarget();

@@ -1,18 +1,18 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <cstdint>
-#include <optional>
 
-// Section "shortcut" of the settings file: the hotkey as the Settings window sets it. Each
-// reader has its own fallback for a missing or unreadable "key": the hotkey owner registers Q,
-// the capture releases nothing.
+// Section "shortcut" of the settings file: the hotkey as the Settings window sets it. Without a
+// stored key the hotkey is the default combination.
 struct HotkeySettings {
     bool ctrl = false;
     bool shift = false;
     bool alt = false;
     bool win = false;
-    std::optional<int> key;
+    int key = 0;         // the virtual-key code
     QString displayKey;  // "dispkey": the key box's text
 
     static HotkeySettings Read(const QString& settingsPath);
@@ -21,4 +21,9 @@ struct HotkeySettings {
 
     // The modifier bits as the hotkey is registered with them.
     std::int32_t Modifiers() const;
+
+    // The section's six values as the file holds them, to be put back exactly.
+    using Stored = QList<QPair<QString, QString>>;
+    static Stored ReadStored(const QString& settingsPath);
+    static void WriteStored(const QString& settingsPath, const Stored& stored);
 };

@@ -2,16 +2,18 @@
 
 #include <QString>
 
+#include "dictionary/Languages.h"
+
 // What the hotkey side (the Settings window and the capture) needs of the main
 // window, so that it can be built and tested without it.
 class MainWindowAccess {
   public:
     virtual ~MainWindowAccess() = default;
-    // The capture's result: puts the text into the input box, brings the window to the
-    // front (also from the notification area) with the keyboard focus, and has the text
-    // resolved to an entry.
+    // The capture's result: brings the window to the front (also from the notification area)
+    // with the keyboard focus; a text that is not empty goes into the input box and is
+    // resolved to an entry, an empty one changes nothing.
     virtual void ShowCapturedText(const QString& text) = 0;
-    // The main window's side of the spelling "Set": takes the new spelling
-    // suffix ("", "a" or "d") and rebuilds the word list as that Set does.
-    virtual void ApplySpellingVariant(const QString& dia) = 0;
+    // The main window's side of the spelling "Set": takes the new spelling and
+    // rebuilds the word list as that Set does.
+    virtual void ApplySpellingVariant(Spelling spelling) = 0;
 };

@@ -4,11 +4,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -16,9 +18,11 @@
 
 #include "hotkey/HotkeyMessage.h"
 #include "hotkey/HotkeyOwner.h"
+#include "hotkey/HotkeyRoutePanel.h"
 #include "hotkey/HotkeySettings.h"
 #include "hotkey/MainWindowAccess.h"
 #include "hotkey/VirtualKey.h"
+#include "platform/DesktopDiagnosis.h"
 #include "settings/SettingsPath.h"
 #include "widgets/FlatFrameStyle.h"
 
@@ -81,7 +85,7 @@ SettingsWindow::SettingsWindow(MainWindowAccess& main, CaptureServices services,
                           Qt::WindowCloseButtonHint),
       m_main(main),
       m_settingsPath(settingsPath),
-      m_capture(main, std::move(services), settingsPath),
+      m_capture(main, std::move(services)),
       m_flatStyle(std::make_unique<FlatFrameStyle>(kFrameColour)),
       m_placement(*this, QStringLiteral("settings")) {
     setObjectName(QStringLiteral("settingsWindow"));
@@ -156,6 +160,12 @@ void SettingsWindow::BuildControls() {
     Describe(m_setHotkeyButton, QStringLiteral("Set hotkey"),
              QStringLiteral("Saves the hotkey, puts it into use and closes the window."));
     connect(m_setHotkeyButton, &QPushButton::clicked, this, &SettingsWindow::SaveHotkey);
+    connect(m_keyBox, &QLineEdit::textEdited, this, &SettingsWindow::CheckTypedKey);
+    m_routePanel = new HotkeyRoutePanel(m_hotkeyTab);
+    m_routePanel->move(0, 106);
+    connect(m_routePanel, &HotkeyRoutePanel::DesktopDialogRequested, this, [this] {
+        if (HotkeyOwner* owner = FindHotkeyOwner()) owner->OpenDesktopDialog();
+    });
 
     m_spellingTab = new QWidget;
     m_spellingTab->setObjectName(QStringLiteral("TabSheet2"));
@@ -231,9 +241,34 @@ void SettingsWindow::LoadHotkey() {
     m_altBox->setChecked(settings.alt);
     m_winBox->setChecked(settings.win);
     m_keyBox->setText(settings.displayKey);
+    m_acceptedKey = m_keyBox->text();
+}
+
+void SettingsWindow::CheckTypedKey(const QString& text) {
+    if (text.isEmpty() || vk::KeyCodeForText(text) != 0) {
+        m_acceptedKey = text;
+        return;
+    }
+    m_keyBox->setText(m_acceptedKey);
+    RefuseKey(QStringLiteral(u"“%1” cannot be a hotkey: no key types it on every "
+                             "keyboard. Type a letter A-Z, a digit, the space or a punctuation "
+                             "key.")
+                  .arg(text));
+}
+
+void SettingsWindow::RefuseKey(const QString& reason) {
+    m_keyRefusal = reason;
+    QToolTip::showText(m_keyBox->mapToGlobal(QPoint(0, m_keyBox->height())), reason, m_keyBox);
 }
 
 void SettingsWindow::SaveHotkey() {
+    if (vk::KeyCodeForText(m_keyBox->text()) == 0) {
+        RefuseKey(QStringLiteral(
+            "Type the hotkey's key in the box first: a letter A-Z, a digit, the space or a "
+            "punctuation key."));
+        return;
+    }
+    const HotkeySettings::Stored previous = HotkeySettings::ReadStored(m_settingsPath);
     HotkeySettings settings;
     settings.ctrl = m_ctrlBox->isChecked();
     settings.shift = m_shiftBox->isChecked();
@@ -244,21 +279,41 @@ void SettingsWindow::SaveHotkey() {
     // A settings file that cannot be written throws at the first write: nothing further is
     // stored, no registration is asked for and the window stays open.
     settings.Write(m_settingsPath);
-    if (HotkeyOwner* owner = FindHotkeyOwner()) owner->RequestReregistration();
+    HotkeyOwner* owner = FindHotkeyOwner();
+    if (owner != nullptr && !owner->RequestReregistration()) {
+        // Refused (another program holds it): the previous hotkey stays, in use and stored.
+        HotkeySettings::WriteStored(m_settingsPath, previous);
+        LoadHotkey();
+        return;
+    }
     close();
 }
 
 void SettingsWindow::ApplySpelling() {
-    std::optional<QString> dia;
-    if (m_aSpellingRadio->isChecked()) dia = QStringLiteral("a");
-    if (m_iSpellingRadio->isChecked()) dia = QString();
-    if (m_noDiacriticsRadio->isChecked()) dia = QStringLiteral("d");
+    std::optional<Spelling> spelling;
+    if (m_aSpellingRadio->isChecked()) spelling = Spelling::WithA;
+    if (m_iSpellingRadio->isChecked()) spelling = Spelling::WithI;
+    if (m_noDiacriticsRadio->isChecked()) spelling = Spelling::WithoutDiacritics;
     // None is checked only after a damaged stored placement; the spelling then stays.
-    if (dia) m_main.ApplySpellingVariant(*dia);
+    if (spelling) m_main.ApplySpellingVariant(*spelling);
     close();
 }
 
-void SettingsWindow::SetHotkeyOwner(HotkeyOwner* owner) { m_hotkeyOwner = owner; }
+void SettingsWindow::SetHotkeyOwner(HotkeyOwner* owner) {
+    if (m_hotkeyOwner) disconnect(m_hotkeyOwner, nullptr, this, nullptr);
+    m_hotkeyOwner = owner;
+    if (owner) connect(owner, &HotkeyOwner::RouteChanged, this, &SettingsWindow::ShowHotkeyRoute);
+}
+
+void SettingsWindow::ShowHotkeyRoute() {
+    const HotkeyOwner* owner = FindHotkeyOwner();
+    const HotkeyRoute route = owner ? owner->Route() : HotkeyRoute{};
+    const DesktopFacts facts = ProbeDesktop(QGuiApplication::platformName(), route);
+    m_routePanel->ShowRoute(route, DiagnosisSummary(facts), DiagnosisLines(facts).join(u'\n'));
+    // The window grows by what the panel needs below the shortcut group.
+    m_routePanel->resize(289, m_routePanel->sizeHint().height());
+    setFixedSize(297, std::max(162, m_routePanel->geometry().bottom() + 1 + 33));
+}
 
 HotkeyOwner* SettingsWindow::FindHotkeyOwner() const {
     if (m_hotkeyOwner) return m_hotkeyOwner;
@@ -281,6 +336,7 @@ void SettingsWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         m_placement.RestoreFormPlacement();
         TabIntoCheckedSpelling();
+        ShowHotkeyRoute();
     }
     QWidget::showEvent(event);
 }

@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class HotkeyOwner;
+class HotkeyRoutePanel;
 
 // The Settings window: the hotkey ("Hot Key" tab) and the spelling of Romanian headwords
 // ("Diacritice" tab). Created hidden at start and kept until the end; closing only hides it.
@@ -38,7 +39,11 @@ class SettingsWindow : public QWidget {
     // HotkeyOwner is looked up when needed.
     void SetHotkeyOwner(HotkeyOwner* owner);
 
+    // Stores the hotkey and puts it into use. Without a key it refuses and says why; when
+    // the new combination cannot be registered, the previous one stays in use and stored.
     void SaveHotkey();
+    // Why the key box refused what was typed or set last; empty when it never did.
+    const QString& KeyRefusal() const { return m_keyRefusal; }
     void ApplySpelling();
     // The hotkey message's handler (its parameters are not looked at).
     void CaptureSelection() { m_capture.CaptureSelection(); }
@@ -51,8 +56,13 @@ class SettingsWindow : public QWidget {
   private:
     void BuildControls();
     void LoadHotkey();
+    // Keeps out of the key box a character no key can register.
+    void CheckTypedKey(const QString& text);
+    void RefuseKey(const QString& reason);
     HotkeyOwner* FindHotkeyOwner() const;
     void TabIntoCheckedSpelling();
+    // The route panel from the hotkey owner's route and a fresh look at the desktop.
+    void ShowHotkeyRoute();
 
     MainWindowAccess& m_main;
     QString m_settingsPath;
@@ -71,11 +81,14 @@ class SettingsWindow : public QWidget {
     QLabel* m_plusLabel = nullptr;
     QLineEdit* m_keyBox = nullptr;
     QPushButton* m_setHotkeyButton = nullptr;
+    HotkeyRoutePanel* m_routePanel = nullptr;
     QGroupBox* m_spellingGroup = nullptr;
     QRadioButton* m_noDiacriticsRadio = nullptr;
     QRadioButton* m_iSpellingRadio = nullptr;
     QRadioButton* m_aSpellingRadio = nullptr;
     QPushButton* m_setSpellingButton = nullptr;
+    QString m_acceptedKey;
+    QString m_keyRefusal;
 
     // Declared last: its final save at destruction reads the controls above.
     FormPlacementStorage m_placement;

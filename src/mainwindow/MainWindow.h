@@ -4,10 +4,10 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "dictionary/Languages.h"
 #include "dictionary/Sqlite.h"
 #include "dictionary/WordList.h"
 #include "hotkey/MainWindowAccess.h"
-#include "lookup/Languages.h"
 #include "lookup/SuffixRules.h"
 #include "lookup/TranslationDocument.h"
 #include "mainwindow/MainMenu.h"
@@ -39,19 +39,24 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
 
     // MainWindowAccess
     void ShowCapturedText(const QString& text) override;
-    void ApplySpellingVariant(const QString& dia) override;
+    void ApplySpellingVariant(Spelling spelling) override;
 
     // Shows and restores the window (also from the notification area) and brings it to the
     // front with the keyboard focus.
     void BringToFront();
+
+    // For the session bus: the box's text, whether a resolution of it is still to run, and the
+    // document the pane shows.
+    QString InputText() const;
+    bool ResolutionPending() const { return m_resolveTimer.isActive(); }
+    QByteArray PaneDocument() const;
 
     // Shows the translation of the word list's current entry in the pane.
     void Translate();
     void SwitchDirection();
 
     const WordList& Words() const { return m_list; }
-    const Languages& Language() const { return m_languages; }
-    const QString& VerbPrefix() const { return m_verbPrefix; }
+    const Languages& CurrentLanguages() const { return m_languages; }
     int SelectionMode() const { return m_selectionMode; }
 
   protected:
@@ -123,8 +128,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     std::unique_ptr<SuffixRules> m_rules;
     std::unique_ptr<TranslationDocument> m_document;
 
-    Languages m_languages;  // limba, tranlang, dia
-    QString m_verbPrefix;
+    Languages m_languages;
     int m_selectionMode = 1;
     bool m_shownBefore = false;
     bool m_minimizedToTaskbar = false;

@@ -65,6 +65,7 @@ void TranslationPane::ReadGeometry() {
 }
 
 void TranslationPane::LoadDocument(const QByteArray& rtf) {
+    m_document = rtf;
     RtfTextDocument::Load(*m_text->document(), rtf, m_text->logicalDpiX());
     m_text->moveCursor(QTextCursor::Start);
     m_text->verticalScrollBar()->setValue(0);

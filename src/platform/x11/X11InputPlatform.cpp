@@ -2,12 +2,20 @@
 
 #include "platform/InputPlatform.h"
 #include "platform/Unsupported.h"
+#include "platform/portal/PortalHotkeyGrabber.h"
+#include "platform/wayland/WlPastePrimarySelection.h"
 #include "platform/x11/DetachedProgramLauncher.h"
+#include "platform/x11/OwnConnection.h"
 #include "platform/x11/X11Clipboard.h"
+#include "platform/x11/X11FocusedWindow.h"
 #include "platform/x11/X11HotkeyGrabber.h"
 #include "platform/x11/X11KeySynthesizer.h"
+#include "platform/x11/X11KeyboardState.h"
+#include "platform/x11/X11PrimarySelection.h"
 
 namespace {
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 // The X11 connection when this session runs on X (natively or through XWayland), else why not.
 xcb_connection_t* Connection(QString& whyNot) {
@@ -18,11 +26,9 @@ xcb_connection_t* Connection(QString& whyNot) {
         whyNot = QStringLiteral("The connection to the X server is not available.");
         return nullptr;
     }
-    if (platform.startsWith(QLatin1String("wayland"))) {
+    if (OnWayland()) {
         whyNot = QStringLiteral(
-            "This Wayland session does not let programs take a system-wide hotkey, so VELTA "
-            "runs without one. To use the hotkey, start VELTA under X11 (for instance with "
-            "QT_QPA_PLATFORM=xcb, through XWayland).");
+            "Wayland lets no program send keys to another: the selection is read without them.");
     } else {
         whyNot = QStringLiteral(
                      "The system-wide hotkey needs an X11 session; this one uses the \"%1\" "
@@ -39,6 +45,8 @@ std::unique_ptr<HotkeyGrabber> CreateHotkeyGrabber() {
     if (xcb_connection_t* connection = Connection(whyNot)) {
         return std::make_unique<X11HotkeyGrabber>(connection);
     }
+    // On Wayland the desktop owns the keys: its portal, else a key bound in its settings.
+    if (OnWayland()) return std::make_unique<PortalHotkeyGrabber>();
     return std::make_unique<UnsupportedHotkeyGrabber>(whyNot);
 }
 
@@ -51,7 +59,36 @@ std::unique_ptr<KeySynthesizer> CreateKeySynthesizer() {
 }
 
 std::unique_ptr<SystemClipboard> CreateSystemClipboard() {
-    return std::make_unique<X11Clipboard>();
+    QString whyNot;
+    if (Connection(whyNot) != nullptr) {
+        return std::make_unique<X11Clipboard>(x11::OwnConnection::DisplayName());
+    }
+    return std::make_unique<UnsupportedClipboard>();
+}
+
+std::unique_ptr<SelectionSource> CreateSelectionSource() {
+    QString whyNot;
+    if (Connection(whyNot) != nullptr) {
+        return std::make_unique<X11PrimarySelection>(x11::OwnConnection::DisplayName());
+    }
+    if (OnWayland()) return std::make_unique<WlPastePrimarySelection>();
+    return std::make_unique<UnsupportedSelectionSource>();
+}
+
+std::unique_ptr<KeyboardState> CreateKeyboardState() {
+    QString whyNot;
+    if (xcb_connection_t* connection = Connection(whyNot)) {
+        return std::make_unique<X11KeyboardState>(connection);
+    }
+    return std::make_unique<UnsupportedKeyboardState>();
+}
+
+std::unique_ptr<FocusedWindow> CreateFocusedWindow() {
+    QString whyNot;
+    if (xcb_connection_t* connection = Connection(whyNot)) {
+        return std::make_unique<X11FocusedWindow>(connection);
+    }
+    return std::make_unique<UnsupportedFocusedWindow>();
 }
 
 std::unique_ptr<ProgramLauncher> CreateProgramLauncher() {

@@ -56,23 +56,12 @@ struct Program {
                             settings.Folder()}};
 };
 
-// Every target of before is back, in its order, with its bytes. Qt's clipboard also answers the
-// classic text targets for text/plain, so those may come in addition.
+// Every target of before is back, in its order, with its bytes, and nothing else.
 void CompareRestored(const Targets& after, const Targets& before) {
-    const QStringList aliases{QStringLiteral("UTF8_STRING"), QStringLiteral("STRING"),
-                              QStringLiteral("TEXT")};
-    Targets kept;
-    for (const auto& target : after) {
-        if (!aliases.contains(target.first) ||
-            std::any_of(before.begin(), before.end(),
-                        [&](const auto& old) { return old.first == target.first; })) {
-            kept.append(target);
-        }
-    }
-    QCOMPARE(kept.size(), before.size());
+    QCOMPARE(after.size(), before.size());
     for (qsizetype i = 0; i < before.size(); ++i) {
-        QCOMPARE(kept[i].first, before[i].first);
-        QVERIFY2(kept[i].second == before[i].second, qPrintable(before[i].first));
+        QCOMPARE(after[i].first, before[i].first);
+        QVERIFY2(after[i].second == before[i].second, qPrintable(before[i].first));
     }
 }
 
@@ -99,7 +88,8 @@ void CaptureEndToEndTest::selectedWordArrivesAndClipboardComesBack_data() {
     QTest::newRow("blanks around the word")
         << QStringLiteral("  casa \t") << QStringLiteral("casa");
     QTest::newRow("comma-below letters") << QStringLiteral(u"ușa") << QStringLiteral(u"uşa");
-    QTest::newRow("nothing selected") << QString() << QString();
+    // Nothing captured: the box stays as it was.
+    QTest::newRow("nothing selected") << QString() << QStringLiteral("previous");
 }
 
 void CaptureEndToEndTest::selectedWordArrivesAndClipboardComesBack() {
@@ -107,16 +97,18 @@ void CaptureEndToEndTest::selectedWordArrivesAndClipboardComesBack() {
     QFETCH(QString, box);
     Program program;
     QVERIFY2(program.messages.isEmpty(), qPrintable(program.messages.join(u'\n')));
+    program.main.edit.setText(QStringLiteral("previous"));
     Helper other(HelperPath(), {QStringLiteral("--select"), selection});
     QVERIFY(other.Ready());
     SetClipboardWithXclip(QStringLiteral("text/plain"), QByteArray("the user's text ăşţ"));
     const Targets before = ReadClipboard();
     QVERIFY(!before.isEmpty());
 
-    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q")});
-    QTRY_COMPARE(program.main.captured.size(), 1);
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+v")});
+    QTRY_COMPARE(program.main.broughtToFront, 1);
 
-    QCOMPARE(program.main.captured.first(), box);
+    QCOMPARE(program.main.edit.text(), box);
+    QCOMPARE(program.main.resolutionsArmed, box == QLatin1String("previous") ? 0 : 1);
     CompareRestored(ReadClipboard(), before);
 }
 

@@ -22,7 +22,7 @@ struct Owner {
     QStringList messages;
     std::unique_ptr<HotkeyOwner> window;
 
-    void Create(const std::function<void(FakeGrabber&)>& prepare = {}) {
+    void Create(std::function<void(FakeGrabber&)> prepare = {}) {
         auto fakeGrabber = std::make_unique<FakeGrabber>(log);
         auto fakeLauncher = std::make_unique<FakeLauncher>(log);
         grabber = fakeGrabber.get();
@@ -62,7 +62,8 @@ void HotkeyOwnerTest::registersCombinationFromSettings_data() {
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("key");
-    QTest::newRow("no settings file: Q alone") << QByteArray() << 0 << 81;
+    QTest::newRow("no settings file: Ctrl+Alt+V") << QByteArray() << 3 << 86;
+    QTest::newRow("Q alone, as stored") << QByteArray("[shortcut]\nkey=81\n") << 0 << 81;
     QTest::newRow("ctrl and alt, T")
         << QByteArray("[shortcut]\nctrl=1\nalt=1\nkey=84\n") << 3 << 84;
     QTest::newRow("all four, 7") << QByteArray(
@@ -92,7 +93,7 @@ void HotkeyOwnerTest::registrationFailuresAreReported() {
         grabber.refuse = true;
     });
     // Registration is still attempted, under id 0.
-    QCOMPARE(owner.log.entries.last(), QStringLiteral("Register 0 0 81"));
+    QCOMPARE(owner.log.entries.last(), QStringLiteral("Register 0 3 86"));
     QCOMPARE(owner.messages, QStringList({QStringLiteral("GlobalAddAtom Error"),
                                           QStringLiteral("RegisterHotKey Error")}));
 
@@ -144,9 +145,9 @@ void HotkeyOwnerTest::reregistrationUnregistersPausesAndRegistersAnew() {
              QStringList({QStringLiteral("Unregister %1").arg(kAtom), QStringLiteral("pause 1000"),
                           QStringLiteral("AddAtom hookservicehotkey"),
                           QStringLiteral("Register %1 2 81").arg(kAtom)}));
-    // The request itself (0, 0) is no press of Ctrl+Q, and a press of the old Q queued before
-    // the change no longer matches.
-    owner.grabber->Press(kAtom, hotkey::Combination(0, 81));
+    // The request itself (0, 0) is no press of Ctrl+Q, and a press of the old combination
+    // queued before the change no longer matches.
+    owner.grabber->Press(kAtom, hotkey::Combination(3, 86));
     QVERIFY(settings.received.isEmpty());
     owner.grabber->Press(kAtom, hotkey::Combination(2, 81));
     QCOMPARE(settings.received.size(), 1);
@@ -157,7 +158,7 @@ void HotkeyOwnerTest::reregistrationToNoKeyAtAllForwardsAsCapture() {
     owner.Create();
     CaptureTarget settings(QStringLiteral("Settings"));
     owner.settings.Write("[shortcut]\nctrl=0\nkey=0\ndispkey=\n");
-    owner.window->RequestReregistration();
+    owner.window->OnHotkeyMessage(0, 0);
     using Message = QPair<std::uint32_t, std::uint32_t>;
     QCOMPARE(settings.received, QList<Message>({{0u, 0u}}));
 }
@@ -202,7 +203,7 @@ void HotkeyOwnerTest::missingSettingsWindowStartsTheProgram() {
     }
     owner.log.entries.clear();
 
-    owner.grabber->Press(kAtom, hotkey::Combination(0, 81));
+    owner.grabber->Press(kAtom, hotkey::Combination(3, 86));
 
     QCOMPARE(owner.log.entries, QStringList({QStringLiteral("Open /opt/velta/velta in /opt/velta/"),
                                              QStringLiteral("pause 1000")}));

@@ -2,6 +2,7 @@
 // and what the placement storage keeps across shows and restarts.
 #include <QCheckBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,9 +45,9 @@ struct Rig {
     }
 
     CaptureServices Capture() {
-        return {
-            std::make_unique<FakeClipboard>(log), std::make_unique<FakeKeys>(log), log.Pause(),
-            [this](const QString& reason) { log.Add(QStringLiteral("GetLastError ") + reason); }};
+        return FakeCapture(log, QStringLiteral("casa"), [this](const QString& reason) {
+            log.Add(QStringLiteral("GetLastError ") + reason);
+        });
     }
 
     void Show() {
@@ -68,7 +69,9 @@ class SettingsWindowTest : public QObject {
     void controlsComeFromShortcutSettings();
     void setStoresTheHotkeyAndRegistersItAnew_data();
     void setStoresTheHotkeyAndRegistersItAnew();
-    void setWithNothingChosenRunsACapture();
+    void setWithoutAKeyStoresNothingAndSaysWhy();
+    void keyBoxRefusesWhatNoKeyRegisters();
+    void refusedSetKeepsThePreviousHotkey();
     void setOnAnUnwritableFileStoresNothing();
     void spellingSetAppliesTheChosenVariant_data();
     void spellingSetAppliesTheChosenVariant();
@@ -82,18 +85,18 @@ void SettingsWindowTest::controlsComeFromShortcutSettings() {
     Rig rig;
     rig.settings.Write("[shortcut]\nctrl=1\nwin=1\nkey=84\ndispkey=T\n");
     rig.Restart();
-    SettingsWindow& form = *rig.settingsWindow;
-    QCOMPARE(form.windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(form.size(), QSize(297, 162));
-    QCOMPARE(form.minimumSize(), form.maximumSize());
-    QVERIFY(Named<QCheckBox>(form, "CheckBox1")->isChecked());
-    QVERIFY(!Named<QCheckBox>(form, "CheckBox2")->isChecked());
-    QVERIFY(!Named<QCheckBox>(form, "CheckBox3")->isChecked());
-    QVERIFY(Named<QCheckBox>(form, "CheckBox4")->isChecked());
-    QCOMPARE(Named<QLineEdit>(form, "Edit1")->text(), QStringLiteral("T"));
-    QCOMPARE(Named<QRadioButton>(form, "rbI")->text(),
+    SettingsWindow& window = *rig.settingsWindow;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Settings"));
+    QCOMPARE(window.size(), QSize(297, 162));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(Named<QCheckBox>(window, "CheckBox1")->isChecked());
+    QVERIFY(!Named<QCheckBox>(window, "CheckBox2")->isChecked());
+    QVERIFY(!Named<QCheckBox>(window, "CheckBox3")->isChecked());
+    QVERIFY(Named<QCheckBox>(window, "CheckBox4")->isChecked());
+    QCOMPARE(Named<QLineEdit>(window, "Edit1")->text(), QStringLiteral("T"));
+    QCOMPARE(Named<QRadioButton>(window, "rbI")->text(),
              QStringLiteral(u"utilizeaza \"î\" din \"i\" "));
-    QCOMPARE(Named<QRadioButton>(form, "rbA")->text(),
+    QCOMPARE(Named<QRadioButton>(window, "rbA")->text(),
              QStringLiteral(u"utilizează \"â\" din \"a\""));
 }
 
@@ -125,13 +128,13 @@ void SettingsWindowTest::setStoresTheHotkeyAndRegistersItAnew() {
     QFETCH(QString, registered);
     Rig rig;
     rig.Show();
-    SettingsWindow& form = *rig.settingsWindow;
-    Named<QCheckBox>(form, "CheckBox1")->setChecked(ctrl);
-    Named<QCheckBox>(form, "CheckBox2")->setChecked(shift);
-    Named<QCheckBox>(form, "CheckBox3")->setChecked(alt);
-    Named<QLineEdit>(form, "Edit1")->setText(box);
+    SettingsWindow& window = *rig.settingsWindow;
+    Named<QCheckBox>(window, "CheckBox1")->setChecked(ctrl);
+    Named<QCheckBox>(window, "CheckBox2")->setChecked(shift);
+    Named<QCheckBox>(window, "CheckBox3")->setChecked(alt);
+    Named<QLineEdit>(window, "Edit1")->setText(box);
 
-    QTest::mouseClick(Named<QPushButton>(form, "SetBtn"), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(window, "SetBtn"), Qt::LeftButton);
 
     // Keys written in order, into a file that had none.
     QVERIFY2(rig.settings.Read().startsWith(stored), rig.settings.Read().constData());
@@ -139,18 +142,57 @@ void SettingsWindowTest::setStoresTheHotkeyAndRegistersItAnew() {
              QStringList({QStringLiteral("Unregister 49153"), QStringLiteral("pause 1000"),
                           QStringLiteral("AddAtom hookservicehotkey"),
                           QStringLiteral("Register 49153 ") + registered}));
-    QVERIFY(!form.isVisible());
+    QVERIFY(!window.isVisible());
     QVERIFY(rig.main.spellings.isEmpty());
 }
 
-void SettingsWindowTest::setWithNothingChosenRunsACapture() {
+void SettingsWindowTest::setWithoutAKeyStoresNothingAndSaysWhy() {
     Rig rig;
+    rig.Show();
     Named<QLineEdit>(*rig.settingsWindow, "Edit1")->clear();
     rig.settingsWindow->SaveHotkey();
-    QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("key")), QStringLiteral("0"));
-    QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("dispkey")), QString());
-    // Modifiers 0 and key 0 are what the request itself carries, so it passes as a press.
-    QCOMPARE(rig.main.captured.size(), 1);
+    QVERIFY(rig.settings.Read().isEmpty());
+    QVERIFY(rig.log.entries.isEmpty());  // no registration asked for
+    QVERIFY(rig.settingsWindow->KeyRefusal().contains(QLatin1String("Type the hotkey's key")));
+    QVERIFY(rig.settingsWindow->isVisible());
+}
+
+void SettingsWindowTest::keyBoxRefusesWhatNoKeyRegisters() {
+    Rig rig;
+    rig.Show();
+    QLineEdit& box = *Named<QLineEdit>(*rig.settingsWindow, "Edit1");
+    box.clear();
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("t"));
+    QCOMPARE(box.text(), QStringLiteral("t"));
+    box.selectAll();
+    // Typed as a Romanian keyboard types it: a key event carrying the letter.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(u"ă"));
+    QCoreApplication::sendEvent(&box, &press);
+    // The key that was there stays, and the box says why.
+    QCOMPARE(box.text(), QStringLiteral("t"));
+    QVERIFY(rig.settingsWindow->KeyRefusal().contains(QStringLiteral(u"\u201că\u201d")));
+}
+
+void SettingsWindowTest::refusedSetKeepsThePreviousHotkey() {
+    Rig rig;
+    rig.settings.Write("[shortcut]\nctrl=1\nkey=84\ndispkey=T\n");
+    rig.Restart();
+    rig.Show();
+    rig.grabber->refusedKey = 'Q';
+    SettingsWindow& window = *rig.settingsWindow;
+    Named<QCheckBox>(window, "CheckBox1")->setChecked(false);
+    Named<QLineEdit>(window, "Edit1")->setText(QStringLiteral("Q"));
+    window.SaveHotkey();
+    QCOMPARE(rig.log.entries.mid(3), QStringList({QStringLiteral("Register 49153 0 81"),
+                                                  QStringLiteral("message RegisterHotKey Error"),
+                                                  QStringLiteral("Register 49153 2 84")}));
+    QCOMPARE(rig.grabber->registered, 1);
+    QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("key")), QStringLiteral("84"));
+    QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("ctrl")), QStringLiteral("1"));
+    QVERIFY(Named<QCheckBox>(window, "CheckBox1")->isChecked());
+    QCOMPARE(Named<QLineEdit>(window, "Edit1")->text(), QStringLiteral("T"));
+    QVERIFY(window.isVisible());
 }
 
 void SettingsWindowTest::setOnAnUnwritableFileStoresNothing() {
@@ -171,33 +213,33 @@ void SettingsWindowTest::setOnAnUnwritableFileStoresNothing() {
 
 void SettingsWindowTest::spellingSetAppliesTheChosenVariant_data() {
     QTest::addColumn<QString>("radio");
-    QTest::addColumn<QString>("dia");
-    QTest::newRow("rbN") << QStringLiteral("rbN") << QStringLiteral("d");
-    QTest::newRow("rbI") << QStringLiteral("rbI") << QString();
-    QTest::newRow("rbA") << QStringLiteral("rbA") << QStringLiteral("a");
+    QTest::addColumn<Spelling>("spelling");
+    QTest::newRow("rbN") << QStringLiteral("rbN") << Spelling::WithoutDiacritics;
+    QTest::newRow("rbI") << QStringLiteral("rbI") << Spelling::WithI;
+    QTest::newRow("rbA") << QStringLiteral("rbA") << Spelling::WithA;
 }
 
 void SettingsWindowTest::spellingSetAppliesTheChosenVariant() {
     QFETCH(QString, radio);
-    QFETCH(QString, dia);
+    QFETCH(Spelling, spelling);
     Rig rig;
     rig.Show();
     QTest::mouseClick(rig.settingsWindow->findChild<QRadioButton*>(radio), Qt::LeftButton);
     QTest::mouseClick(Named<QPushButton>(*rig.settingsWindow, "Button1"), Qt::LeftButton);
-    QCOMPARE(rig.main.spellings, QStringList{dia});
+    QCOMPARE(rig.main.spellings, QList<Spelling>{spelling});
     QVERIFY(!rig.settingsWindow->isVisible());
 }
 
 void SettingsWindowTest::firstShowIsCentredOnDiacritice() {
     Rig rig;
     rig.Show();
-    SettingsWindow& form = *rig.settingsWindow;
-    QCOMPARE(Named<QTabWidget>(form, "PageControl1")->currentWidget(),
-             Named<QWidget>(form, "TabSheet2"));
-    QVERIFY(Named<QRadioButton>(form, "rbI")->isChecked());
-    const QPoint centre = form.screen()->availableGeometry().center();
-    QVERIFY2((form.frameGeometry().center() - centre).manhattanLength() < 40,
-             qPrintable(QStringLiteral("window at %1,%2").arg(form.x()).arg(form.y())));
+    SettingsWindow& window = *rig.settingsWindow;
+    QCOMPARE(Named<QTabWidget>(window, "PageControl1")->currentWidget(),
+             Named<QWidget>(window, "TabSheet2"));
+    QVERIFY(Named<QRadioButton>(window, "rbI")->isChecked());
+    const QPoint centre = window.screen()->availableGeometry().center();
+    QVERIFY2((window.frameGeometry().center() - centre).manhattanLength() < 40,
+             qPrintable(QStringLiteral("window at %1,%2").arg(window.x()).arg(window.y())));
 }
 
 void SettingsWindowTest::placementIsKeptAcrossShowsAndRestarts() {
@@ -214,15 +256,15 @@ void SettingsWindowTest::placementIsKeptAcrossShowsAndRestarts() {
 
     rig.Restart();
     rig.Show();
-    SettingsWindow& form = *rig.settingsWindow;
-    QVERIFY(Named<QRadioButton>(form, "rbA")->isChecked());
-    QVERIFY(!Named<QRadioButton>(form, "rbI")->isChecked());
-    QCOMPARE(Named<QTabWidget>(form, "PageControl1")->currentWidget(),
-             Named<QWidget>(form, "TabSheet1"));
-    QTRY_COMPARE(form.geometry(), placed);
+    SettingsWindow& window = *rig.settingsWindow;
+    QVERIFY(Named<QRadioButton>(window, "rbA")->isChecked());
+    QVERIFY(!Named<QRadioButton>(window, "rbI")->isChecked());
+    QCOMPARE(Named<QTabWidget>(window, "PageControl1")->currentWidget(),
+             Named<QWidget>(window, "TabSheet1"));
+    QTRY_COMPARE(window.geometry(), placed);
 
     // Destroyed while shown and unsaved since: the storage saves then.
-    Named<QRadioButton>(form, "rbN")->setChecked(true);
+    Named<QRadioButton>(window, "rbN")->setChecked(true);
     rig.Restart();
     QCOMPARE(rig.Value(QStringLiteral("settings"), QStringLiteral("rbN.Checked")),
              QStringLiteral("1"));

@@ -134,6 +134,7 @@ void X11HotkeyTest::combinationHeldElsewhereIsRefused() {
 
     // The owner says so and goes on; once the other client lets go, "Set" registers it.
     SettingsFixture settings;
+    settings.Write("[shortcut]\nkey=81\n");
     QStringList messages;
     HotkeyOwner owner(HotkeyOwnerServices{
         CreateHotkeyGrabber(), CreateProgramLauncher(), [](int) {},
@@ -148,12 +149,9 @@ void X11HotkeyTest::combinationHeldElsewhereIsRefused() {
 void X11HotkeyTest::setGrabsTheNewCombinationAndFreesTheOld() {
     EventLog log;
     SettingsFixture settings;
+    settings.Write("[shortcut]\nkey=81\n");
     FakeMainWindow main;
-    SettingsWindow settingsWindow(
-        main,
-        CaptureServices{std::make_unique<FakeClipboard>(log), std::make_unique<FakeKeys>(log),
-                        [](int) {}, [](const QString&) {}},
-        settings.Path());
+    SettingsWindow settingsWindow(main, FakeCapture(log), settings.Path());
     QStringList messages;
     HotkeyOwner hotkeyOwner(HotkeyOwnerServices{
         CreateHotkeyGrabber(), CreateProgramLauncher(), &PauseHoldingUserInput,
@@ -173,7 +171,7 @@ void X11HotkeyTest::setGrabsTheNewCombinationAndFreesTheOld() {
     other.UngrabQ(0);
     QVERIFY(!other.GrabQ(XCB_MOD_MASK_CONTROL));
     Key(QStringLiteral("ctrl+q"));
-    QTRY_COMPARE(main.captured.size(), 1);  // forwarded to the Settings window as a capture
+    QTRY_COMPARE(main.resolutionsArmed, 1);  // forwarded to the Settings window as a capture
 }
 
 void X11HotkeyTest::keyboardRemapIsFollowed() {
@@ -223,12 +221,12 @@ void X11HotkeyTest::otherProgramsSettingsWindowIsNoTarget() {
     HotkeyOwner owner(HotkeyOwnerServices{
         std::move(grabber), std::make_unique<FakeLauncher>(log), [](int) {}, [](const QString&) {},
         QStringLiteral("/nonexistent/velta.ini"), QStringLiteral("/opt/velta/")});
-    presses->Press(1, 'Q' << 16);
+    presses->Press(1, 3 | 'V' << 16);
     QVERIFY(log.entries.contains(QStringLiteral("Open /opt/velta/velta in /opt/velta/")));
 
     CaptureTarget ours(QStringLiteral("Settings"));  // hidden, like the real one before "Options"
     QCOMPARE(FindOwnTopLevelWindow(QStringLiteral("Settings")), &ours);
-    presses->Press(1, 'Q' << 16);
+    presses->Press(1, 3 | 'V' << 16);
     QCOMPARE(ours.received.size(), 1);
     foreign.kill();
     foreign.waitForFinished();

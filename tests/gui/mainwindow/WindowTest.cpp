@@ -47,6 +47,22 @@ class WindowTest : public QObject {
         QTRY_VERIFY(!stacking->IsAbove(pane));
     }
 
+    void aboveAllSaysWhyWhereTheWindowSystemHasNoBand() {
+        // Run again with "-platform offscreen" by the test list, as Wayland has no band either.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            QSKIP("runs on a display platform without the always-on-top band");
+        }
+        MainWindowFixture fixture;
+        fixture.AddAbovePictures();
+        auto window = fixture.Start();
+        const QString why = CreateWindowStacking()->UnsupportedReason();
+        QVERIFY(!why.isEmpty());
+        QVERIFY(!MainWindowControlsByName(*window).aboveAll->isEnabled());
+        QCOMPARE(MainWindowControlsByName(*window).aboveAll->toolTip(), why);
+        QVERIFY(!MainWindowControlsByName(*window).aboveAllButton->isEnabled());
+        QCOMPARE(MainWindowControlsByName(*window).aboveAllButton->toolTip(), why);
+    }
+
     void aboveAllWithoutItsPicturesOnlyFlipsTheCheckMark() {
         MainWindowFixture fixture;
         auto window = fixture.Start();

@@ -8,14 +8,6 @@ namespace {
 
 using WordListQuery::Order;
 
-TEST(WordListQuery, RefusesAnUnknownLanguageOrSpelling) {
-    EXPECT_THROW(WordListQuery::Build(QStringLiteral("3"), QString(), false, Order::Ascending),
-                 DatabaseError);
-    EXPECT_THROW(
-        WordListQuery::Build(QStringLiteral("1"), QStringLiteral("x"), true, Order::Ascending),
-        DatabaseError);
-}
-
 class WordListTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -30,7 +22,7 @@ class WordListTest : public testing::Test {
                                                text + QStringLiteral("-d"));
         }
         m_db = &m_fixture.Open();
-        Rebuild(WordListQuery::Build(QStringLiteral("1"), QString(), false, Order::Ascending));
+        Rebuild(WordListQuery::Build(Language::Romanian, Spelling::WithI, false, Order::Ascending));
     }
 
     void Rebuild(const WordListQuery::Text& query) { m_list.Rebuild(*m_db, query); }
@@ -86,7 +78,7 @@ TEST_F(WordListTest, PositionsOnTheFirstEntryBeginningWithTheKeyLiterally) {
 }
 
 TEST_F(WordListTest, TheCursorStandsOnTheSameEntriesAsTheList) {
-    WordCursor cursor(*m_db, QStringLiteral("1"), QString());
+    WordCursor cursor(*m_db, Language::Romanian, Spelling::WithI);
     EXPECT_EQ(cursor.CurrentHeadword(), m_list.CurrentHeadword());
     for (const QString& key :
          Headwords() + QStringList{QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("C"),
@@ -118,7 +110,7 @@ TEST_F(WordListTest, SteppingStopsAtBothEnds) {
 
 TEST_F(WordListTest, RebuildsOnTheFirstEntryAndShowsTheSpellingAsked) {
     m_list.SetCurrentRow(5);
-    Rebuild(WordListQuery::Build(QStringLiteral("1"), QStringLiteral("a"), true, Order::Ascending));
+    Rebuild(WordListQuery::Build(Language::Romanian, Spelling::WithA, true, Order::Ascending));
     EXPECT_EQ(m_list.CurrentRow(), 0);
     EXPECT_EQ(m_list.CurrentHeadword(), QStringLiteral("*-a"));
     EXPECT_EQ(m_list.CurrentId(), QStringLiteral("4"));
@@ -152,7 +144,7 @@ TEST_F(WordListTest, PhraseSearchFindsTheWordAloneFirstOrLast) {
         {u"%", ""},
     };
     for (const Case& c : cases) {
-        Rebuild(WordListQuery::PhraseSearch(QStringLiteral("1"), QString::fromUtf16(c.text)));
+        Rebuild(WordListQuery::PhraseSearch(Language::Romanian, QString::fromUtf16(c.text)));
         EXPECT_EQ(Headwords().join(u'|'), QLatin1String(c.expected))
             << QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(m_list.Eof(), *c.expected == '\0');
