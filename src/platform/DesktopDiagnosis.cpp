@@ -22,7 +22,7 @@ QString Environment(const char* name) { return qEnvironmentVariable(name); }
 
 // Qt's choice when nothing forces it: the session type's platform first, if it answers.
 QString PlatformAsQtWouldChoose(const DesktopFacts& facts) {
-    const QString forced = Environment("QT_QPA_PLATFORM").section(u';', 0, 0);
+    QString forced = Environment("QT_QPA_PLATFORM").section(u';', 0, 0);
     if (!forced.isEmpty()) return forced;
     const bool waylandPlugin =
         QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +

@@ -78,7 +78,7 @@ class Helper {
 
 // Read without taking it from this process's environment: the program started next needs it.
 QString StarterPassword() {
-    const QString fromEnvironment = qEnvironmentVariable("VELTA_DB_PASSWORD");
+    QString fromEnvironment = qEnvironmentVariable("VELTA_DB_PASSWORD");
     if (!fromEnvironment.isEmpty()) return fromEnvironment;
     return DatabasePassword(QStringLiteral(VELTA_BUILD_FOLDER));
 }

@@ -4,6 +4,8 @@
 #include "platform/DesktopDiagnosis.h"
 #include "platform/portal/PortalTrigger.h"
 
+Q_DECLARE_METATYPE(DesktopFacts)
+
 namespace {
 
 DesktopFacts X11Session() {
@@ -163,8 +165,6 @@ class DesktopDiagnosisTest : public QObject {
         QTEST(PortalTrigger(modifiers, key), "trigger");
     }
 };
-
-Q_DECLARE_METATYPE(DesktopFacts)
 
 QTEST_GUILESS_MAIN(DesktopDiagnosisTest)
 #include "DesktopDiagnosisTest.moc"

@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(Outcome)
 namespace {
 
 QString WriteProgram(const QTemporaryDir& folder, const QByteArray& script) {
-    const QString path = folder.filePath(QStringLiteral("wl-paste"));
+    QString path = folder.filePath(QStringLiteral("wl-paste"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return {};
     file.write("#!/bin/sh\n" + script + '\n');

@@ -85,7 +85,7 @@ QString WriteDictionaryFile(const DictionaryContent& content, const QString& out
     const QFileInfo target(output);
     const QDir folder = target.absoluteDir();
     if (!folder.exists()) return QStringLiteral("no folder ") + folder.path();
-    if (const QString problem = ReplaceableOutput(output); !problem.isEmpty()) return problem;
+    if (QString problem = ReplaceableOutput(output); !problem.isEmpty()) return problem;
     QTemporaryFile temp(folder.filePath(u'.' + target.fileName() + QStringLiteral(".XXXXXX")));
     if (!temp.open()) {
         return QStringLiteral("cannot create a file in ") + folder.path() + QStringLiteral(": ") +

@@ -22,7 +22,7 @@ bool IsPrivateFolder(const QString& path) {
 // user's cache folder, made private. Never a shared folder such as /tmp, where
 // another user could take the name first.
 QString LockFolder() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && IsPrivateFolder(runtime)) return runtime;
     QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
     if (!QDir::isAbsolutePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");

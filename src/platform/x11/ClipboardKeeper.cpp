@@ -137,7 +137,7 @@ bool ClipboardKeeper::Serve(xcb_window_t requestor, xcb_atom_t target, xcb_atom_
         std::vector<xcb_atom_t> atoms{m_targetsAtom, m_timestampAtom, m_multipleAtom};
         for (const Target& held : m_targets) atoms.push_back(held.name);
         Write(requestor, property, XCB_ATOM_ATOM, 32, reinterpret_cast<const char*>(atoms.data()),
-              static_cast<qsizetype>(atoms.size() * 4));
+              static_cast<qsizetype>(atoms.size()) * 4);
         return true;
     }
     if (target == m_timestampAtom) {

@@ -70,7 +70,7 @@ QStringList X11FocusedWindow::ProgramClass() {
     xcb_window_t window = focus ? focus->focus : xcb_window_t{XCB_WINDOW_NONE};
     // PointerRoot (1) and None: the keys go wherever the pointer is, or nowhere.
     for (int depth = 0; window > 1 && window != m_root && depth < kMaxDepth; ++depth) {
-        const QStringList names = ClassOf(window);
+        QStringList names = ClassOf(window);
         if (!names.isEmpty()) return names;
         window = Parent(window);
     }

@@ -22,7 +22,7 @@ struct Owner {
     QStringList messages;
     std::unique_ptr<HotkeyOwner> window;
 
-    void Create(std::function<void(FakeGrabber&)> prepare = {}) {
+    void Create(const std::function<void(FakeGrabber&)>& prepare = {}) {
         auto fakeGrabber = std::make_unique<FakeGrabber>(log);
         auto fakeLauncher = std::make_unique<FakeLauncher>(log);
         grabber = fakeGrabber.get();

@@ -25,7 +25,7 @@ struct Rig {
 
     // `copied` is what the program in front copies on Ctrl+C (nullopt: nothing selected).
     explicit Rig(Outcome published, const QString& publishedText = {},
-                 std::optional<QString> copied = std::nullopt) {
+                 const std::optional<QString>& copied = std::nullopt) {
         auto fakeSelection = std::make_unique<FakeSelection>(log);
         auto fakeClipboard = std::make_unique<FakeClipboard>(log);
         auto fakeKeys = std::make_unique<FakeKeys>(log);

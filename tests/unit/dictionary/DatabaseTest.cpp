@@ -55,7 +55,8 @@ TEST(Database, BadFilesFailWithTheEnginesMessage) {
         }
     }
     try {
-        Database(dir.filePath(QStringLiteral("missing.bts")), Database::Mode::Exclusive, QString());
+        const Database db(dir.filePath(QStringLiteral("missing.bts")), Database::Mode::Exclusive,
+                          QString());
         ADD_FAILURE() << "a missing file opened";
     } catch (const DatabaseError& e) {
         EXPECT_STREQ(e.what(), "unable to open database file");
