@@ -13,6 +13,19 @@ void BuildLog::SkipPart(const QString& file, qsizetype line, const QString& what
     Write(file + u':' + QString::number(line) + QStringLiteral(": ") + what);
 }
 
+void BuildLog::LeaveOutCyrillic(const QString& file, qsizetype line, const QString& word) {
+    ++m_cyrillicLeftOut;
+    Write(file + u':' + QString::number(line) + QStringLiteral(": Cyrillic letters in '") + word +
+          QStringLiteral("': left out"));
+}
+
+void BuildLog::RemoveStress(const QString& file, qsizetype line, const QString& before,
+                            const QString& after) {
+    ++m_stressRemoved;
+    Write(file + u':' + QString::number(line) + QStringLiteral(": stress marks removed: '") +
+          before + QStringLiteral("' -> '") + after + u'\'');
+}
+
 void BuildLog::Error(const QString& message) { Write(QStringLiteral("velta-mkdict: ") + message); }
 
 void BuildLog::Write(const QString& message) {
