@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MenuPictures.h"
 #include "platform/InstanceLock.h"
+#include "platform/TerminationRequests.h"
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     mainForm->SetSettingsWindow(&form1);
     HotkeyOwner form2;
     form1.SetHotkeyOwner(&form2);
+    // The session's end is the user's Exit: the pane and the main window write their settings.
+    OnTerminationRequest([&mainForm] { mainForm->close(); });
     QApplication::exec();
     return 0;
 }
