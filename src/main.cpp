@@ -29,24 +29,24 @@ int main(int argc, char** argv) {
     // main window sits in the notification area must not.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    std::unique_ptr<MainWindow> mainForm;
+    std::unique_ptr<MainWindow> mainWindow;
     // The splash makes the main window after its pause and frees itself once the event loop runs.
-    new SplashScreen([&mainForm] {
+    new SplashScreen([&mainWindow] {
         try {
-            mainForm = std::make_unique<MainWindow>();
-            mainForm->show();
+            mainWindow = std::make_unique<MainWindow>();
+            mainWindow->show();
         } catch (const std::exception& error) {
             VeltaApplication::ShowError(error);
         }
     });
-    if (!mainForm) return 0;
+    if (!mainWindow) return 0;
     // Destroyed in the reverse order: the hotkey owner, the Settings window, the main window.
-    SettingsWindow form1(*mainForm);
-    mainForm->SetSettingsWindow(&form1);
-    HotkeyOwner form2;
-    form1.SetHotkeyOwner(&form2);
+    SettingsWindow settingsWindow(*mainWindow);
+    mainWindow->SetSettingsWindow(&settingsWindow);
+    HotkeyOwner hotkeyOwner;
+    settingsWindow.SetHotkeyOwner(&hotkeyOwner);
     // The session's end is the user's Exit: the pane and the main window write their settings.
-    OnTerminationRequest([&mainForm] { mainForm->close(); });
+    OnTerminationRequest([&mainWindow] { mainWindow->close(); });
     QApplication::exec();
     return 0;
 }

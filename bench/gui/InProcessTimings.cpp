@@ -99,29 +99,29 @@ Samples Start(const QString& dictionary, int runs) {
     const Folder folder(dictionary);
     for (int run = 0; run < runs; ++run) {
         NoPause ticks;
-        std::unique_ptr<MainWindow> mainForm;
+        std::unique_ptr<MainWindow> mainWindow;
         PaintCounter* panePaints = nullptr;
         {
             const Clock::time_point begin = Clock::now();
             // As the entry does it.
             new SplashScreen(
                 [&] {
-                    mainForm = std::make_unique<MainWindow>(folder.Ini(), folder.Path());
-                    panePaints = new PaintCounter(*mainForm->Pane().descript()->viewport());
-                    mainForm->show();
+                    mainWindow = std::make_unique<MainWindow>(folder.Ini(), folder.Path());
+                    panePaints = new PaintCounter(*mainWindow->Pane().TextView()->viewport());
+                    mainWindow->show();
                 },
                 &ticks);
-            SettingsWindow form1(*mainForm);
-            mainForm->SetSettingsWindow(&form1);
-            HotkeyOwner form2;
-            form1.SetHotkeyOwner(&form2);
+            SettingsWindow settingsWindow(*mainWindow);
+            mainWindow->SetSettingsWindow(&settingsWindow);
+            HotkeyOwner hotkeyOwner;
+            settingsWindow.SetHotkeyOwner(&hotkeyOwner);
             if (!ProcessUntil([&] { return panePaints->Count() > 0; }, std::chrono::seconds(10))) {
                 throw std::runtime_error("the pane was not painted after start");
             }
             samples.Add(MsSince(begin));
             Settle(std::chrono::milliseconds(100));
         }
-        mainForm.reset();
+        mainWindow.reset();
         Settle(std::chrono::milliseconds(100));
     }
     return samples;
@@ -130,9 +130,9 @@ Samples Start(const QString& dictionary, int runs) {
 Samples KeyToListPainted(const QString& dictionary, int keys, Samples& positioned) {
     const Folder folder(dictionary);
     const std::unique_ptr<MainWindow> window = OpenWindow(folder);
-    WordGrid& grid = *window->Ui().cuvGrid;
+    WordGrid& grid = *window->Ui().wordGrid;
     const PaintCounter paints(*grid.viewport());
-    // The list moves inside Timer2's handler: the paint that counts comes after that.
+    // The list moves inside the position timer's handler: the paint that counts comes after that.
     bool moved = false;
     int paintsAtMove = 0;
     Clock::time_point begin;
@@ -172,7 +172,7 @@ Samples KeyToListPainted(const QString& dictionary, int keys, Samples& positione
 Samples EnterToPanePainted(const QString& dictionary, int words, int& untranslated) {
     const Folder folder(dictionary);
     const std::unique_ptr<MainWindow> window = OpenWindow(folder);
-    QTextEdit& pane = *window->Pane().descript();
+    QTextEdit& pane = *window->Pane().TextView();
     const PaintCounter paints(*pane.viewport());
     QLineEdit* box = window->Edit();
     const qsizetype count = window->Words().Count();
@@ -185,7 +185,7 @@ Samples EnterToPanePainted(const QString& dictionary, int words, int& untranslat
         // Typed as a user would leave it: in the box, the list positioned on it.
         box->setText(word);
         QTest::keyClick(box, Qt::Key_End);
-        ProcessUntil([&] { return !window->Timer2Pending(); }, std::chrono::seconds(2));
+        ProcessUntil([&] { return !window->PositionPending(); }, std::chrono::seconds(2));
         Settle(std::chrono::milliseconds(5));
 
         const int before = paints.Count();

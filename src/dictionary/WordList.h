@@ -11,7 +11,7 @@
 #include "dictionary/WordListQuery.h"
 #include "dictionary/WordPositioner.h"
 
-// The alphabetical list of the source language's headwords (the query qWords),
+// The alphabetical list of the source language's headwords,
 // held whole in memory so that it rebuilds quickly and scrolls without fetching.
 class WordList : public WordPositioner {
   public:

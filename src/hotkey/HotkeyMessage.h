@@ -9,17 +9,17 @@
 // low 16 bits and the key code in its high 16 bits.
 class HotkeyMessage final : public QEvent {
   public:
-    HotkeyMessage(std::uint32_t wParam, std::uint32_t lParam)
-        : QEvent(Type()), m_wParam(wParam), m_lParam(lParam) {}
+    HotkeyMessage(std::uint32_t id, std::uint32_t combination)
+        : QEvent(Type()), m_id(id), m_combination(combination) {}
 
     static QEvent::Type Type();
 
-    std::uint32_t wParam() const { return m_wParam; }
-    std::uint32_t lParam() const { return m_lParam; }
+    std::uint32_t Id() const { return m_id; }
+    std::uint32_t Combination() const { return m_combination; }
 
   private:
-    std::uint32_t m_wParam;
-    std::uint32_t m_lParam;
+    std::uint32_t m_id;
+    std::uint32_t m_combination;
 };
 
 namespace hotkey {

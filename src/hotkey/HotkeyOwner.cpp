@@ -28,36 +28,34 @@ HotkeyOwner::HotkeyOwner(QWidget* parent) : HotkeyOwner(HotkeyOwnerServices::Def
 HotkeyOwner::HotkeyOwner(HotkeyOwnerServices services, QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(std::move(services)) {
     m_services.grabber->SetPressHandler(
-        [this](std::uint32_t id, std::uint32_t combination) { hotkey(id, combination); });
+        [this](std::uint32_t id, std::uint32_t combination) { OnHotkeyMessage(id, combination); });
     LoadAndRegister();
 }
 
 HotkeyOwner::~HotkeyOwner() {
     m_services.grabber->SetPressHandler({});
-    m_services.grabber->Unregister(m_HotKeyAtom);
+    m_services.grabber->Unregister(m_atom);
 }
 
 bool HotkeyOwner::event(QEvent* event) {
     if (event->type() == HotkeyMessage::Type()) {
         const auto* message = static_cast<HotkeyMessage*>(event);
-        hotkey(message->wParam(), message->lParam());
+        OnHotkeyMessage(message->Id(), message->Combination());
         return true;
     }
     return QWidget::event(event);
 }
 
 void HotkeyOwner::LoadAndRegister() {
-    m_HotKeyModifiers = 0;
-    m_HotKeyCode = 0;
+    m_modifiers = 0;
+    m_keyCode = 0;
     {
         const IniFile ini(m_services.settingsPath);
-        if (ini.ReadBool(kSection, QStringLiteral("ctrl"), false))
-            m_HotKeyModifiers += vk::kModControl;
-        if (ini.ReadBool(kSection, QStringLiteral("shift"), false))
-            m_HotKeyModifiers += vk::kModShift;
-        if (ini.ReadBool(kSection, QStringLiteral("alt"), false)) m_HotKeyModifiers += vk::kModAlt;
-        if (ini.ReadBool(kSection, QStringLiteral("win"), false)) m_HotKeyModifiers += vk::kModWin;
-        m_HotKeyCode = ini.ReadInteger(kSection, QStringLiteral("key"), vk::kQ);
+        if (ini.ReadBool(kSection, QStringLiteral("ctrl"), false)) m_modifiers += vk::kModControl;
+        if (ini.ReadBool(kSection, QStringLiteral("shift"), false)) m_modifiers += vk::kModShift;
+        if (ini.ReadBool(kSection, QStringLiteral("alt"), false)) m_modifiers += vk::kModAlt;
+        if (ini.ReadBool(kSection, QStringLiteral("win"), false)) m_modifiers += vk::kModWin;
+        m_keyCode = ini.ReadInteger(kSection, QStringLiteral("key"), vk::kQ);
     }
     HotkeyGrabber& grabber = *m_services.grabber;
     const QString unsupported = grabber.UnsupportedReason();
@@ -67,16 +65,16 @@ void HotkeyOwner::LoadAndRegister() {
         m_toldUnsupported = true;
         return;
     }
-    m_HotKeyAtom = grabber.AddAtom(QStringLiteral("hookservicehotkey"));
-    if (m_HotKeyAtom == 0) m_services.showMessage(QStringLiteral("GlobalAddAtom Error"));
-    if (m_HotKeyModifiers < 0 || m_HotKeyCode < 0 ||
-        !grabber.Register(m_HotKeyAtom, static_cast<std::uint32_t>(m_HotKeyModifiers),
-                          static_cast<std::uint32_t>(m_HotKeyCode))) {
+    m_atom = grabber.AddAtom(QStringLiteral("hookservicehotkey"));
+    if (m_atom == 0) m_services.showMessage(QStringLiteral("GlobalAddAtom Error"));
+    if (m_modifiers < 0 || m_keyCode < 0 ||
+        !grabber.Register(m_atom, static_cast<std::uint32_t>(m_modifiers),
+                          static_cast<std::uint32_t>(m_keyCode))) {
         m_services.showMessage(QStringLiteral("RegisterHotKey Error"));
     }
 }
 
-void HotkeyOwner::hotkey(std::uint32_t wParam, std::uint32_t lParam) {
+void HotkeyOwner::OnHotkeyMessage(std::uint32_t id, std::uint32_t combination) {
     // The pauses below handle events; a press arriving meanwhile is not started inside this one.
     if (m_handling) return;
     m_handling = true;
@@ -85,16 +83,16 @@ void HotkeyOwner::hotkey(std::uint32_t wParam, std::uint32_t lParam) {
         ~Done() { flag = false; }
     } done{m_handling};
 
-    if (wParam == 0 && lParam == 0) {
-        m_services.grabber->Unregister(m_HotKeyAtom);
+    if (id == 0 && combination == 0) {
+        m_services.grabber->Unregister(m_atom);
         m_services.pause(kReregistrationPauseMs);
         LoadAndRegister();
     }
-    if (!hotkey::Matches(lParam, m_HotKeyModifiers, m_HotKeyCode)) return;
+    if (!hotkey::Matches(combination, m_modifiers, m_keyCode)) return;
     QWidget* target = FindTarget();
     if (target == nullptr) target = LaunchAndFindTarget();
     if (target == nullptr) return;
-    HotkeyMessage capture(0, hotkey::Combination(m_HotKeyModifiers, m_HotKeyCode));
+    HotkeyMessage capture(0, hotkey::Combination(m_modifiers, m_keyCode));
     QCoreApplication::sendEvent(target, &capture);
 }
 

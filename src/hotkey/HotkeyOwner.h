@@ -31,21 +31,21 @@ class HotkeyOwner : public QWidget {
     Q_OBJECT
 
   public:
-    // Registers the hotkey (FormCreate).
+    // Registers the hotkey.
     explicit HotkeyOwner(QWidget* parent = nullptr);
     explicit HotkeyOwner(HotkeyOwnerServices services, QWidget* parent = nullptr);
-    // Unregisters the hotkey (FormDestroy).
+    // Unregisters the hotkey.
     ~HotkeyOwner() override;
 
     // The Settings window's request after "Set": unregister, pause 1000 ms, register anew.
-    void RequestReregistration() { hotkey(0, 0); }
+    void RequestReregistration() { OnHotkeyMessage(0, 0); }
 
     // The hotkey message: a press (id, combination) or the re-registration request (0, 0).
-    void hotkey(std::uint32_t wParam, std::uint32_t lParam);
+    void OnHotkeyMessage(std::uint32_t id, std::uint32_t combination);
 
-    std::int32_t HotKeyModifiers() const { return m_HotKeyModifiers; }
-    std::int32_t HotKeyCode() const { return m_HotKeyCode; }
-    std::uint32_t HotKeyAtom() const { return m_HotKeyAtom; }
+    std::int32_t Modifiers() const { return m_modifiers; }
+    std::int32_t KeyCode() const { return m_keyCode; }
+    std::uint32_t Atom() const { return m_atom; }
 
   protected:
     bool event(QEvent* event) override;
@@ -56,9 +56,9 @@ class HotkeyOwner : public QWidget {
     QWidget* LaunchAndFindTarget();
 
     HotkeyOwnerServices m_services;
-    std::int32_t m_HotKeyModifiers = 0;
-    std::int32_t m_HotKeyCode = 0;
-    std::uint32_t m_HotKeyAtom = 0;
+    std::int32_t m_modifiers = 0;
+    std::int32_t m_keyCode = 0;
+    std::uint32_t m_atom = 0;
     bool m_toldUnsupported = false;
     bool m_handling = false;
 };

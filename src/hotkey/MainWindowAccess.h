@@ -9,13 +9,13 @@ class QLineEdit;
 class MainWindowAccess {
   public:
     virtual ~MainWindowAccess() = default;
-    // The input box `edit`.
+    // The input box.
     virtual QLineEdit* Edit() = 0;
     // Shows and restores the main window (also from the notification area) and
     // brings it to the front with the keyboard focus.
     virtual void BringToFront() = 0;
-    // Requests word-form resolution of the box's text (arms Timer3).
-    virtual void ArmTimer3() = 0;
+    // Requests word-form resolution of the box's text (arms the one-shot resolve timer).
+    virtual void ArmWordResolution() = 0;
     // The main window's side of the spelling "Set": takes the new spelling
     // suffix ("", "a" or "d") and rebuilds the word list as that Set does.
     virtual void ApplySpellingVariant(const QString& dia) = 0;

@@ -47,7 +47,7 @@ void SelectionCapture::CaptureSelection() {
     EmptyClipboard();
     RestoreClipboardContents();
     m_main.BringToFront();
-    m_main.ArmTimer3();
+    m_main.ArmWordResolution();
 }
 
 void SelectionCapture::SaveClipboardContents() {

@@ -83,113 +83,113 @@ SettingsWindow::SettingsWindow(MainWindowAccess& main, CaptureServices services,
       m_settingsPath(settingsPath),
       m_capture(main, std::move(services), settingsPath),
       m_flatStyle(std::make_unique<FlatFrameStyle>(kFrameColour)),
-      m_FormStorage1(*this, QStringLiteral("settings")) {
-    setObjectName(QStringLiteral("Form1"));
+      m_placement(*this, QStringLiteral("settings")) {
+    setObjectName(QStringLiteral("settingsWindow"));
     setWindowTitle(QStringLiteral("Settings"));
     setAccessibleDescription(QStringLiteral(
         "The hotkey that translates a word selected in another program, and the spelling of "
         "Romanian headwords."));
     setFixedSize(297, 162);
     BuildControls();
-    FormCreate();
+    LoadHotkey();
 }
 
 SettingsWindow::~SettingsWindow() = default;
 
 void SettingsWindow::BuildControls() {
-    m_pageControl1 = new QTabWidget(this);
-    m_pageControl1->setObjectName(QStringLiteral("PageControl1"));
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
     QFont dialogFont = QApplication::font();
     dialogFont.setPixelSize(13);
-    m_pageControl1->setFont(dialogFont);
+    m_pages->setFont(dialogFont);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pageControl1);
-    Describe(m_pageControl1, QStringLiteral("Settings pages"),
+    layout->addWidget(m_pages);
+    Describe(m_pages, QStringLiteral("Settings pages"),
              QStringLiteral("Hot Key: the hotkey. Diacritice: the spelling of Romanian words."));
     // The tab bar reads out its current tab; each tab's description is its tooltip.
 
-    m_tabSheet1 = new QWidget;
-    m_tabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    m_pageControl1->addTab(m_tabSheet1, QStringLiteral("Hot Key"));
-    m_pageControl1->setTabToolTip(
+    m_hotkeyTab = new QWidget;
+    m_hotkeyTab->setObjectName(QStringLiteral("TabSheet1"));
+    m_pages->addTab(m_hotkeyTab, QStringLiteral("Hot Key"));
+    m_pages->setTabToolTip(
         0, QStringLiteral("The hotkey that translates the word selected in another program."));
-    Describe(m_tabSheet1, QStringLiteral("Hot Key"),
+    Describe(m_hotkeyTab, QStringLiteral("Hot Key"),
              QStringLiteral("The hotkey that translates the word selected in another program."));
-    m_groupBox2 = new QGroupBox(QStringLiteral(" Shortcut "), m_tabSheet1);
-    m_groupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    m_groupBox2->setGeometry(0, 8, 289, 97);
-    Describe(m_groupBox2, QStringLiteral("Shortcut"),
+    m_shortcutGroup = new QGroupBox(QStringLiteral(" Shortcut "), m_hotkeyTab);
+    m_shortcutGroup->setObjectName(QStringLiteral("shortcutGroup"));
+    m_shortcutGroup->setGeometry(0, 8, 289, 97);
+    Describe(m_shortcutGroup, QStringLiteral("Shortcut"),
              QStringLiteral("The modifier keys and the key of the hotkey."));
     QStyle* flat = m_flatStyle.get();
-    m_checkBox1 =
-        ModifierBox(QStringLiteral("CheckBox1"), QStringLiteral("CTRL"), 8, m_groupBox2, flat);
-    m_checkBox2 =
-        ModifierBox(QStringLiteral("CheckBox2"), QStringLiteral("SHIFT"), 77, m_groupBox2, flat);
-    m_checkBox3 =
-        ModifierBox(QStringLiteral("CheckBox3"), QStringLiteral("ALT"), 146, m_groupBox2, flat);
-    m_checkBox4 =
-        ModifierBox(QStringLiteral("CheckBox4"), QStringLiteral("WIN"), 216, m_groupBox2, flat);
-    DescribeModifier(m_checkBox1, QStringLiteral("Ctrl"));
-    DescribeModifier(m_checkBox2, QStringLiteral("Shift"));
-    DescribeModifier(m_checkBox3, QStringLiteral("Alt"));
-    DescribeModifier(m_checkBox4, QStringLiteral("Windows key"));
-    m_label1 = new QLabel(QStringLiteral("+"), m_groupBox2);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->move(136, 42);
-    Describe(m_label1, QStringLiteral("plus"),
+    m_ctrlBox =
+        ModifierBox(QStringLiteral("CheckBox1"), QStringLiteral("CTRL"), 8, m_shortcutGroup, flat);
+    m_shiftBox = ModifierBox(QStringLiteral("CheckBox2"), QStringLiteral("SHIFT"), 77,
+                             m_shortcutGroup, flat);
+    m_altBox =
+        ModifierBox(QStringLiteral("CheckBox3"), QStringLiteral("ALT"), 146, m_shortcutGroup, flat);
+    m_winBox =
+        ModifierBox(QStringLiteral("CheckBox4"), QStringLiteral("WIN"), 216, m_shortcutGroup, flat);
+    DescribeModifier(m_ctrlBox, QStringLiteral("Ctrl"));
+    DescribeModifier(m_shiftBox, QStringLiteral("Shift"));
+    DescribeModifier(m_altBox, QStringLiteral("Alt"));
+    DescribeModifier(m_winBox, QStringLiteral("Windows key"));
+    m_plusLabel = new QLabel(QStringLiteral("+"), m_shortcutGroup);
+    m_plusLabel->setObjectName(QStringLiteral("plusLabel"));
+    m_plusLabel->move(136, 42);
+    Describe(m_plusLabel, QStringLiteral("plus"),
              QStringLiteral("The checked keys are held together with the key below."));
-    m_edit1 = new QLineEdit(m_groupBox2);
-    m_edit1->setObjectName(QStringLiteral("Edit1"));
-    m_edit1->setGeometry(99, 57, 81, 24);
-    m_edit1->setMaxLength(1);
-    m_edit1->setAlignment(Qt::AlignCenter);
-    m_edit1->setFont(Bold(m_edit1->font()));
-    m_edit1->setAttribute(Qt::WA_Hover);
-    m_edit1->setStyle(flat);
-    Describe(m_edit1, QStringLiteral("Hotkey key"),
+    m_keyBox = new QLineEdit(m_shortcutGroup);
+    m_keyBox->setObjectName(QStringLiteral("Edit1"));
+    m_keyBox->setGeometry(99, 57, 81, 24);
+    m_keyBox->setMaxLength(1);
+    m_keyBox->setAlignment(Qt::AlignCenter);
+    m_keyBox->setFont(Bold(m_keyBox->font()));
+    m_keyBox->setAttribute(Qt::WA_Hover);
+    m_keyBox->setStyle(flat);
+    Describe(m_keyBox, QStringLiteral("Hotkey key"),
              QStringLiteral("One character: the key pressed together with the checked keys."));
-    m_setBtn = new QPushButton(QStringLiteral("Set"), m_groupBox2);
-    m_setBtn->setObjectName(QStringLiteral("SetBtn"));
-    m_setBtn->setGeometry(200, 56, 73, 25);
-    m_setBtn->setFont(Bold(m_setBtn->font()));
-    Describe(m_setBtn, QStringLiteral("Set hotkey"),
+    m_setHotkeyButton = new QPushButton(QStringLiteral("Set"), m_shortcutGroup);
+    m_setHotkeyButton->setObjectName(QStringLiteral("SetBtn"));
+    m_setHotkeyButton->setGeometry(200, 56, 73, 25);
+    m_setHotkeyButton->setFont(Bold(m_setHotkeyButton->font()));
+    Describe(m_setHotkeyButton, QStringLiteral("Set hotkey"),
              QStringLiteral("Saves the hotkey, puts it into use and closes the window."));
-    connect(m_setBtn, &QPushButton::clicked, this, &SettingsWindow::SetBtnClick);
+    connect(m_setHotkeyButton, &QPushButton::clicked, this, &SettingsWindow::SaveHotkey);
 
-    m_tabSheet2 = new QWidget;
-    m_tabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    m_pageControl1->addTab(m_tabSheet2, QStringLiteral("Diacritice"));
-    m_pageControl1->setTabToolTip(1, QStringLiteral("The spelling of Romanian headwords."));
-    Describe(m_tabSheet2, QStringLiteral("Diacritice"),
+    m_spellingTab = new QWidget;
+    m_spellingTab->setObjectName(QStringLiteral("TabSheet2"));
+    m_pages->addTab(m_spellingTab, QStringLiteral("Diacritice"));
+    m_pages->setTabToolTip(1, QStringLiteral("The spelling of Romanian headwords."));
+    Describe(m_spellingTab, QStringLiteral("Diacritice"),
              QStringLiteral("The spelling of Romanian headwords."));
-    m_groupBox1 = new QGroupBox(QStringLiteral(" Alegeti listingul potrivit "), m_tabSheet2);
-    m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    m_groupBox1->setGeometry(0, 8, 289, 97);
-    Describe(m_groupBox1, QStringLiteral("Choose the listing"),
+    m_spellingGroup = new QGroupBox(QStringLiteral(" Alegeti listingul potrivit "), m_spellingTab);
+    m_spellingGroup->setObjectName(QStringLiteral("spellingGroup"));
+    m_spellingGroup->setGeometry(0, 8, 289, 97);
+    Describe(m_spellingGroup, QStringLiteral("Choose the listing"),
              QStringLiteral("How the word list spells Romanian headwords."));
-    m_rbN =
-        Radio(QStringLiteral("rbN"), QStringLiteral("fara diacritice"), 24, 113, 1, m_groupBox1);
-    m_rbI = Radio(QStringLiteral("rbI"), QStringLiteral(u"utilizeaza \"î\" din \"i\" "), 48, 137, 2,
-                  m_groupBox1);
-    m_rbA = Radio(QStringLiteral("rbA"), QStringLiteral(u"utilizează \"â\" din \"a\""), 72, 137, 3,
-                  m_groupBox1);
-    m_rbI->setChecked(true);
-    Describe(m_rbN, QStringLiteral("Without diacritics"),
+    m_noDiacriticsRadio = Radio(QStringLiteral("rbN"), QStringLiteral("fara diacritice"), 24, 113,
+                                1, m_spellingGroup);
+    m_iSpellingRadio = Radio(QStringLiteral("rbI"), QStringLiteral(u"utilizeaza \"î\" din \"i\" "),
+                             48, 137, 2, m_spellingGroup);
+    m_aSpellingRadio = Radio(QStringLiteral("rbA"), QStringLiteral(u"utilizează \"â\" din \"a\""),
+                             72, 137, 3, m_spellingGroup);
+    m_iSpellingRadio->setChecked(true);
+    Describe(m_noDiacriticsRadio, QStringLiteral("Without diacritics"),
              QStringLiteral("Romanian headwords are listed without diacritical marks."));
-    Describe(m_rbI, QStringLiteral(u"With î from i"),
+    Describe(m_iSpellingRadio, QStringLiteral(u"With î from i"),
              QStringLiteral(u"Romanian headwords are spelled with î inside words."));
-    Describe(m_rbA, QStringLiteral(u"With â from a"),
+    Describe(m_aSpellingRadio, QStringLiteral(u"With â from a"),
              QStringLiteral(u"Romanian headwords are spelled with â inside words."));
-    m_button1 = new QPushButton(QStringLiteral("Set"), m_groupBox1);
-    m_button1->setObjectName(QStringLiteral("Button1"));
-    m_button1->setGeometry(200, 42, 73, 25);
-    m_button1->setFont(Bold(m_button1->font()));
-    Describe(m_button1, QStringLiteral("Set spelling"),
+    m_setSpellingButton = new QPushButton(QStringLiteral("Set"), m_spellingGroup);
+    m_setSpellingButton->setObjectName(QStringLiteral("Button1"));
+    m_setSpellingButton->setGeometry(200, 42, 73, 25);
+    m_setSpellingButton->setFont(Bold(m_setSpellingButton->font()));
+    Describe(m_setSpellingButton, QStringLiteral("Set spelling"),
              QStringLiteral("Lists the words in the chosen spelling and closes the window."));
-    connect(m_button1, &QPushButton::clicked, this, &SettingsWindow::Button1Click);
+    connect(m_setSpellingButton, &QPushButton::clicked, this, &SettingsWindow::ApplySpelling);
 
-    m_pageControl1->setCurrentWidget(m_tabSheet2);
+    m_pages->setCurrentWidget(m_spellingTab);
 
     auto radioProperty = [](const QString& name, QRadioButton* radio) {
         return FormPlacementStorage::Property{name,
@@ -200,61 +200,61 @@ void SettingsWindow::BuildControls() {
                                                   if (value.toInt() != 0) radio->setChecked(true);
                                               }};
     };
-    m_FormStorage1.AddProperty(radioProperty(QStringLiteral("rbA.Checked"), m_rbA));
-    m_FormStorage1.AddProperty(radioProperty(QStringLiteral("rbI.Checked"), m_rbI));
-    m_FormStorage1.AddProperty(radioProperty(QStringLiteral("rbN.Checked"), m_rbN));
-    m_FormStorage1.AddProperty({QStringLiteral("PageControl1.ActivePage"),
-                                [this] { return m_pageControl1->currentWidget()->objectName(); },
-                                [this](const QString& value) {
-                                    if (auto* page = m_pageControl1->findChild<QWidget*>(value)) {
-                                        if (m_pageControl1->indexOf(page) >= 0)
-                                            m_pageControl1->setCurrentWidget(page);
-                                    }
-                                }});
-    m_FormStorage1.AddProperty({QStringLiteral("PageControl1.TabIndex"),
-                                [this] { return QString::number(m_pageControl1->currentIndex()); },
-                                [this](const QString& value) {
-                                    bool ok = false;
-                                    const int index = value.toInt(&ok);
-                                    if (ok && index >= 0 && index < m_pageControl1->count()) {
-                                        m_pageControl1->setCurrentIndex(index);
-                                    }
-                                }});
+    m_placement.AddProperty(radioProperty(QStringLiteral("rbA.Checked"), m_aSpellingRadio));
+    m_placement.AddProperty(radioProperty(QStringLiteral("rbI.Checked"), m_iSpellingRadio));
+    m_placement.AddProperty(radioProperty(QStringLiteral("rbN.Checked"), m_noDiacriticsRadio));
+    m_placement.AddProperty({QStringLiteral("PageControl1.ActivePage"),
+                             [this] { return m_pages->currentWidget()->objectName(); },
+                             [this](const QString& value) {
+                                 if (auto* page = m_pages->findChild<QWidget*>(value)) {
+                                     if (m_pages->indexOf(page) >= 0)
+                                         m_pages->setCurrentWidget(page);
+                                 }
+                             }});
+    m_placement.AddProperty({QStringLiteral("PageControl1.TabIndex"),
+                             [this] { return QString::number(m_pages->currentIndex()); },
+                             [this](const QString& value) {
+                                 bool ok = false;
+                                 const int index = value.toInt(&ok);
+                                 if (ok && index >= 0 && index < m_pages->count()) {
+                                     m_pages->setCurrentIndex(index);
+                                 }
+                             }});
 }
 
-void SettingsWindow::FormCreate() {
-    m_FormStorage1.SetIniFileName(m_settingsPath);
-    m_FormStorage1.SetActive(true);
+void SettingsWindow::LoadHotkey() {
+    m_placement.SetIniFileName(m_settingsPath);
+    m_placement.SetActive(true);
     const IniFile ini(m_settingsPath);
-    m_checkBox1->setChecked(ini.ReadBool(kShortcut, QStringLiteral("ctrl"), false));
-    m_checkBox2->setChecked(ini.ReadBool(kShortcut, QStringLiteral("shift"), false));
-    m_checkBox3->setChecked(ini.ReadBool(kShortcut, QStringLiteral("alt"), false));
-    m_checkBox4->setChecked(ini.ReadBool(kShortcut, QStringLiteral("win"), false));
-    m_edit1->setText(ini.ReadString(kShortcut, QStringLiteral("dispkey"), QString()));
+    m_ctrlBox->setChecked(ini.ReadBool(kShortcut, QStringLiteral("ctrl"), false));
+    m_shiftBox->setChecked(ini.ReadBool(kShortcut, QStringLiteral("shift"), false));
+    m_altBox->setChecked(ini.ReadBool(kShortcut, QStringLiteral("alt"), false));
+    m_winBox->setChecked(ini.ReadBool(kShortcut, QStringLiteral("win"), false));
+    m_keyBox->setText(ini.ReadString(kShortcut, QStringLiteral("dispkey"), QString()));
 }
 
-void SettingsWindow::SetBtnClick() {
+void SettingsWindow::SaveHotkey() {
     {
         // A settings file that cannot be written throws at the first write: nothing further
         // is stored, no registration is asked for and the window stays open.
         IniFile ini(m_settingsPath);
-        ini.WriteBool(kShortcut, QStringLiteral("ctrl"), m_checkBox1->isChecked());
-        ini.WriteBool(kShortcut, QStringLiteral("shift"), m_checkBox2->isChecked());
-        ini.WriteBool(kShortcut, QStringLiteral("alt"), m_checkBox3->isChecked());
-        ini.WriteBool(kShortcut, QStringLiteral("win"), m_checkBox4->isChecked());
+        ini.WriteBool(kShortcut, QStringLiteral("ctrl"), m_ctrlBox->isChecked());
+        ini.WriteBool(kShortcut, QStringLiteral("shift"), m_shiftBox->isChecked());
+        ini.WriteBool(kShortcut, QStringLiteral("alt"), m_altBox->isChecked());
+        ini.WriteBool(kShortcut, QStringLiteral("win"), m_winBox->isChecked());
         ini.WriteInteger(kShortcut, QStringLiteral("key"),
-                         static_cast<int>(vk::KeyCodeForText(m_edit1->text())));
-        ini.WriteString(kShortcut, QStringLiteral("dispkey"), m_edit1->text());
+                         static_cast<int>(vk::KeyCodeForText(m_keyBox->text())));
+        ini.WriteString(kShortcut, QStringLiteral("dispkey"), m_keyBox->text());
     }
     if (HotkeyOwner* owner = FindHotkeyOwner()) owner->RequestReregistration();
     close();
 }
 
-void SettingsWindow::Button1Click() {
+void SettingsWindow::ApplySpelling() {
     std::optional<QString> dia;
-    if (m_rbA->isChecked()) dia = QStringLiteral("a");
-    if (m_rbI->isChecked()) dia = QString();
-    if (m_rbN->isChecked()) dia = QStringLiteral("d");
+    if (m_aSpellingRadio->isChecked()) dia = QStringLiteral("a");
+    if (m_iSpellingRadio->isChecked()) dia = QString();
+    if (m_noDiacriticsRadio->isChecked()) dia = QStringLiteral("d");
     // None is checked only after a damaged stored placement; the spelling then stays.
     if (dia) m_main.ApplySpellingVariant(*dia);
     close();
@@ -281,7 +281,7 @@ bool SettingsWindow::event(QEvent* event) {
 
 void SettingsWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        m_FormStorage1.RestoreFormPlacement();
+        m_placement.RestoreFormPlacement();
         TabIntoCheckedSpelling();
     }
     QWidget::showEvent(event);
@@ -290,7 +290,8 @@ void SettingsWindow::showEvent(QShowEvent* event) {
 void SettingsWindow::TabIntoCheckedSpelling() {
     // The group is one Tab stop, where the arrow keys choose; Qt enters it at the button
     // focused last, so at first at its top one, whatever is checked.
-    const std::array<QRadioButton*, 3> radios{m_rbN, m_rbI, m_rbA};
+    const std::array<QRadioButton*, 3> radios{m_noDiacriticsRadio, m_iSpellingRadio,
+                                              m_aSpellingRadio};
     const bool anyChecked =
         std::any_of(radios.begin(), radios.end(), [](QRadioButton* r) { return r->isChecked(); });
     for (QRadioButton* radio : radios) {
@@ -300,6 +301,6 @@ void SettingsWindow::TabIntoCheckedSpelling() {
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
     // Closing a window that is not shown (a "Set" run by code) is no close of the user's.
-    if (isVisible()) m_FormStorage1.SaveFormPlacement();
+    if (isVisible()) m_placement.SaveFormPlacement();
     QWidget::closeEvent(event);
 }

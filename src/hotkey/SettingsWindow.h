@@ -38,25 +38,25 @@ class SettingsWindow : public QWidget {
     // HotkeyOwner is looked up when needed.
     void SetHotkeyOwner(HotkeyOwner* owner);
 
-    void SetBtnClick();
-    void Button1Click();
+    void SaveHotkey();
+    void ApplySpelling();
     // The hotkey message's handler (its parameters are not looked at).
     void CaptureSelection() { m_capture.CaptureSelection(); }
     SelectionCapture& Capture() { return m_capture; }
 
-    QTabWidget* PageControl1() const { return m_pageControl1; }
-    QWidget* TabSheet1() const { return m_tabSheet1; }
-    QWidget* TabSheet2() const { return m_tabSheet2; }
-    QCheckBox* CheckBox1() const { return m_checkBox1; }
-    QCheckBox* CheckBox2() const { return m_checkBox2; }
-    QCheckBox* CheckBox3() const { return m_checkBox3; }
-    QCheckBox* CheckBox4() const { return m_checkBox4; }
-    QLineEdit* Edit1() const { return m_edit1; }
-    QPushButton* SetBtn() const { return m_setBtn; }
-    QRadioButton* rbN() const { return m_rbN; }
-    QRadioButton* rbI() const { return m_rbI; }
-    QRadioButton* rbA() const { return m_rbA; }
-    QPushButton* Button1() const { return m_button1; }
+    QTabWidget* Pages() const { return m_pages; }
+    QWidget* HotkeyTab() const { return m_hotkeyTab; }
+    QWidget* SpellingTab() const { return m_spellingTab; }
+    QCheckBox* CtrlBox() const { return m_ctrlBox; }
+    QCheckBox* ShiftBox() const { return m_shiftBox; }
+    QCheckBox* AltBox() const { return m_altBox; }
+    QCheckBox* WinBox() const { return m_winBox; }
+    QLineEdit* KeyBox() const { return m_keyBox; }
+    QPushButton* SetHotkeyButton() const { return m_setHotkeyButton; }
+    QRadioButton* NoDiacriticsRadio() const { return m_noDiacriticsRadio; }
+    QRadioButton* ISpellingRadio() const { return m_iSpellingRadio; }
+    QRadioButton* ASpellingRadio() const { return m_aSpellingRadio; }
+    QPushButton* SetSpellingButton() const { return m_setSpellingButton; }
 
   protected:
     bool event(QEvent* event) override;
@@ -65,7 +65,7 @@ class SettingsWindow : public QWidget {
 
   private:
     void BuildControls();
-    void FormCreate();
+    void LoadHotkey();
     HotkeyOwner* FindHotkeyOwner() const;
     void TabIntoCheckedSpelling();
 
@@ -75,23 +75,23 @@ class SettingsWindow : public QWidget {
     QPointer<HotkeyOwner> m_hotkeyOwner;
     std::unique_ptr<FlatFrameStyle> m_flatStyle;
 
-    QTabWidget* m_pageControl1 = nullptr;
-    QWidget* m_tabSheet1 = nullptr;
-    QWidget* m_tabSheet2 = nullptr;
-    QGroupBox* m_groupBox2 = nullptr;
-    QCheckBox* m_checkBox1 = nullptr;
-    QCheckBox* m_checkBox2 = nullptr;
-    QCheckBox* m_checkBox3 = nullptr;
-    QCheckBox* m_checkBox4 = nullptr;
-    QLabel* m_label1 = nullptr;
-    QLineEdit* m_edit1 = nullptr;
-    QPushButton* m_setBtn = nullptr;
-    QGroupBox* m_groupBox1 = nullptr;
-    QRadioButton* m_rbN = nullptr;
-    QRadioButton* m_rbI = nullptr;
-    QRadioButton* m_rbA = nullptr;
-    QPushButton* m_button1 = nullptr;
+    QTabWidget* m_pages = nullptr;
+    QWidget* m_hotkeyTab = nullptr;
+    QWidget* m_spellingTab = nullptr;
+    QGroupBox* m_shortcutGroup = nullptr;
+    QCheckBox* m_ctrlBox = nullptr;
+    QCheckBox* m_shiftBox = nullptr;
+    QCheckBox* m_altBox = nullptr;
+    QCheckBox* m_winBox = nullptr;
+    QLabel* m_plusLabel = nullptr;
+    QLineEdit* m_keyBox = nullptr;
+    QPushButton* m_setHotkeyButton = nullptr;
+    QGroupBox* m_spellingGroup = nullptr;
+    QRadioButton* m_noDiacriticsRadio = nullptr;
+    QRadioButton* m_iSpellingRadio = nullptr;
+    QRadioButton* m_aSpellingRadio = nullptr;
+    QPushButton* m_setSpellingButton = nullptr;
 
     // Declared last: its final save at destruction reads the controls above.
-    FormPlacementStorage m_FormStorage1;
+    FormPlacementStorage m_placement;
 };

@@ -19,7 +19,7 @@ const QColor kTextBackground(255, 252, 200);
 class InfoText : public QLabel {
   public:
     explicit InfoText(QWidget* parent) : QLabel(parent) {
-        setObjectName(QStringLiteral("Memo1"));
+        setObjectName(QStringLiteral("infoText"));
         setText(QStringList{QString(), QStringLiteral("Dictionar Electronic "),
                             QStringLiteral("Roman-Englez"), QStringLiteral("VELTA ver. 1.04"),
                             QString()}
@@ -65,7 +65,7 @@ void InfoWindow::ShowInfo() {
 InfoWindow::InfoWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     InitVeltaResources();
-    setObjectName(QStringLiteral("AboutForm"));
+    setObjectName(QStringLiteral("infoWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAccessibleName(QStringLiteral("Info"));
     setAccessibleDescription(
@@ -78,7 +78,7 @@ InfoWindow::InfoWindow(QWidget* parent)
     setPalette(colours);
 
     auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setObjectName(QStringLiteral("infoPicture"));
     picture->setPixmap(QPixmap(QStringLiteral(":/pictures/info.jpg")));
     picture->setGeometry(kFrame, kFrame, kPictureWidth, kClientHeight);
     picture->setAccessibleName(QStringLiteral("VELTA picture"));
@@ -98,7 +98,7 @@ void InfoWindow::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void InfoWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        FormClick();
+        CloseOnClick();
     }
 }
 
@@ -109,7 +109,7 @@ void InfoWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            FormClick();
+            CloseOnClick();
             break;
         default:
             QWidget::keyPressEvent(event);
@@ -117,4 +117,4 @@ void InfoWindow::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void InfoWindow::FormClick() { close(); }
+void InfoWindow::CloseOnClick() { close(); }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-// The Info window `AboutForm`: a borderless picture-and-text window, topmost, centred on the
+// The Info window: a borderless picture-and-text window, topmost, centred on the
 // screen. A click anywhere on it, or Escape, Enter or Space, closes it, and closing frees it.
 class InfoWindow : public QWidget {
     Q_OBJECT
@@ -25,5 +25,5 @@ class InfoWindow : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void FormClick();
+    void CloseOnClick();
 };

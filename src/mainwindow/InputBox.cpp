@@ -22,7 +22,7 @@ class IntoBoxValidator : public QValidator {
 }  // namespace
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent) {
-    setObjectName(QStringLiteral("edit"));
+    setObjectName(QStringLiteral("inputBox"));
     setValidator(new IntoBoxValidator(this));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);

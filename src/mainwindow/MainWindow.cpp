@@ -57,7 +57,7 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, QWidget* par
       m_stacking(CreateWindowStacking()),
       m_keyboard(CreateKeyboardLayout()),
       m_model(new WordListModel(m_list, this)) {
-    setObjectName(QStringLiteral("MainForm"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(kDesignCaption);
     setWindowIcon(QApplication::windowIcon().isNull() ? MenuPictures::ApplicationIcon()
                                                       : QApplication::windowIcon());
@@ -72,15 +72,14 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, QWidget* par
                        "translation shows in the translation window."));
     m_ui = MainWindowControls::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
-    // The grid reads its own layout as it is loaded, before the creation handler.
-    m_ui.cuvGrid->LoadLayout(IniFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini"))));
+    // The grid reads its own layout first, as it is built.
+    m_ui.wordGrid->LoadLayout(IniFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini"))));
     ConnectHandlers();
     qApp->installEventFilter(this);
-    FormCreate();
+    LoadSettingsAndDictionary();
 }
 
-void MainWindow::FormCreate() {
-    // The auxiliary window frmTradu has no behaviour and no equivalent here.
+void MainWindow::LoadSettingsAndDictionary() {
     m_pane = std::make_unique<TranslationPane>(m_settingsPath);
     m_pane->ShowWithoutActivating();
     m_selectionMode = 1;
@@ -127,7 +126,7 @@ MainWindow::~MainWindow() {
         ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("Width"), width());
         ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("Height"), height());
         ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("gridHeight"),
-                         m_ui.cuvGrid->height());
+                         m_ui.wordGrid->height());
         ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("X"), x());
         ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("Y"), y());
         ini.WriteString(QStringLiteral("Lang"), QStringLiteral("limba"), m_languages.limba);
@@ -137,7 +136,7 @@ MainWindow::~MainWindow() {
         VeltaApplication::ShowMessage(QStringLiteral("Unable to save changes in .ini file!"));
     }
     IniFile gridFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini")));
-    m_ui.cuvGrid->SaveLayout(gridFile);
+    m_ui.wordGrid->SaveLayout(gridFile);
     // The grid goes before the list it shows.
     delete takeCentralWidget();
 }
@@ -150,55 +149,59 @@ auto MainWindow::Guarded(Handler handler) {
 }
 
 void MainWindow::ConnectHandlers() {
-    m_ui.edit->keyDown = [this](QKeyEvent* event) {
-        VeltaApplication::RunHandler([this, event] { editKeyDown(event); });
+    m_ui.inputBox->keyDown = [this](QKeyEvent* event) {
+        VeltaApplication::RunHandler([this, event] { OnInputKeyDown(event); });
     };
-    m_ui.edit->typedCharacter = [this](const QString& typed) { return editKeyPress(typed); };
-    m_ui.edit->keyUp = [this](QKeyEvent* event) {
-        VeltaApplication::RunHandler([this, event] { editKeyUp(event); });
+    m_ui.inputBox->typedCharacter = [this](const QString& typed) {
+        return RemapTypedCharacter(typed);
     };
-    connect(&m_timer2, &QTimer::timeout, this, Guarded(&MainWindow::Timer2Timer));
-    connect(&m_timer3, &QTimer::timeout, this, Guarded(&MainWindow::Timer3Timer));
+    m_ui.inputBox->keyUp = [this](QKeyEvent* event) {
+        VeltaApplication::RunHandler([this, event] { OnInputKeyUp(event); });
+    };
+    connect(&m_positionTimer, &QTimer::timeout, this, Guarded(&MainWindow::PositionOnTypedPrefix));
+    connect(&m_resolveTimer, &QTimer::timeout, this, Guarded(&MainWindow::ResolveTypedWord));
     for (QToolButton* button : m_ui.letterButtons) {
         const int tag = button->property("Tag").toInt();
         connect(button, &QToolButton::clicked, this,
-                Guarded([tag](MainWindow* form) { form->AdvToolButton3Click(tag); }));
+                Guarded([tag](MainWindow* form) { form->InsertLetter(tag); }));
     }
-    connect(m_ui.cuvGrid, &WordGrid::RowPicked, this,
+    connect(m_ui.wordGrid, &WordGrid::RowPicked, this,
             [this](int row) { m_list.SetCurrentRow(row); });
-    connect(m_ui.cuvGrid, &QAbstractItemView::clicked, this, Guarded(&MainWindow::cuvGridClick));
-    connect(m_ui.cuvGrid, &QAbstractItemView::doubleClicked, this,
-            Guarded(&MainWindow::Translate));  // cuvGridDblClick
-    connect(m_ui.Copy1, &QToolButton::clicked, this, Guarded(&MainWindow::Copy1Click));
-    connect(m_ui.Paste1, &QToolButton::clicked, this, Guarded(&MainWindow::Paste1Click));
-    connect(m_ui.TranslateBtn, &QToolButton::clicked, this, Guarded(&MainWindow::Translate));
-    connect(m_ui.DirectionBtn, &QToolButton::clicked, this,
-            Guarded(&MainWindow::DirectionBtnClick));
-    connect(m_ui.AboveBut, &QToolButton::clicked, this, Guarded(&MainWindow::AboveButClick));
-    connect(m_ui.CheckBox2, &QCheckBox::toggled, this, Guarded(&MainWindow::CheckBox2Click));
-    connect(m_ui.SelButton, &QToolButton::clicked, this, Guarded(&MainWindow::SelButtonClick));
+    connect(m_ui.wordGrid, &QAbstractItemView::clicked, this,
+            Guarded(&MainWindow::TakeClickedHeadword));
+    connect(m_ui.wordGrid, &QAbstractItemView::doubleClicked, this,
+            Guarded(&MainWindow::Translate));
+    connect(m_ui.copyButton, &QToolButton::clicked, this, Guarded(&MainWindow::CopyFromBox));
+    connect(m_ui.pasteButton, &QToolButton::clicked, this, Guarded(&MainWindow::PasteIntoBox));
+    connect(m_ui.translateButton, &QToolButton::clicked, this, Guarded(&MainWindow::Translate));
+    connect(m_ui.directionButton, &QToolButton::clicked, this,
+            Guarded(&MainWindow::SwitchDirection));
+    connect(m_ui.aboveAllButton, &QToolButton::clicked, this, Guarded(&MainWindow::ToggleAboveAll));
+    connect(m_ui.phraseSearchBox, &QCheckBox::toggled, this,
+            Guarded(&MainWindow::SwitchPhraseSearch));
+    connect(m_ui.searchButton, &QToolButton::clicked, this, Guarded(&MainWindow::SearchPhrases));
 
-    connect(m_menu.Direction1, &QAction::triggered, this, Guarded(&MainWindow::DirectionBtnClick));
-    connect(m_menu.Minimize2, &QAction::triggered, this, Guarded(&MainWindow::minExecute));
-    connect(m_menu.N3, &QAction::triggered, this, &MainWindow::close);  // N3Click
-    connect(m_menu.MenuItem2, &QAction::triggered, this, Guarded(&MainWindow::Copy1Click));
-    connect(m_menu.MenuItem3, &QAction::triggered, this, Guarded(&MainWindow::Paste1Click));
-    connect(m_menu.MenuItem6, &QAction::triggered, this,
-            Guarded(&MainWindow::Translate));  // MenuItem6Click
-    connect(m_menu.Selectare1, &QAction::triggered, this, Guarded(&MainWindow::Selectare1Click));
-    connect(m_menu.N6, &QAction::triggered, this, Guarded([](MainWindow* form) {
+    connect(m_menu.direction, &QAction::triggered, this, Guarded(&MainWindow::SwitchDirection));
+    connect(m_menu.minimize, &QAction::triggered, this, Guarded(&MainWindow::MinimizeToTaskbar));
+    connect(m_menu.exit, &QAction::triggered, this, &MainWindow::close);
+    connect(m_menu.copy, &QAction::triggered, this, Guarded(&MainWindow::CopyFromBox));
+    connect(m_menu.paste, &QAction::triggered, this, Guarded(&MainWindow::PasteIntoBox));
+    connect(m_menu.translate, &QAction::triggered, this, Guarded(&MainWindow::Translate));
+    connect(m_menu.phraseSearch, &QAction::triggered, this,
+            Guarded(&MainWindow::TogglePhraseSearchBox));
+    connect(m_menu.aboveAll, &QAction::triggered, this, Guarded([](MainWindow* form) {
                 // The check mark is the handler's to flip, as for the tool button.
-                form->m_menu.N6->setChecked(!form->m_menu.N6->isChecked());
-                form->AboveButClick();
+                form->m_menu.aboveAll->setChecked(!form->m_menu.aboveAll->isChecked());
+                form->ToggleAboveAll();
             }));
-    connect(m_menu.Options1, &QAction::triggered, this, Guarded(&MainWindow::Options1Click));
-    connect(m_menu.MenuItem8, &QAction::triggered, this, Guarded(&MainWindow::MenuItem8Click));
-    connect(m_menu.MenuItem13, &QAction::triggered, this, [] { InfoWindow::ShowInfo(); });
-    connect(m_menu.ExitA, &QAction::triggered, this, &MainWindow::close);  // ExitAExecute
-    connect(m_menu.min, &QAction::triggered, this, Guarded(&MainWindow::minExecute));
+    connect(m_menu.options, &QAction::triggered, this, Guarded(&MainWindow::ShowSettingsWindow));
+    connect(m_menu.help, &QAction::triggered, this, Guarded(&MainWindow::ShowHelp));
+    connect(m_menu.info, &QAction::triggered, this, [] { InfoWindow::ShowInfo(); });
+    connect(m_menu.exitKey, &QAction::triggered, this, &MainWindow::close);
+    connect(m_menu.minimizeKey, &QAction::triggered, this, Guarded(&MainWindow::MinimizeToTaskbar));
 }
 
-QLineEdit* MainWindow::Edit() { return m_ui.edit; }
+QLineEdit* MainWindow::Edit() { return m_ui.inputBox; }
 
 Database& MainWindow::Db() {
     if (!m_db) throw DatabaseError("The dictionary is not open.");
@@ -210,7 +213,7 @@ void MainWindow::RebuildWordList(const WordListQuery::Text& query) {
     FollowList();
 }
 
-void MainWindow::FollowList() { m_ui.cuvGrid->FollowRow(m_list.CurrentRow()); }
+void MainWindow::FollowList() { m_ui.wordGrid->FollowRow(m_list.CurrentRow()); }
 
 void MainWindow::Translate() {
     Db();
@@ -220,7 +223,7 @@ void MainWindow::Translate() {
     m_pane->ShowWithoutActivating();
 }
 
-void MainWindow::DirectionBtnClick() {
+void MainWindow::SwitchDirection() {
     if (m_languages.limba == kOne) {
         m_languages.limba = kTwo;
         m_languages.tranlang = kOne;
@@ -236,7 +239,7 @@ void MainWindow::DirectionBtnClick() {
     const bool variant = !m_languages.dia.isEmpty() && m_languages.limba == kOne;
     RebuildWordList(WordListQuery::Build(m_languages.limba, m_languages.dia, variant,
                                          WordListQuery::Order::Ascending));
-    m_timer3.Arm();
+    m_resolveTimer.Arm();
     QCoreApplication::processEvents();
 }
 
@@ -259,46 +262,48 @@ void MainWindow::showEvent(QShowEvent* event) {
             // Without such a band there is nothing to leave.
         }
     }
-    m_ui.edit->setFocus();
-    m_ui.SelButton->setVisible(m_selectionMode == 2);
+    m_ui.inputBox->setFocus();
+    m_ui.searchButton->setVisible(m_selectionMode == 2);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     m_pane->close();
-    if (m_icon) m_icon->Ic(NotificationIcon::Delete);
+    if (m_icon) m_icon->Apply(NotificationIcon::Delete);
     QCoreApplication::quit();
     event->accept();
 }
 
 // The phrase search.
 
-void MainWindow::CheckBox2Click() {
+void MainWindow::SwitchPhraseSearch() {
     if (m_selectionMode == 1) {
         m_selectionMode = 2;
-        m_menu.Selectare1->setText(QStringLiteral("Selection"));
-        m_ui.SelButton->show();
+        m_menu.phraseSearch->setText(QStringLiteral("Selection"));
+        m_ui.searchButton->show();
         return;
     }
     m_selectionMode = 1;
-    m_menu.Selectare1->setText(QStringLiteral("No Selection"));
-    m_ui.SelButton->hide();
+    m_menu.phraseSearch->setText(QStringLiteral("No Selection"));
+    m_ui.searchButton->hide();
     RebuildWordList(
         WordListQuery::Build(m_languages.limba, QString(), false, WordListQuery::Order::Plain));
-    m_timer2.Arm();
+    m_positionTimer.Arm();
 }
 
-void MainWindow::Selectare1Click() { m_ui.CheckBox2->setChecked(!m_ui.CheckBox2->isChecked()); }
+void MainWindow::TogglePhraseSearchBox() {
+    m_ui.phraseSearchBox->setChecked(!m_ui.phraseSearchBox->isChecked());
+}
 
-void MainWindow::SelButtonClick() {
+void MainWindow::SearchPhrases() {
     if (m_selectionMode != 2) {
         Translate();
         return;
     }
     {
         const BusyCursor busy(*this);
-        RebuildWordList(WordListQuery::PhraseSearch(m_languages.limba, m_ui.edit->text()));
+        RebuildWordList(WordListQuery::PhraseSearch(m_languages.limba, m_ui.inputBox->text()));
     }
-    m_timer2.Arm();
+    m_positionTimer.Arm();
     if (m_list.Eof()) {
         VeltaApplication::ShowMessage(
             QStringLiteral("Nu exista asa cuvint in baza de date/ Sorry, no such a word in our "
@@ -311,18 +316,18 @@ void MainWindow::SelButtonClick() {
 
 void MainWindow::CurrentHeadwordIntoBox() {
     FollowList();
-    m_ui.edit->setText(m_list.CurrentHeadword());
-    m_ui.edit->selectAll();
+    m_ui.inputBox->setText(m_list.CurrentHeadword());
+    m_ui.inputBox->selectAll();
 }
 
-void MainWindow::editKeyDown(QKeyEvent* event) {
-    m_ui.edit->setFocus();
+void MainWindow::OnInputKeyDown(QKeyEvent* event) {
+    m_ui.inputBox->setFocus();
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // Plain Enter is the menu's; this is Enter with Shift, Ctrl or Alt.
             Translate();
-            m_ui.edit->selectAll();
+            m_ui.inputBox->selectAll();
             break;
         case Qt::Key_Space:
             break;
@@ -344,66 +349,66 @@ void MainWindow::editKeyDown(QKeyEvent* event) {
             CurrentHeadwordIntoBox();
             break;
         default:
-            m_timer2.Arm();
+            m_positionTimer.Arm();
             break;
     }
 }
 
-QString MainWindow::editKeyPress(const QString& typed) {
+QString MainWindow::RemapTypedCharacter(const QString& typed) {
     if (!KeyboardRemap::MayRemap(typed)) return typed;
     return KeyboardRemap::Remap(typed, m_keyboard->ActiveLayoutName(), m_languages.limba);
 }
 
-void MainWindow::editKeyUp(QKeyEvent* event) {
+void MainWindow::OnInputKeyUp(QKeyEvent* event) {
     if (event->key() == Qt::Key_V && event->modifiers().testFlag(Qt::ControlModifier)) {
-        m_ui.edit->setText(TrimBlanks(m_ui.edit->text()));
-        m_timer3.Arm();
+        m_ui.inputBox->setText(TrimBlanks(m_ui.inputBox->text()));
+        m_resolveTimer.Arm();
     }
 }
 
-void MainWindow::Timer2Timer() {
-    m_timer2.stop();
-    m_list.PositionOnPrefix(TrimBlanks(m_ui.edit->text()));
+void MainWindow::PositionOnTypedPrefix() {
+    m_positionTimer.stop();
+    m_list.PositionOnPrefix(TrimBlanks(m_ui.inputBox->text()));
     FollowList();
 }
 
-void MainWindow::Timer3Timer() {
-    m_timer3.stop();
+void MainWindow::ResolveTypedWord() {
+    m_resolveTimer.stop();
     Db();
     const QString word =
-        ResolveWordForm(*m_rules, m_list, m_ui.edit->text(), m_languages.limba, [this] {
+        ResolveWordForm(*m_rules, m_list, m_ui.inputBox->text(), m_languages.limba, [this] {
             FollowList();
             Translate();
         });
-    m_ui.edit->setText(word);
-    m_ui.edit->setFocus();
-    m_ui.edit->selectAll();
+    m_ui.inputBox->setText(word);
+    m_ui.inputBox->setFocus();
+    m_ui.inputBox->selectAll();
 }
 
-void MainWindow::AdvToolButton3Click(int tag) {
-    InputBox& box = *m_ui.edit;
+void MainWindow::InsertLetter(int tag) {
+    InputBox& box = *m_ui.inputBox;
     QString text = box.selectedText().size() > 1 ? QString() : box.text();
     const int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
     text.insert(std::min<qsizetype>(start, text.size()), MainWindowControls::LetterOfTag(tag));
     box.setText(text);
     box.setCursorPosition(std::min<int>(start + 1, static_cast<int>(box.text().size())));
-    m_timer2.Restart();
+    m_positionTimer.Restart();
 }
 
-void MainWindow::cuvGridClick() {
-    m_ui.edit->setText(m_list.CurrentHeadword());
-    m_ui.edit->selectAll();
-    m_ui.edit->setFocus();
+void MainWindow::TakeClickedHeadword() {
+    m_ui.inputBox->setText(m_list.CurrentHeadword());
+    m_ui.inputBox->selectAll();
+    m_ui.inputBox->setFocus();
 }
 
-void MainWindow::Copy1Click() {
-    if (m_ui.edit->hasFocus()) m_ui.edit->copy();
+void MainWindow::CopyFromBox() {
+    if (m_ui.inputBox->hasFocus()) m_ui.inputBox->copy();
 }
 
-void MainWindow::Paste1Click() {
-    m_ui.edit->paste();
-    m_ui.edit->setText(TrimBlanks(m_ui.edit->text()));
-    m_timer3.Arm();
+void MainWindow::PasteIntoBox() {
+    m_ui.inputBox->paste();
+    m_ui.inputBox->setText(TrimBlanks(m_ui.inputBox->text()));
+    m_resolveTimer.Arm();
 }
 
 // The window.
@@ -411,8 +416,8 @@ void MainWindow::Paste1Click() {
 bool MainWindow::IsMenuShortcut(const QKeyEvent& key) const {
     const QKeySequence pressed(
         QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
-    for (const QAction* action : {m_menu.Minimize2, m_menu.N3, m_menu.MenuItem2, m_menu.MenuItem3,
-                                  m_menu.MenuItem6, m_menu.MenuItem8}) {
+    for (const QAction* action :
+         {m_menu.minimize, m_menu.exit, m_menu.copy, m_menu.paste, m_menu.translate, m_menu.help}) {
         if (action->isEnabled() && action->shortcuts().contains(pressed)) return true;
     }
     return false;
@@ -439,7 +444,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        m_ui.edit->setFocus();  // FormActivate
+        m_ui.inputBox->setFocus();
         return;
     }
     if (event->type() != QEvent::WindowStateChange) return;
@@ -470,16 +475,18 @@ NotificationIcon& MainWindow::Icon() {
     if (!m_icon) {
         m_icon = std::make_unique<NotificationIcon>(windowIcon());
         connect(m_icon.get(), &NotificationIcon::Clicked, this, &MainWindow::TrayClicked);
-        connect(m_icon.get(), &NotificationIcon::RestoreChosen, this, &MainWindow::restoreClick);
-        connect(m_icon.get(), &NotificationIcon::MinimizeChosen, this, &MainWindow::Minimize1Click);
-        connect(m_icon.get(), &NotificationIcon::ExitChosen, this, &MainWindow::exit1Click);
+        connect(m_icon.get(), &NotificationIcon::RestoreChosen, this,
+                &MainWindow::RestoreFromIconMenu);
+        connect(m_icon.get(), &NotificationIcon::MinimizeChosen, this,
+                &MainWindow::HideToNotificationArea);
+        connect(m_icon.get(), &NotificationIcon::ExitChosen, this, &MainWindow::ExitFromIconMenu);
     }
     return *m_icon;
 }
 
 void MainWindow::MinimizeToNotificationArea() {
     if (!(windowState() & Qt::WindowMinimized)) return;
-    Icon().Ic(NotificationIcon::Add);
+    Icon().Apply(NotificationIcon::Add);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     hide();
     m_pane->hide();
@@ -487,14 +494,14 @@ void MainWindow::MinimizeToNotificationArea() {
 
 void MainWindow::RestoreFromMaximizeRequest() {
     setWindowState(windowState() & ~Qt::WindowMaximized);
-    if (m_icon) m_icon->Ic(NotificationIcon::Modify);
+    if (m_icon) m_icon->Apply(NotificationIcon::Modify);
     showNormal();
     m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
     m_pane->ShowWithoutActivating();
-    m_ui.edit->setFocus();
+    m_ui.inputBox->setFocus();
 }
 
-void MainWindow::minExecute() {
+void MainWindow::MinimizeToTaskbar() {
     m_minimizedToTaskbar = true;
     m_paneMinimizedWithWindow = m_pane->isVisible();
     if (m_paneMinimizedWithWindow) m_pane->showMinimized();
@@ -506,29 +513,29 @@ void MainWindow::BringToFront() {
     show();
     raise();
     activateWindow();
-    m_ui.edit->setFocus();
+    m_ui.inputBox->setFocus();
 }
 
 void MainWindow::TrayClicked() {
-    Icon().Ic(NotificationIcon::Modify);
+    Icon().Apply(NotificationIcon::Modify);
     m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
     m_pane->ShowWithoutActivating();
     m_pane->raise();
     BringToFront();
 }
 
-void MainWindow::restoreClick() {
-    Icon().Ic(NotificationIcon::Modify);
+void MainWindow::RestoreFromIconMenu() {
+    Icon().Apply(NotificationIcon::Modify);
     BringToFront();
 }
 
-void MainWindow::Minimize1Click() {
-    Icon().Ic(NotificationIcon::Add);
+void MainWindow::HideToNotificationArea() {
+    Icon().Apply(NotificationIcon::Add);
     hide();
 }
 
-void MainWindow::exit1Click() {
-    Icon().Ic(NotificationIcon::Delete);
+void MainWindow::ExitFromIconMenu() {
+    Icon().Apply(NotificationIcon::Delete);
     // The pane is not closed, so its geometry of the last close stays in the file. Both
     // windows hide first: the end closes the windows still on screen, and this one's close
     // would close the pane.
@@ -537,9 +544,9 @@ void MainWindow::exit1Click() {
     QCoreApplication::quit();
 }
 
-void MainWindow::AboveButClick() {
-    const bool on = !m_menu.N6->isChecked();
-    m_menu.N6->setChecked(on);
+void MainWindow::ToggleAboveAll() {
+    const bool on = !m_menu.aboveAll->isChecked();
+    m_menu.aboveAll->setChecked(on);
     const QString name =
         on ? QStringLiteral("img/above_down.bmp") : QStringLiteral("img/above_up.bmp");
     const QString path = QDir(m_workingFolder).filePath(name);
@@ -547,19 +554,20 @@ void MainWindow::AboveButClick() {
     if (picture.isNull()) {
         throw std::runtime_error("Cannot open file \"" + path.toStdString() + '"');
     }
-    m_ui.AboveBut->setIcon(QIcon(picture));
-    m_menu.N6->setIcon(MenuPictures::Picture(on ? MenuPictures::AboveOn : MenuPictures::AboveOff));
+    m_ui.aboveAllButton->setIcon(QIcon(picture));
+    m_menu.aboveAll->setIcon(
+        MenuPictures::Picture(on ? MenuPictures::AboveOn : MenuPictures::AboveOff));
     m_stacking->SetAbove(*this, on);
     m_pane->SetStayOnTop(on);
 }
 
-void MainWindow::MenuItem8Click() {
+void MainWindow::ShowHelp() {
     const QString help = QDir(m_workingFolder).filePath(QStringLiteral("help.htm"));
     // A help file that is missing or cannot be opened is not reported.
     if (QFileInfo(help).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
 }
 
-void MainWindow::Options1Click() {
+void MainWindow::ShowSettingsWindow() {
     if (m_settingsWindow == nullptr) return;
     m_settingsWindow->show();
     m_settingsWindow->raise();

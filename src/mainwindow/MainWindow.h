@@ -32,7 +32,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     // "help.htm" and "img/") can be given, for tests; the program uses the defaults.
     explicit MainWindow(QString settingsPath = SettingsFilePath(),
                         QString workingFolder = QDir::currentPath(), QWidget* parent = nullptr);
-    ~MainWindow() override;  // FormDestroy
+    ~MainWindow() override;
 
     // The Settings window that "Options" shows; made after this window.
     void SetSettingsWindow(QWidget* window) { m_settingsWindow = window; }
@@ -40,12 +40,12 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     // MainWindowAccess
     QLineEdit* Edit() override;
     void BringToFront() override;
-    void ArmTimer3() override { m_timer3.Arm(); }
+    void ArmWordResolution() override { m_resolveTimer.Arm(); }
     void ApplySpellingVariant(const QString& dia) override;
 
     // Shows the translation of the word list's current entry in the pane.
     void Translate();
-    void DirectionBtnClick();
+    void SwitchDirection();
 
     TranslationPane& Pane() { return *m_pane; }
     const MainWindowControls& Ui() const { return m_ui; }
@@ -54,18 +54,20 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     const Languages& Language() const { return m_languages; }
     const QString& VerbPrefix() const { return m_verbPrefix; }
     int SelectionMode() const { return m_selectionMode; }
-    bool Timer2Pending() const { return m_timer2.IsPending(); }
-    bool Timer3Pending() const { return m_timer3.IsPending(); }
+    bool PositionPending() const { return m_positionTimer.IsPending(); }
+    bool ResolutionPending() const { return m_resolveTimer.IsPending(); }
     NotificationIcon* TrayIcon() const { return m_icon.get(); }
 
   protected:
-    void showEvent(QShowEvent* event) override;    // FormShow
-    void closeEvent(QCloseEvent* event) override;  // FormClose
-    void changeEvent(QEvent* event) override;      // FormActivate and the minimize requests
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Activation puts the focus into the box; also the minimize and maximize requests.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void FormCreate();
+    // Reads the window's settings, opens the dictionary and shows the first translation.
+    void LoadSettingsAndDictionary();
     void ConnectHandlers();
     // A slot that runs a handler with its errors shown in the error box.
     template <typename Handler>
@@ -76,32 +78,32 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void CurrentHeadwordIntoBox();
 
     // The input box and the list.
-    void editKeyDown(QKeyEvent* event);
-    QString editKeyPress(const QString& typed);
-    void editKeyUp(QKeyEvent* event);
-    void Timer2Timer();
-    void Timer3Timer();
-    void AdvToolButton3Click(int tag);
-    void cuvGridClick();
-    void Copy1Click();
-    void Paste1Click();
+    void OnInputKeyDown(QKeyEvent* event);
+    QString RemapTypedCharacter(const QString& typed);
+    void OnInputKeyUp(QKeyEvent* event);
+    void PositionOnTypedPrefix();
+    void ResolveTypedWord();
+    void InsertLetter(int tag);
+    void TakeClickedHeadword();
+    void CopyFromBox();
+    void PasteIntoBox();
 
     // The phrase search.
-    void CheckBox2Click();
-    void Selectare1Click();
-    void SelButtonClick();
+    void SwitchPhraseSearch();
+    void TogglePhraseSearchBox();
+    void SearchPhrases();
 
     // The window.
-    void minExecute();
+    void MinimizeToTaskbar();
     void MinimizeToNotificationArea();
     void RestoreFromMaximizeRequest();
     void TrayClicked();
-    void restoreClick();
-    void Minimize1Click();
-    void exit1Click();
-    void AboveButClick();
-    void MenuItem8Click();
-    void Options1Click();
+    void RestoreFromIconMenu();
+    void HideToNotificationArea();
+    void ExitFromIconMenu();
+    void ToggleAboveAll();
+    void ShowHelp();
+    void ShowSettingsWindow();
     NotificationIcon& Icon();
     bool IsMenuShortcut(const QKeyEvent& key) const;
 
@@ -111,17 +113,17 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     std::unique_ptr<KeyboardLayout> m_keyboard;
 
     // The list and its model come before the controls that show them.
-    WordList m_list;  // qWords
+    WordList m_list;
     WordListModel* m_model;
     MainWindowControls m_ui;
     MainMenu m_menu;
-    OneShotTimer m_timer2;
-    OneShotTimer m_timer3;
-    std::unique_ptr<TranslationPane> m_pane;  // frmTradu2
+    OneShotTimer m_positionTimer;
+    OneShotTimer m_resolveTimer;
+    std::unique_ptr<TranslationPane> m_pane;
     std::unique_ptr<NotificationIcon> m_icon;
     QWidget* m_settingsWindow = nullptr;
 
-    std::unique_ptr<Database> m_db;  // DAODatabase1
+    std::unique_ptr<Database> m_db;
     std::unique_ptr<SuffixRules> m_rules;
     std::unique_ptr<TranslationDocument> m_document;
 

@@ -55,7 +55,7 @@ QToolButton* LetterButton(const char* name, int tag) {
 }  // namespace
 
 void MainWindowControls::DescribeSourceLanguage(bool romanian) const {
-    edit->setAccessibleDescription(
+    inputBox->setAccessibleDescription(
         QStringLiteral("Type %1 word; the list follows as you type. Enter shows the translation.")
             .arg(romanian ? QStringLiteral("a Romanian") : QStringLiteral("an English")));
 }
@@ -80,53 +80,55 @@ QChar MainWindowControls::LetterOfTag(int tag) {
 MainWindowControls MainWindowControls::Build(QMainWindow& window, WordListModel* model) {
     MainWindowControls ui{};
 
-    ui.ToolBar1 = new QToolBar(&window);
-    ui.ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ui.ToolBar1->setMovable(false);
-    ui.ToolBar1->setFloatable(false);
-    ui.ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
-    ui.ToolBar1->toggleViewAction()->setEnabled(false);
-    Describe(ui.ToolBar1, QStringLiteral("Tool bar"),
+    ui.toolBar = new QToolBar(&window);
+    ui.toolBar->setObjectName(QStringLiteral("toolBar"));
+    ui.toolBar->setMovable(false);
+    ui.toolBar->setFloatable(false);
+    ui.toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    ui.toolBar->toggleViewAction()->setEnabled(false);
+    Describe(ui.toolBar, QStringLiteral("Tool bar"),
              QStringLiteral("Copy, Paste, Translate, Direction and Above all, as in the menus."));
     const QSize tool(25, 25);
-    ui.Copy1 = ToolButton("Copy1", MenuPictures::Copy, QStringLiteral("Copy"), tool,
-                          QStringLiteral("Copies the selected text of the input box. Ctrl+C."));
-    ui.Paste1 = ToolButton(
-        "Paste1", MenuPictures::Paste, QStringLiteral("Paste"), tool,
+    ui.copyButton =
+        ToolButton("copyButton", MenuPictures::Copy, QStringLiteral("Copy"), tool,
+                   QStringLiteral("Copies the selected text of the input box. Ctrl+C."));
+    ui.pasteButton = ToolButton(
+        "pasteButton", MenuPictures::Paste, QStringLiteral("Paste"), tool,
         QStringLiteral("Pastes the clipboard's text into the input box and looks it up. Ctrl+V."));
-    ui.TranslateBtn = ToolButton(
-        "TranslateBtn", MenuPictures::Translate, QStringLiteral("Translate"), tool,
+    ui.translateButton = ToolButton(
+        "translateButton", MenuPictures::Translate, QStringLiteral("Translate"), tool,
         QStringLiteral("Shows the translation of the highlighted word in the translation window. "
                        "Enter."));
-    ui.DirectionBtn =
-        ToolButton("DirectionBtn", MenuPictures::Direction, QStringLiteral("Direction"), tool,
+    ui.directionButton =
+        ToolButton("directionButton", MenuPictures::Direction, QStringLiteral("Direction"), tool,
                    QStringLiteral("Switches between Romanian to English and English to Romanian."));
-    ui.AboveBut = ToolButton(
-        "AboveBut", MenuPictures::AboveOff, QStringLiteral("Above All"), QSize(26, 25),
+    ui.aboveAllButton = ToolButton(
+        "aboveAllButton", MenuPictures::AboveOff, QStringLiteral("Above All"), QSize(26, 25),
         QStringLiteral("Keeps this window and the translation window above all other windows."));
-    ui.AboveBut->setCheckable(true);
-    for (QToolButton* button : {ui.Copy1, ui.Paste1, ui.TranslateBtn, ui.DirectionBtn}) {
-        ui.ToolBar1->addWidget(button);
+    ui.aboveAllButton->setCheckable(true);
+    for (QToolButton* button :
+         {ui.copyButton, ui.pasteButton, ui.translateButton, ui.directionButton}) {
+        ui.toolBar->addWidget(button);
     }
     auto* spring = new QWidget;
     spring->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    ui.ToolBar1->addWidget(spring);
-    ui.ToolBar1->addWidget(ui.AboveBut);
-    window.addToolBar(Qt::TopToolBarArea, ui.ToolBar1);
+    ui.toolBar->addWidget(spring);
+    ui.toolBar->addWidget(ui.aboveAllButton);
+    window.addToolBar(Qt::TopToolBarArea, ui.toolBar);
 
     auto* central = new QWidget;
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    ui.cuvGrid = new WordGrid(model);
-    Describe(ui.cuvGrid, QStringLiteral("Word list"),
+    ui.wordGrid = new WordGrid(model);
+    Describe(ui.wordGrid, QStringLiteral("Word list"),
              QStringLiteral("The dictionary's words in alphabetical order; it follows the word you "
                             "type. Enter or a double-click shows the highlighted word's "
                             "translation."));
-    column->addWidget(ui.cuvGrid, 1);
+    column->addWidget(ui.wordGrid, 1);
 
     auto* strip = new QWidget;
-    strip->setObjectName(QStringLiteral("Panel1"));
+    strip->setObjectName(QStringLiteral("inputStrip"));
     strip->setFixedHeight(52);
     auto* lines = new QVBoxLayout(strip);
     lines->setContentsMargins(0, 2, 0, 0);
@@ -134,37 +136,37 @@ MainWindowControls MainWindowControls::Build(QMainWindow& window, WordListModel*
     auto* first = new QHBoxLayout;
     first->setContentsMargins(0, 0, 0, 0);
     first->setSpacing(0);
-    const char* names[] = {"AdvToolButton2", "AdvToolButton3", "AdvToolButton4", "AdvToolButton5",
-                           "AdvToolButton6"};
+    const char* names[] = {"letterButtonABreve", "letterButtonICircumflex", "letterButtonTCedilla",
+                           "letterButtonSCedilla", "letterButtonACircumflex"};
     const int tags[] = {1, 2, 5, 4, 3};
     for (std::size_t i = 0; i < ui.letterButtons.size(); ++i) {
         ui.letterButtons[i] = LetterButton(names[i], tags[i]);
         first->addWidget(ui.letterButtons[i]);
     }
     first->addStretch(1);
-    ui.CheckBox2 = new QCheckBox(QStringLiteral("Selection"));
-    ui.CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    ui.phraseSearchBox = new QCheckBox(QStringLiteral("Selection"));
+    ui.phraseSearchBox->setObjectName(QStringLiteral("phraseSearchBox"));
     QFont checkFont(QStringLiteral("Arial"));
     checkFont.setPixelSize(12);
     checkFont.setBold(true);
-    ui.CheckBox2->setFont(checkFont);
-    Describe(ui.CheckBox2, QStringLiteral("Selection"),
+    ui.phraseSearchBox->setFont(checkFont);
+    Describe(ui.phraseSearchBox, QStringLiteral("Selection"),
              QStringLiteral("Phrase search. When checked, the search button after it lists the "
                             "entries made of the typed word, or that begin or end with it."));
-    first->addWidget(ui.CheckBox2);
+    first->addWidget(ui.phraseSearchBox);
     first->addSpacing(6);
-    ui.SelButton = ToolButton(
-        "SelButton", MenuPictures::Search, QStringLiteral("Search"), QSize(29, 24),
+    ui.searchButton = ToolButton(
+        "searchButton", MenuPictures::Search, QStringLiteral("Search"), QSize(29, 24),
         QStringLiteral("Lists the entries made of the typed word, or that begin or end with it."));
     // No menu command runs the search: Tab must reach the button.
-    ui.SelButton->setFocusPolicy(Qt::TabFocus);
-    first->addWidget(ui.SelButton);
+    ui.searchButton->setFocusPolicy(Qt::TabFocus);
+    first->addWidget(ui.searchButton);
     lines->addLayout(first);
-    ui.edit = new InputBox;
-    ui.edit->setFixedHeight(24);
-    ui.edit->setAccessibleName(QStringLiteral("Word to look up"));
+    ui.inputBox = new InputBox;
+    ui.inputBox->setFixedHeight(24);
+    ui.inputBox->setAccessibleName(QStringLiteral("Word to look up"));
     ui.DescribeSourceLanguage(true);
-    lines->addWidget(ui.edit);
+    lines->addWidget(ui.inputBox);
     column->addWidget(strip);
 
     window.setCentralWidget(central);

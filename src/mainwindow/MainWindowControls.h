@@ -14,18 +14,18 @@ class WordListModel;
 // The controls of the main window below its menu bar: the tool bar, the word
 // list, and the strip with the letter buttons, the phrase search and the box.
 struct MainWindowControls {
-    QToolBar* ToolBar1;
-    QToolButton* Copy1;
-    QToolButton* Paste1;
-    QToolButton* TranslateBtn;
-    QToolButton* DirectionBtn;
-    QToolButton* AboveBut;
-    WordGrid* cuvGrid;
-    // AdvToolButton2 to AdvToolButton6, left to right; each holds its Tag.
+    QToolBar* toolBar;
+    QToolButton* copyButton;
+    QToolButton* pasteButton;
+    QToolButton* translateButton;
+    QToolButton* directionButton;
+    QToolButton* aboveAllButton;
+    WordGrid* wordGrid;
+    // The letter buttons, left to right; each holds its Tag.
     std::array<QToolButton*, 5> letterButtons;
-    QCheckBox* CheckBox2;
-    QToolButton* SelButton;
-    InputBox* edit;
+    QCheckBox* phraseSearchBox;
+    QToolButton* searchButton;
+    InputBox* inputBox;
 
     static MainWindowControls Build(QMainWindow& window, WordListModel* model);
     // What a screen reader says the box is for names the language to type.

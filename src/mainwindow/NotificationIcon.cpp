@@ -4,13 +4,13 @@
 
 NotificationIcon::NotificationIcon(QIcon icon, QObject* parent)
     : QObject(parent), m_icon(std::move(icon)), m_menu(std::make_unique<QMenu>()) {
-    m_menu->setObjectName(QStringLiteral("PopupMenu1"));
+    m_menu->setObjectName(QStringLiteral("notificationMenu"));
     QAction* restore = m_menu->addAction(QStringLiteral("Restore"));
-    restore->setObjectName(QStringLiteral("restore"));
+    restore->setObjectName(QStringLiteral("restoreAction"));
     QAction* minimize = m_menu->addAction(QStringLiteral("Minimize"));
-    minimize->setObjectName(QStringLiteral("Minimize1"));
+    minimize->setObjectName(QStringLiteral("hideAction"));
     QAction* exit = m_menu->addAction(QStringLiteral("Exit"));
-    exit->setObjectName(QStringLiteral("exit1"));
+    exit->setObjectName(QStringLiteral("exitIconAction"));
     // Queued: the command runs once the menu has closed.
     connect(restore, &QAction::triggered, this, &NotificationIcon::RestoreChosen,
             Qt::QueuedConnection);
@@ -25,7 +25,7 @@ bool NotificationIcon::IsAreaAvailable() { return QSystemTrayIcon::isSystemTrayA
 
 bool NotificationIcon::IsShown() const { return m_tray && m_tray->isVisible(); }
 
-void NotificationIcon::Ic(int code) {
+void NotificationIcon::Apply(int code) {
     switch (code) {
         case Add:
             if (!m_tray) {

@@ -19,7 +19,7 @@ TranslationPane::TranslationPane(QWidget* parent) : TranslationPane(SettingsFile
 TranslationPane::TranslationPane(const QString& settingsPath, QWidget* parent)
     : QWidget(parent, Qt::Window), m_settingsPath(settingsPath) {
     InitVeltaResources();
-    setObjectName(QStringLiteral("frmTradu2"));
+    setObjectName(QStringLiteral("translationPane"));
     setWindowTitle(QStringLiteral("VELTA (Traducere / Translation)"));
     // Every translation shows the pane; none of them may take the focus from the main window.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -30,31 +30,31 @@ TranslationPane::TranslationPane(const QString& settingsPath, QWidget* parent)
     framePalette.setColor(QPalette::Window, palette().color(QPalette::Disabled, QPalette::Text));
     setPalette(framePalette);
 
-    m_descript = new QTextEdit(this);
-    m_descript->setObjectName(QStringLiteral("descript"));
-    m_descript->setReadOnly(true);
-    m_descript->setAccessibleName(QStringLiteral("Translation"));
-    m_descript->setAccessibleDescription(
+    m_text = new QTextEdit(this);
+    m_text->setObjectName(QStringLiteral("translationText"));
+    m_text->setReadOnly(true);
+    m_text->setAccessibleName(QStringLiteral("Translation"));
+    m_text->setAccessibleDescription(
         QStringLiteral("The word's translations by dictionary and part of speech, then the "
                        "phrases that contain it. Read only."));
-    m_descript->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_descript->setFrameShape(QFrame::NoFrame);
-    m_descript->setLineWrapMode(QTextEdit::WidgetWidth);
-    m_descript->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_descript->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_descript->setContextMenuPolicy(Qt::NoContextMenu);
-    m_descript->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
-    m_descript->installEventFilter(this);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text->setFrameShape(QFrame::NoFrame);
+    m_text->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_text->setContextMenuPolicy(Qt::NoContextMenu);
+    m_text->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_text->installEventFilter(this);
     SetBackground(DefaultBackground());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_descript);
+    layout->addWidget(m_text);
 
-    FormCreate();
+    ReadGeometry();
 }
 
-void TranslationPane::FormCreate() {
+void TranslationPane::ReadGeometry() {
     const IniFile ini(m_settingsPath);
     resize(ini.ReadInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), kDefaultWidth),
            height());
@@ -65,9 +65,9 @@ void TranslationPane::FormCreate() {
 }
 
 void TranslationPane::LoadDocument(const QByteArray& rtf) {
-    RtfTextDocument::Load(*m_descript->document(), rtf, m_descript->logicalDpiX());
-    m_descript->moveCursor(QTextCursor::Start);
-    m_descript->verticalScrollBar()->setValue(0);
+    RtfTextDocument::Load(*m_text->document(), rtf, m_text->logicalDpiX());
+    m_text->moveCursor(QTextCursor::Start);
+    m_text->verticalScrollBar()->setValue(0);
 }
 
 void TranslationPane::ShowWithoutActivating() {
@@ -78,9 +78,9 @@ void TranslationPane::ShowWithoutActivating() {
 }
 
 void TranslationPane::SetBackground(const QColor& color) {
-    QPalette colours = m_descript->palette();
+    QPalette colours = m_text->palette();
     colours.setColor(QPalette::Base, color);
-    m_descript->setPalette(colours);
+    m_text->setPalette(colours);
 }
 
 void TranslationPane::SetStayOnTop(bool on) {
@@ -126,11 +126,11 @@ void TranslationPane::WriteGeometry() {
 }
 
 bool TranslationPane::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_descript && event->type() == QEvent::KeyRelease) descriptKeyUp();
+    if (watched == m_text && event->type() == QEvent::KeyRelease) OnTextKeyUp();
     return QWidget::eventFilter(watched, event);
 }
 
-void TranslationPane::descriptKeyUp() {
+void TranslationPane::OnTextKeyUp() {
     // The rich edit copies when the key goes down; emptying the clipboard when it comes up
     // keeps the translations from being taken out by keyboard.
     QGuiApplication::clipboard()->clear(QClipboard::Clipboard);

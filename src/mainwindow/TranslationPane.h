@@ -7,19 +7,19 @@
 
 class QTextEdit;
 
-// The translation pane `frmTradu2`: a window of its own showing the current translation in the
-// read-only rich edit `descript`. It remembers its size and position in the settings file
+// The translation pane: a window of its own showing the current translation in a read-only
+// rich text view. It remembers its size and position in the settings file
 // ("SizeT", "PositionT"): read when it is created, written when it is closed.
 class TranslationPane : public QWidget {
     Q_OBJECT
 
   public:
-    // Creation (FormCreate): reads the geometry from the program's settings file.
+    // Reads the geometry from the program's settings file.
     explicit TranslationPane(QWidget* parent = nullptr);
     // The same with the settings file given.
     explicit TranslationPane(const QString& settingsPath, QWidget* parent = nullptr);
 
-    // Replaces the whole content of `descript` with an RTF document; the caret goes to the
+    // Replaces the whole content of the text view with an RTF document; the caret goes to the
     // start and the beginning is shown.
     void LoadDocument(const QByteArray& rtf);
 
@@ -27,7 +27,7 @@ class TranslationPane : public QWidget {
     // the user closed it, and raises it above the other windows.
     void ShowWithoutActivating();
 
-    QTextEdit* descript() const { return m_descript; }
+    QTextEdit* TextView() const { return m_text; }
 
     void SetBackground(const QColor& color);
 
@@ -48,18 +48,18 @@ class TranslationPane : public QWidget {
     static QColor DefaultBackground() { return QColor(236, 255, 241); }
 
   protected:
-    // FormClose: writes the geometry, errors ignored; the pane hides and keeps its content.
+    // Writes the geometry, errors ignored; the pane hides and keeps its content.
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void FormCreate();
+    void ReadGeometry();
     void WriteGeometry();
-    void descriptKeyUp();
+    void OnTextKeyUp();
     void ApplyBand();
 
     QString m_settingsPath;
-    QTextEdit* m_descript = nullptr;
+    QTextEdit* m_text = nullptr;
     bool m_stayOnTop = true;
 };

@@ -19,7 +19,7 @@ QFont GridFont() {
 }  // namespace
 
 WordGrid::WordGrid(WordListModel* model, QWidget* parent) : QTableView(parent) {
-    setObjectName(QStringLiteral("cuvGrid"));
+    setObjectName(QStringLiteral("wordGrid"));
     setModel(model);
     setFont(GridFont());
     setEditTriggers(QAbstractItemView::NoEditTriggers);

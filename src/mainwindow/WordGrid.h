@@ -5,7 +5,7 @@
 class IniFile;
 class WordListModel;
 
-// The grid cuvGrid: the word list in one stretched column, no header and no
+// The word list grid: the word list in one stretched column, no header and no
 // grid lines. It keeps its own layout in section "grid" of a settings file.
 class WordGrid : public QTableView {
     Q_OBJECT

@@ -4,7 +4,7 @@
 
 #include "dictionary/WordList.h"
 
-// The word list qWords as the grid's model: one column, the headword as
+// The word list as the grid's model: one column, the headword as
 // listed. Rows are read from the list in memory, so nothing is fetched.
 class WordListModel : public QAbstractTableModel {
     Q_OBJECT

@@ -59,10 +59,10 @@ SplashScreen::SplashScreen(std::function<void()> createMainWindow, TickSource* t
         QStringLiteral("VELTA, the Romanian-English dictionary, is starting."));
     m_picture = QPixmap(QStringLiteral(":/pictures/splash.jpg"));
     setFixedSize(kClientWidth, kClientHeight);
-    FormCreate(ticks != nullptr ? *ticks : SystemTicks());
+    RunSequence(ticks != nullptr ? *ticks : SystemTicks());
 }
 
-void SplashScreen::FormCreate(TickSource& ticks) {
+void SplashScreen::RunSequence(TickSource& ticks) {
     m_sequenceRunning = true;
     setMask(Shape());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

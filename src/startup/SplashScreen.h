@@ -7,7 +7,7 @@
 
 class TickSource;
 
-// The splash `Zastavka`. Its construction is the whole splash sequence: cut the window to its
+// The splash screen. Its construction is the whole splash sequence: cut the window to its
 // rounded shape, show it in front and above other windows, pause 3000 ms handling events, leave
 // the always-on-top band, call `createMainWindow`, then close; it frees itself once the event
 // loop runs, and stays on screen until then. Close requests during the sequence are refused.
@@ -31,7 +31,7 @@ class SplashScreen : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void FormCreate(TickSource& ticks);
+    void RunSequence(TickSource& ticks);
     void LeaveTopBand();
 
     std::function<void()> m_createMainWindow;

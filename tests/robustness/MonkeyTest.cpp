@@ -165,7 +165,8 @@ void MonkeyTest::Settle() {
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    } while ((m_window->Timer2Pending() || m_window->Timer3Pending()) && clock.elapsed() < 5000);
+    } while ((m_window->PositionPending() || m_window->ResolutionPending()) &&
+             clock.elapsed() < 5000);
 }
 
 QString MonkeyTest::RandomHeadword() {
@@ -206,7 +207,7 @@ std::vector<Action> MonkeyTest::Actions() {
          [this, log] {
              const QString word = RandomHeadword();
              const QString typed = word.left(1 + Pick(static_cast<int>(word.size())));
-             TypeInto(Ui().edit, typed);
+             TypeInto(Ui().inputBox, typed);
              return log("type", typed);
          }},
         {"key", 20,
@@ -230,7 +231,7 @@ std::vector<Action> MonkeyTest::Actions() {
                  {Qt::Key_Escape, {}},
                  {Qt::Key_Home, Qt::ShiftModifier}};
              const auto& [key, modifiers] = keys[Pick(static_cast<int>(keys.size()))];
-             QTest::keyClick(Ui().edit, key, modifiers);
+             QTest::keyClick(Ui().inputBox, key, modifiers);
              return log("key", QKeySequence(QKeyCombination(modifiers, key)).toString());
          }},
         {"characters", 6,
@@ -239,7 +240,7 @@ std::vector<Action> MonkeyTest::Actions() {
                  u"abcdefghijklmnopqrstuvwxyzăâîşţșțĂÂÎŞŢ -'.,;0123456789éü\t"_s;
              QString typed;
              for (int i = 1 + Pick(12); i > 0; --i) typed += alphabet[Pick(alphabet.size())];
-             TypeInto(Ui().edit, typed);
+             TypeInto(Ui().inputBox, typed);
              return log("characters", typed);
          }},
         {"paste", 8,
@@ -247,15 +248,15 @@ std::vector<Action> MonkeyTest::Actions() {
              const QString text = RandomText();
              QApplication::clipboard()->setText(text);
              if (Pick(2) == 0) {
-                 QTest::keyClick(Ui().edit, Qt::Key_V, Qt::ControlModifier);
+                 QTest::keyClick(Ui().inputBox, Qt::Key_V, Qt::ControlModifier);
              } else {
-                 Ui().Paste1->click();
+                 Ui().pasteButton->click();
              }
              return log("paste", u"%1 characters: %2"_s.arg(text.size()).arg(text));
          }},
         {"click list", 10,
          [this, log] {
-             WordGrid& grid = *Ui().cuvGrid;
+             WordGrid& grid = *Ui().wordGrid;
              const int first = grid.rowAt(0);
              const int last = grid.rowAt(grid.viewport()->height() - 1);
              if (first < 0) return log("click list", u"empty"_s);
@@ -270,7 +271,7 @@ std::vector<Action> MonkeyTest::Actions() {
          }},
         {"scroll list", 3,
          [this, log] {
-             QScrollBar& bar = *Ui().cuvGrid->verticalScrollBar();
+             QScrollBar& bar = *Ui().wordGrid->verticalScrollBar();
              bar.setValue(bar.minimum() + Pick(bar.maximum() - bar.minimum() + 1));
              return log("scroll list to", QString::number(bar.value()));
          }},
@@ -284,67 +285,68 @@ std::vector<Action> MonkeyTest::Actions() {
         {"translate", 5,
          [this, log] {
              if (Pick(2) == 0) {
-                 Ui().TranslateBtn->click();
+                 Ui().translateButton->click();
              } else {
-                 W().Menu().MenuItem6->trigger();
+                 W().Menu().translate->trigger();
              }
              return log("translate");
          }},
         {"copy", 3,
          [this, log] {
-             Ui().Copy1->click();
+             Ui().copyButton->click();
              return log("copy");
          }},
         {"direction", 2,
          [this, log] {
              if (Pick(2) == 0) {
-                 Ui().DirectionBtn->click();
+                 Ui().directionButton->click();
              } else {
-                 W().Menu().Direction1->trigger();
+                 W().Menu().direction->trigger();
              }
              return log("direction", W().windowTitle());
          }},
         {"phrase search", 4,
          [this, log] {
-             if (W().SelectionMode() != 2) Ui().CheckBox2->click();
+             if (W().SelectionMode() != 2) Ui().phraseSearchBox->click();
              // A word of a phrase headword finds it; a part of a word finds nothing.
              const QStringList words = RandomHeadword().split(u' ', Qt::SkipEmptyParts);
              QString phrase = words.isEmpty() ? u"go"_s : words[Pick(words.size())];
              if (Pick(4) == 0) phrase = phrase.left(1 + Pick(3));
-             Ui().edit->setText(phrase);
-             Ui().SelButton->click();
-             if (Pick(3) == 0) W().Menu().Selectare1->trigger();  // back to the plain list
+             Ui().inputBox->setText(phrase);
+             Ui().searchButton->click();
+             if (Pick(3) == 0) W().Menu().phraseSearch->trigger();  // back to the plain list
              return log("phrase search", phrase);
          }},
         {"spelling Set", 2,
          [this, log] {
-             QRadioButton* choices[] = {m_settings->rbN(), m_settings->rbI(), m_settings->rbA()};
+             QRadioButton* choices[] = {m_settings->NoDiacriticsRadio(),
+                                        m_settings->ISpellingRadio(), m_settings->ASpellingRadio()};
              QRadioButton* choice = choices[Pick(3)];
              choice->setChecked(true);
-             m_settings->Button1()->click();
+             m_settings->SetSpellingButton()->click();
              return log("spelling Set", choice->objectName());
          }},
         {"minimize and restore", 2,
          [this, log] {
-             W().Menu().Minimize2->trigger();
+             W().Menu().minimize->trigger();
              Settle();
              W().BringToFront();
              return log("minimize and restore");
          }},
         {"above all", 2,
          [this, log] {
-             Ui().AboveBut->click();
-             return log("above all", W().Menu().N6->isChecked() ? u"on"_s : u"off"_s);
+             Ui().aboveAllButton->click();
+             return log("above all", W().Menu().aboveAll->isChecked() ? u"on"_s : u"off"_s);
          }},
         {"windows", 1,
          [this, log] {
              if (Pick(2) == 0) {
-                 W().Menu().Options1->trigger();
+                 W().Menu().options->trigger();
                  Settle();
                  m_settings->close();
                  return log("options shown and closed");
              }
-             W().Menu().MenuItem13->trigger();
+             W().Menu().info->trigger();
              Settle();
              for (QWidget* window : QApplication::topLevelWidgets()) {
                  if (qobject_cast<InfoWindow*>(window) != nullptr) window->close();
@@ -384,7 +386,7 @@ void MonkeyTest::randomActions() {
         const WordList& words = m_window->Words();
         QVERIFY2(words.Count() > 0, "the dictionary did not open");
         for (qsizetype row = 0; row < words.Count(); ++row) m_words.append(words.HeadwordAt(row));
-        m_window->DirectionBtnClick();
+        m_window->SwitchDirection();
     }
 
     const std::vector<Action> actions = Actions();

@@ -184,27 +184,27 @@ class AccessibilityTest : public QObject {
 
     void TheBoxTheListThePaneAndTheLettersAnnounceThemselves() {
         const MainWindowControls& ui = m_window->Ui();
-        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(ui.edit);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(ui.inputBox);
         QCOMPARE(box->role(), QAccessible::EditableText);
         QCOMPARE(box->text(QAccessible::Name), u"Word to look up"_s);
         QVERIFY(box->text(QAccessible::Description).startsWith(u"Type a Romanian word"_s));
-        m_window->DirectionBtnClick();
+        m_window->SwitchDirection();
         QVERIFY(box->text(QAccessible::Description).startsWith(u"Type an English word"_s));
-        m_window->DirectionBtnClick();
+        m_window->SwitchDirection();
 
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui.cuvGrid);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui.wordGrid);
         QCOMPARE(list->role(), QAccessible::Table);
         QCOMPARE(list->text(QAccessible::Name), u"Word list"_s);
         // What it reads out is the highlighted headword.
-        QTest::keyClicks(ui.edit, u"cas"_s);
-        QTRY_VERIFY(!m_window->Timer2Pending());
+        QTest::keyClicks(ui.inputBox, u"cas"_s);
+        QTRY_VERIFY(!m_window->PositionPending());
         const QList<QAccessibleInterface*> selected = list->tableInterface()->selectedCells();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.first()->text(QAccessible::Name), u"casă"_s);
 
         TranslationPane& pane = m_window->Pane();
         QCOMPARE(Name(&pane), u"Translation"_s);
-        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(pane.descript());
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(pane.TextView());
         QCOMPARE(text->role(), QAccessible::EditableText);
         QCOMPARE(text->text(QAccessible::Name), u"Translation"_s);
         QVERIFY(text->state().readOnly);
@@ -228,7 +228,7 @@ class AccessibilityTest : public QObject {
     void AltOpensTheMenuBarAndTheArrowsReachEveryCommand() {
         const MainWindowControls& ui = m_window->Ui();
         QMenuBar* bar = m_window->menuBar();
-        QTest::keyClick(ui.edit, Qt::Key_Alt);
+        QTest::keyClick(ui.inputBox, Qt::Key_Alt);
         QTRY_VERIFY(bar->activeAction() != nullptr);
         QCOMPARE(bar->activeAction()->text(), u"File"_s);
         QTest::keyClick(bar, Qt::Key_Right);
@@ -237,10 +237,10 @@ class AccessibilityTest : public QObject {
         QTest::keyClick(bar, Qt::Key_Down);
         QMenu* service = bar->activeAction()->menu();
         QTRY_VERIFY(service->isVisible());
-        for (int i = 0; i < 8 && service->activeAction() != m_window->Menu().Options1; ++i) {
+        for (int i = 0; i < 8 && service->activeAction() != m_window->Menu().options; ++i) {
             QTest::keyClick(service, Qt::Key_Down);
         }
-        QCOMPARE(service->activeAction(), m_window->Menu().Options1);
+        QCOMPARE(service->activeAction(), m_window->Menu().options);
         QTest::keyClick(service, Qt::Key_Return);
         QTRY_VERIFY(m_settings->isVisible());
         m_settings->close();
@@ -248,7 +248,7 @@ class AccessibilityTest : public QObject {
         // Every other command of the menus is on the same path: shown and enabled.
         for (QAction* menu : bar->actions()) {
             for (QAction* item : menu->menu()->actions()) {
-                if (item == m_window->Menu().SelectAll || item->isSeparator()) continue;
+                if (item == m_window->Menu().selectAll || item->isSeparator()) continue;
                 QVERIFY2(item->isVisible() && item->isEnabled(), qPrintable(item->objectName()));
             }
         }
@@ -256,33 +256,38 @@ class AccessibilityTest : public QObject {
 
     void TabReachesTheLettersAndThePhraseSearch() {
         const MainWindowControls& ui = m_window->Ui();
-        QVERIFY(Focus(ui.cuvGrid));
-        const QStringList cycle{
-            u"cuvGrid"_s,        u"AdvToolButton2"_s, u"AdvToolButton3"_s, u"AdvToolButton4"_s,
-            u"AdvToolButton5"_s, u"AdvToolButton6"_s, u"CheckBox2"_s,      u"edit"_s};
+        QVERIFY(Focus(ui.wordGrid));
+        const QStringList cycle{u"wordGrid"_s,
+                                u"letterButtonABreve"_s,
+                                u"letterButtonICircumflex"_s,
+                                u"letterButtonTCedilla"_s,
+                                u"letterButtonSCedilla"_s,
+                                u"letterButtonACircumflex"_s,
+                                u"phraseSearchBox"_s,
+                                u"inputBox"_s};
         QCOMPARE(TabCycle(m_window.get()), cycle);
 
         // A letter by keyboard goes into the box at its caret; the focus stays on the button.
         QVERIFY(Focus(ui.letterButtons[0]));
         QTest::keyClick(ui.letterButtons[0], Qt::Key_Space);
-        QCOMPARE(ui.edit->text(), u"ă"_s);
+        QCOMPARE(ui.inputBox->text(), u"ă"_s);
         QVERIFY(ui.letterButtons[0]->hasFocus());
 
         // A click leaves the focus where it was.
-        QVERIFY(Focus(ui.edit));
+        QVERIFY(Focus(ui.inputBox));
         QTest::mouseClick(ui.letterButtons[1], Qt::LeftButton);
-        QVERIFY(ui.edit->hasFocus());
+        QVERIFY(ui.inputBox->hasFocus());
 
         // The phrase search on and run, all by keyboard.
-        ui.edit->setText(u"go"_s);
-        m_window->DirectionBtnClick();
-        QVERIFY(Focus(ui.CheckBox2));
-        QTest::keyClick(ui.CheckBox2, Qt::Key_Space);
+        ui.inputBox->setText(u"go"_s);
+        m_window->SwitchDirection();
+        QVERIFY(Focus(ui.phraseSearchBox));
+        QTest::keyClick(ui.phraseSearchBox, Qt::Key_Space);
         QCOMPARE(m_window->SelectionMode(), 2);
-        QTest::keyClick(ui.CheckBox2, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), ui.SelButton);
-        ui.edit->setText(u"go"_s);
-        QTest::keyClick(ui.SelButton, Qt::Key_Space);
+        QTest::keyClick(ui.phraseSearchBox, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui.searchButton);
+        ui.inputBox->setText(u"go"_s);
+        QTest::keyClick(ui.searchButton, Qt::Key_Space);
         QCOMPARE(m_window->Words().Count(), qsizetype(3));  // go, go on, let go
     }
 
@@ -290,8 +295,8 @@ class AccessibilityTest : public QObject {
         m_settings->show();
         m_settings->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_settings.get()));
-        QTabWidget* pages = m_settings->PageControl1();
-        pages->setCurrentWidget(m_settings->TabSheet1());
+        QTabWidget* pages = m_settings->Pages();
+        pages->setCurrentWidget(m_settings->HotkeyTab());
         QVERIFY(Focus(pages->tabBar()));
         QStringList hotkey = TabCycle(m_settings.get());
         hotkey.removeFirst();  // the tab bar
@@ -300,14 +305,14 @@ class AccessibilityTest : public QObject {
 
         // The arrow keys turn the page; Tab then goes through the spelling page.
         QTest::keyClick(pages->tabBar(), Qt::Key_Right);
-        QCOMPARE(pages->currentWidget(), m_settings->TabSheet2());
+        QCOMPARE(pages->currentWidget(), m_settings->SpellingTab());
         QStringList spelling = TabCycle(m_settings.get());
         spelling.removeFirst();
         QCOMPARE(spelling, (QStringList{u"rbI"_s, u"Button1"_s}));
         // Within the group the arrows choose.
-        QVERIFY(Focus(m_settings->rbI()));
-        QTest::keyClick(m_settings->rbI(), Qt::Key_Down);
-        QVERIFY(m_settings->rbA()->isChecked());
+        QVERIFY(Focus(m_settings->ISpellingRadio()));
+        QTest::keyClick(m_settings->ISpellingRadio(), Qt::Key_Down);
+        QVERIFY(m_settings->ASpellingRadio()->isChecked());
         m_settings->close();
     }
 

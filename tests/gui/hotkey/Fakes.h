@@ -146,13 +146,13 @@ class FakeClipboard final : public SystemClipboard {
     EventLog& m_log;
 };
 
-class FakeMainForm final : public MainWindowAccess {
+class FakeMainWindow final : public MainWindowAccess {
   public:
-    explicit FakeMainForm(EventLog* log = nullptr) : m_log(log) {}
+    explicit FakeMainWindow(EventLog* log = nullptr) : m_log(log) {}
 
     QLineEdit edit;
     int broughtToFront = 0;
-    int timer3Armed = 0;
+    int resolutionsArmed = 0;
     QStringList spellings;
 
     QLineEdit* Edit() override { return &edit; }
@@ -160,9 +160,9 @@ class FakeMainForm final : public MainWindowAccess {
         ++broughtToFront;
         if (m_log) m_log->Add(QStringLiteral("BringToFront"));
     }
-    void ArmTimer3() override {
-        ++timer3Armed;
-        if (m_log) m_log->Add(QStringLiteral("ArmTimer3 box=") + edit.text());
+    void ArmWordResolution() override {
+        ++resolutionsArmed;
+        if (m_log) m_log->Add(QStringLiteral("ArmWordResolution box=") + edit.text());
     }
     void ApplySpellingVariant(const QString& dia) override { spellings.append(dia); }
 
@@ -181,7 +181,7 @@ class CaptureTarget final : public QWidget {
     bool event(QEvent* event) override {
         if (event->type() == HotkeyMessage::Type()) {
             const auto* message = static_cast<HotkeyMessage*>(event);
-            received.append({message->wParam(), message->lParam()});
+            received.append({message->Id(), message->Combination()});
             return true;
         }
         return QWidget::event(event);

@@ -49,13 +49,13 @@ void SetClipboardWithXclip(const QString& target, const QByteArray& bytes) {
 // This program as it runs: the Settings window and the hotkey owner on the real platform.
 struct Program {
     SettingsFixture settings;
-    FakeMainForm main;
+    FakeMainWindow main;
     QStringList messages;
-    SettingsWindow form1{main, settings.Path()};
-    HotkeyOwner form2{HotkeyOwnerServices{CreateHotkeyGrabber(), CreateProgramLauncher(),
-                                          &PauseProcessingEvents,
-                                          [this](const QString& text) { messages.append(text); },
-                                          settings.Path(), settings.Folder()}};
+    SettingsWindow settingsWindow{main, settings.Path()};
+    HotkeyOwner hotkeyOwner{
+        HotkeyOwnerServices{CreateHotkeyGrabber(), CreateProgramLauncher(), &PauseProcessingEvents,
+                            [this](const QString& text) { messages.append(text); }, settings.Path(),
+                            settings.Folder()}};
 };
 
 // Every target of before is back, in its order, with its bytes. Qt's clipboard also answers the
@@ -118,7 +118,7 @@ void TestCaptureEndToEnd::selectedWordArrivesAndClipboardComesBack() {
     QVERIFY(!before.isEmpty());
 
     RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q")});
-    QTRY_COMPARE(program.main.timer3Armed, 1);
+    QTRY_COMPARE(program.main.resolutionsArmed, 1);
 
     QCOMPARE(program.main.edit.text(), box);
     QCOMPARE(program.main.broughtToFront, 1);
@@ -155,7 +155,7 @@ void TestCaptureEndToEnd::severalFormatsAndALargeImageComeBack() {
     }
 
     RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q")});
-    QTRY_COMPARE_WITH_TIMEOUT(program.main.timer3Armed, 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.main.resolutionsArmed, 1, 20000);
 
     QCOMPARE(program.main.edit.text(), QStringLiteral("pisica"));
     CompareRestored(ReadClipboard(), before);

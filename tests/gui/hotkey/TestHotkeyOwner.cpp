@@ -82,9 +82,9 @@ void TestHotkeyOwner::registersCombinationFromSettings() {
     QCOMPARE(owner.log.entries,
              QStringList({QStringLiteral("AddAtom hookservicehotkey"),
                           QStringLiteral("Register %1 %2 %3").arg(kAtom).arg(modifiers).arg(key)}));
-    QCOMPARE(owner.form->HotKeyModifiers(), modifiers);
-    QCOMPARE(owner.form->HotKeyCode(), key);
-    QCOMPARE(owner.form->HotKeyAtom(), kAtom);
+    QCOMPARE(owner.form->Modifiers(), modifiers);
+    QCOMPARE(owner.form->KeyCode(), key);
+    QCOMPARE(owner.form->Atom(), kAtom);
     QVERIFY(owner.messages.isEmpty());
 }
 
@@ -147,7 +147,7 @@ void TestHotkeyOwner::reregistrationUnregistersPausesAndRegistersAnew() {
              QStringList({QStringLiteral("Unregister %1").arg(kAtom), QStringLiteral("pause 1000"),
                           QStringLiteral("AddAtom hookservicehotkey"),
                           QStringLiteral("Register %1 2 81").arg(kAtom)}));
-    QCOMPARE(owner.form->HotKeyModifiers(), 2);
+    QCOMPARE(owner.form->Modifiers(), 2);
     // The request itself (0, 0) is no press of Ctrl+Q, and a press of the old Q queued before
     // the change no longer matches.
     owner.grabber->Press(kAtom, hotkey::Combination(0, 81));

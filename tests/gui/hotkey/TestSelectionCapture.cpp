@@ -14,7 +14,7 @@ using Formats = QList<ClipboardFormat>;
 struct Rig {
     EventLog log;
     SettingsFixture settings;
-    FakeMainForm main{&log};
+    FakeMainWindow main{&log};
     FakeClipboard* clipboard = nullptr;
     FakeKeys* keys = nullptr;
     QStringList errors;
@@ -91,7 +91,7 @@ void TestSelectionCapture::stepsRunInOrderAndClipboardComesBack() {
                      QStringLiteral("restore text/plain,text/html,image/png"),
                      QStringLiteral("BringToFront"),
                      // Trimmed, and s with comma below as the store spells it.
-                     QStringLiteral(u"ArmTimer3 box=aşa")}));
+                     QStringLiteral(u"ArmWordResolution box=aşa")}));
     QCOMPARE(rig.clipboard->formats, before);
     QVERIFY(rig.capture->Saved().IsEmpty());  // discarded after the restore
     QVERIFY(rig.errors.isEmpty());
@@ -143,7 +143,7 @@ void TestSelectionCapture::nothingSelectedLeavesTheBoxEmpty() {
     rig.capture->CaptureSelection();
 
     QCOMPARE(rig.main.edit.text(), QString());
-    QCOMPARE(rig.main.timer3Armed, 1);
+    QCOMPARE(rig.main.resolutionsArmed, 1);
     QCOMPARE(rig.clipboard->formats, before);
 }
 
@@ -154,7 +154,7 @@ void TestSelectionCapture::clipboardFailuresAreShownAndTheCaptureGoesOn() {
     // Save and the two emptyings; with nothing saved there is nothing to put back.
     QCOMPARE(rig.errors, QStringList(3, QStringLiteral("the clipboard is held")));
     QCOMPARE(rig.main.edit.text(), QStringLiteral("casa"));
-    QCOMPARE(rig.main.timer3Armed, 1);
+    QCOMPARE(rig.main.resolutionsArmed, 1);
     QCOMPARE(rig.KeyEvents(), kCtrlC);
 }
 

@@ -21,21 +21,21 @@ namespace {
 struct Rig {
     EventLog log;
     SettingsFixture settings;
-    FakeMainForm main{&log};
+    FakeMainWindow main{&log};
     FakeGrabber* grabber = nullptr;
-    std::unique_ptr<SettingsWindow> form1;
-    std::unique_ptr<HotkeyOwner> form2;
+    std::unique_ptr<SettingsWindow> settingsWindow;
+    std::unique_ptr<HotkeyOwner> hotkeyOwner;
 
     Rig() { Restart(); }
 
     // A new run on the same settings file: the windows are made as at start-up.
     void Restart() {
-        form2.reset();
-        form1.reset();
-        form1 = std::make_unique<SettingsWindow>(main, Capture(), settings.Path());
+        hotkeyOwner.reset();
+        settingsWindow.reset();
+        settingsWindow = std::make_unique<SettingsWindow>(main, Capture(), settings.Path());
         auto fakeGrabber = std::make_unique<FakeGrabber>(log);
         grabber = fakeGrabber.get();
-        form2 = std::make_unique<HotkeyOwner>(HotkeyOwnerServices{
+        hotkeyOwner = std::make_unique<HotkeyOwner>(HotkeyOwnerServices{
             std::move(fakeGrabber), std::make_unique<FakeLauncher>(log), log.Pause(),
             [this](const QString& text) { log.Add(QStringLiteral("message ") + text); },
             settings.Path(), settings.Folder()});
@@ -49,8 +49,8 @@ struct Rig {
     }
 
     void Show() {
-        form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
+        settingsWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(settingsWindow.get()));
     }
 
     QString Value(const QString& section, const QString& key) const {
@@ -81,17 +81,17 @@ void TestSettingsWindow::controlsComeFromShortcutSettings() {
     Rig rig;
     rig.settings.Write("[shortcut]\nctrl=1\nwin=1\nkey=84\ndispkey=T\n");
     rig.Restart();
-    SettingsWindow& form = *rig.form1;
+    SettingsWindow& form = *rig.settingsWindow;
     QCOMPARE(form.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(form.size(), QSize(297, 162));
     QCOMPARE(form.minimumSize(), form.maximumSize());
-    QVERIFY(form.CheckBox1()->isChecked());
-    QVERIFY(!form.CheckBox2()->isChecked());
-    QVERIFY(!form.CheckBox3()->isChecked());
-    QVERIFY(form.CheckBox4()->isChecked());
-    QCOMPARE(form.Edit1()->text(), QStringLiteral("T"));
-    QCOMPARE(form.rbI()->text(), QStringLiteral(u"utilizeaza \"î\" din \"i\" "));
-    QCOMPARE(form.rbA()->text(), QStringLiteral(u"utilizează \"â\" din \"a\""));
+    QVERIFY(form.CtrlBox()->isChecked());
+    QVERIFY(!form.ShiftBox()->isChecked());
+    QVERIFY(!form.AltBox()->isChecked());
+    QVERIFY(form.WinBox()->isChecked());
+    QCOMPARE(form.KeyBox()->text(), QStringLiteral("T"));
+    QCOMPARE(form.ISpellingRadio()->text(), QStringLiteral(u"utilizeaza \"î\" din \"i\" "));
+    QCOMPARE(form.ASpellingRadio()->text(), QStringLiteral(u"utilizează \"â\" din \"a\""));
 }
 
 void TestSettingsWindow::setStoresTheHotkeyAndRegistersItAnew_data() {
@@ -122,13 +122,13 @@ void TestSettingsWindow::setStoresTheHotkeyAndRegistersItAnew() {
     QFETCH(QString, registered);
     Rig rig;
     rig.Show();
-    SettingsWindow& form = *rig.form1;
-    form.CheckBox1()->setChecked(ctrl);
-    form.CheckBox2()->setChecked(shift);
-    form.CheckBox3()->setChecked(alt);
-    form.Edit1()->setText(box);
+    SettingsWindow& form = *rig.settingsWindow;
+    form.CtrlBox()->setChecked(ctrl);
+    form.ShiftBox()->setChecked(shift);
+    form.AltBox()->setChecked(alt);
+    form.KeyBox()->setText(box);
 
-    QTest::mouseClick(form.SetBtn(), Qt::LeftButton);
+    QTest::mouseClick(form.SetHotkeyButton(), Qt::LeftButton);
 
     // Keys written in order, into a file that had none.
     QVERIFY2(rig.settings.Read().startsWith(stored), rig.settings.Read().constData());
@@ -142,27 +142,27 @@ void TestSettingsWindow::setStoresTheHotkeyAndRegistersItAnew() {
 
 void TestSettingsWindow::setWithNothingChosenRunsACapture() {
     Rig rig;
-    rig.form1->Edit1()->clear();
-    rig.form1->SetBtnClick();
+    rig.settingsWindow->KeyBox()->clear();
+    rig.settingsWindow->SaveHotkey();
     QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("key")), QStringLiteral("0"));
     QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("dispkey")), QString());
     // Modifiers 0 and key 0 are what the request itself carries, so it passes as a press.
-    QCOMPARE(rig.main.timer3Armed, 1);
+    QCOMPARE(rig.main.resolutionsArmed, 1);
 }
 
 void TestSettingsWindow::setOnAnUnwritableFileStoresNothing() {
     Rig rig;
     QVERIFY(QDir().mkpath(rig.settings.Path()));  // a folder where the file should be
     rig.Show();
-    rig.form1->CheckBox1()->setChecked(true);
+    rig.settingsWindow->CtrlBox()->setChecked(true);
     try {
-        rig.form1->SetBtnClick();
+        rig.settingsWindow->SaveHotkey();
         QFAIL("the write went through");
     } catch (const IniWriteError& error) {
         QCOMPARE(QString::fromUtf8(error.what()),
                  QStringLiteral("Unable to write to ") + rig.settings.Path());
     }
-    QVERIFY(rig.form1->isVisible());
+    QVERIFY(rig.settingsWindow->isVisible());
     QVERIFY(rig.log.entries.isEmpty());
 }
 
@@ -179,18 +179,18 @@ void TestSettingsWindow::spellingSetAppliesTheChosenVariant() {
     QFETCH(QString, dia);
     Rig rig;
     rig.Show();
-    QTest::mouseClick(rig.form1->findChild<QRadioButton*>(radio), Qt::LeftButton);
-    QTest::mouseClick(rig.form1->Button1(), Qt::LeftButton);
+    QTest::mouseClick(rig.settingsWindow->findChild<QRadioButton*>(radio), Qt::LeftButton);
+    QTest::mouseClick(rig.settingsWindow->SetSpellingButton(), Qt::LeftButton);
     QCOMPARE(rig.main.spellings, QStringList{dia});
-    QVERIFY(!rig.form1->isVisible());
+    QVERIFY(!rig.settingsWindow->isVisible());
 }
 
 void TestSettingsWindow::firstShowIsCentredOnDiacritice() {
     Rig rig;
     rig.Show();
-    SettingsWindow& form = *rig.form1;
-    QCOMPARE(form.PageControl1()->currentWidget(), form.TabSheet2());
-    QVERIFY(form.rbI()->isChecked());
+    SettingsWindow& form = *rig.settingsWindow;
+    QCOMPARE(form.Pages()->currentWidget(), form.SpellingTab());
+    QVERIFY(form.ISpellingRadio()->isChecked());
     const QPoint centre = form.screen()->availableGeometry().center();
     QVERIFY2((form.frameGeometry().center() - centre).manhattanLength() < 40,
              qPrintable(QStringLiteral("window at %1,%2").arg(form.x()).arg(form.y())));
@@ -199,24 +199,24 @@ void TestSettingsWindow::firstShowIsCentredOnDiacritice() {
 void TestSettingsWindow::placementIsKeptAcrossShowsAndRestarts() {
     Rig rig;
     rig.Show();
-    rig.form1->rbA()->setChecked(true);
-    rig.form1->PageControl1()->setCurrentWidget(rig.form1->TabSheet1());
-    rig.form1->move(40, 60);
-    QTRY_COMPARE(rig.form1->pos(), QPoint(40, 60));
-    const QRect placed = rig.form1->geometry();
-    rig.form1->close();  // the close button: nothing applied
+    rig.settingsWindow->ASpellingRadio()->setChecked(true);
+    rig.settingsWindow->Pages()->setCurrentWidget(rig.settingsWindow->HotkeyTab());
+    rig.settingsWindow->move(40, 60);
+    QTRY_COMPARE(rig.settingsWindow->pos(), QPoint(40, 60));
+    const QRect placed = rig.settingsWindow->geometry();
+    rig.settingsWindow->close();  // the close button: nothing applied
     QVERIFY(rig.main.spellings.isEmpty());
 
     rig.Restart();
     rig.Show();
-    SettingsWindow& form = *rig.form1;
-    QVERIFY(form.rbA()->isChecked());
-    QVERIFY(!form.rbI()->isChecked());
-    QCOMPARE(form.PageControl1()->currentWidget(), form.TabSheet1());
+    SettingsWindow& form = *rig.settingsWindow;
+    QVERIFY(form.ASpellingRadio()->isChecked());
+    QVERIFY(!form.ISpellingRadio()->isChecked());
+    QCOMPARE(form.Pages()->currentWidget(), form.HotkeyTab());
     QTRY_COMPARE(form.geometry(), placed);
 
     // Destroyed while shown and unsaved since: the storage saves then.
-    form.rbN()->setChecked(true);
+    form.NoDiacriticsRadio()->setChecked(true);
     rig.Restart();
     QCOMPARE(rig.Value(QStringLiteral("settings"), QStringLiteral("rbN.Checked")),
              QStringLiteral("1"));
@@ -227,19 +227,19 @@ void TestSettingsWindow::closingWithoutSetKeepsTheStoredHotkey() {
     rig.settings.Write("[shortcut]\nshift=1\nkey=84\ndispkey=T\n");
     rig.Restart();
     rig.Show();
-    rig.form1->CheckBox1()->setChecked(true);
-    rig.form1->Edit1()->setText(QStringLiteral("Z"));
-    rig.form1->close();
+    rig.settingsWindow->CtrlBox()->setChecked(true);
+    rig.settingsWindow->KeyBox()->setText(QStringLiteral("Z"));
+    rig.settingsWindow->close();
     QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("ctrl")),
              QStringLiteral("<none>"));
     QVERIFY(rig.log.entries.isEmpty());  // no registration either
 
     rig.Show();  // same run: what the user left
-    QVERIFY(rig.form1->CheckBox1()->isChecked());
-    QCOMPARE(rig.form1->Edit1()->text(), QStringLiteral("Z"));
+    QVERIFY(rig.settingsWindow->CtrlBox()->isChecked());
+    QCOMPARE(rig.settingsWindow->KeyBox()->text(), QStringLiteral("Z"));
     rig.Restart();  // next run: what is stored
-    QVERIFY(!rig.form1->CheckBox1()->isChecked());
-    QCOMPARE(rig.form1->Edit1()->text(), QStringLiteral("T"));
+    QVERIFY(!rig.settingsWindow->CtrlBox()->isChecked());
+    QCOMPARE(rig.settingsWindow->KeyBox()->text(), QStringLiteral("T"));
 }
 
 void TestSettingsWindow::neverShownStoresNothing() {

@@ -147,24 +147,24 @@ void TestX11Hotkey::combinationHeldElsewhereIsRefused() {
 void TestX11Hotkey::setGrabsTheNewCombinationAndFreesTheOld() {
     EventLog log;
     SettingsFixture settings;
-    FakeMainForm main;
-    SettingsWindow form1(
+    FakeMainWindow main;
+    SettingsWindow settingsWindow(
         main,
         CaptureServices{std::make_unique<FakeClipboard>(log), std::make_unique<FakeKeys>(log),
                         [](int) {}, [](const QString&) {}},
         settings.Path());
     QStringList messages;
-    HotkeyOwner form2(HotkeyOwnerServices{
+    HotkeyOwner hotkeyOwner(HotkeyOwnerServices{
         CreateHotkeyGrabber(), CreateProgramLauncher(), &PauseProcessingEvents,
         [&](const QString& text) { messages.append(text); }, settings.Path(), settings.Folder()});
     OtherClient other;
     QVERIFY(!other.GrabQ(0));
 
-    form1.CheckBox1()->setChecked(true);
-    form1.Edit1()->setText(QStringLiteral("Q"));
+    settingsWindow.CtrlBox()->setChecked(true);
+    settingsWindow.KeyBox()->setText(QStringLiteral("Q"));
     QElapsedTimer clock;
     clock.start();
-    form1.SetBtnClick();
+    settingsWindow.SaveHotkey();
     QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(messages.isEmpty());
 
@@ -172,7 +172,7 @@ void TestX11Hotkey::setGrabsTheNewCombinationAndFreesTheOld() {
     other.UngrabQ(0);
     QVERIFY(!other.GrabQ(XCB_MOD_MASK_CONTROL));
     Key(QStringLiteral("ctrl+q"));
-    QTRY_COMPARE(main.timer3Armed, 1);  // forwarded to the Settings window as a capture
+    QTRY_COMPARE(main.resolutionsArmed, 1);  // forwarded to the Settings window as a capture
 }
 
 void TestX11Hotkey::keyboardRemapIsFollowed() {

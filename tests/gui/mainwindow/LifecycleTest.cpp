@@ -33,8 +33,8 @@ class LifecycleTest : public QObject {
         QCOMPARE(window->Language().tranlang, u"2"_s);
         QCOMPARE(window->Language().dia, QString());
         QCOMPARE(window->SelectionMode(), 1);
-        QVERIFY(!window->Ui().SelButton->isVisible());
-        QTRY_VERIFY(window->Ui().edit->hasFocus());
+        QVERIFY(!window->Ui().searchButton->isVisible());
+        QTRY_VERIFY(window->Ui().inputBox->hasFocus());
         // The first entry is translated into the pane, which is on screen.
         QVERIFY(window->Pane().isVisible());
         QVERIFY(PaneText(*window).contains(u"abac"_s));
@@ -49,8 +49,8 @@ class LifecycleTest : public QObject {
             window->resize(500, 380);
             QTRY_COMPARE(window->pos(), QPoint(150, 120));
             window->ApplySpellingVariant(u"a"_s);
-            QTest::mouseClick(window->Ui().DirectionBtn, Qt::LeftButton);
-            QTRY_VERIFY(!window->Timer3Pending());
+            QTest::mouseClick(window->Ui().directionButton, Qt::LeftButton);
+            QTRY_VERIFY(!window->ResolutionPending());
             // The way a user leaves: the pane writes first, then the window at its end.
             window->close();
             QVERIFY(!window->Pane().isVisible());
@@ -116,10 +116,10 @@ class LifecycleTest : public QObject {
         QCOMPARE(PaneText(*window), QString());
 
         // Typing positions nothing and reports nothing; a lookup reports its own error.
-        QTest::keyClicks(window->Ui().edit, u"ab"_s);
-        QTRY_VERIFY(!window->Timer2Pending());
+        QTest::keyClicks(window->Ui().inputBox, u"ab"_s);
+        QTRY_VERIFY(!window->PositionPending());
         QCOMPARE(catcher.boxes.size(), 1);
-        QTest::keyClick(window->Ui().edit, Qt::Key_Return);
+        QTest::keyClick(window->Ui().inputBox, Qt::Key_Return);
         QTRY_COMPARE(catcher.boxes.size(), 2);
         QVERIFY(window->isVisible());
     }

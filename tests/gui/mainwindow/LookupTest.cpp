@@ -16,21 +16,21 @@ class LookupTest : public QObject {
     static QString Current(const MainWindow& window) { return window.Words().CurrentHeadword(); }
 
     static void PickRow(MainWindow& window, int row) {
-        WordGrid* grid = window.Ui().cuvGrid;
+        WordGrid* grid = window.Ui().wordGrid;
         grid->setCurrentIndex(grid->model()->index(row, 0));
         QCOMPARE(window.Words().CurrentRow(), row);
     }
 
     static void SetBox(MainWindow& window, const QString& text) {
-        window.Ui().edit->setText(text);
-        window.Ui().edit->setFocus();
+        window.Ui().inputBox->setText(text);
+        window.Ui().inputBox->setFocus();
     }
 
   private Q_SLOTS:
     void typingPositionsTheList() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        InputBox* edit = window->Ui().edit;
+        InputBox* edit = window->Ui().inputBox;
         QCOMPARE(Current(*window), u"abac"_s);
 
         QTest::keyClicks(edit, u"c"_s);
@@ -39,16 +39,16 @@ class LookupTest : public QObject {
         QTRY_COMPARE(Current(*window), u"casă"_s);
         QTest::keyClicks(edit, u"n"_s);
         QTRY_COMPARE(Current(*window), u"casnic"_s);
-        QTRY_VERIFY(!window->Timer2Pending());
+        QTRY_VERIFY(!window->PositionPending());
 
         // A space arms nothing; the next key positions on the trimmed text.
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTRY_COMPARE(Current(*window), u"casă"_s);
         QTest::keyClick(edit, Qt::Key_Space);
-        QVERIFY(!window->Timer2Pending());
+        QVERIFY(!window->PositionPending());
         QTest::keyClicks(edit, u"x"_s);
-        QVERIFY(window->Timer2Pending());
-        QTRY_VERIFY(!window->Timer2Pending());
+        QVERIFY(window->PositionPending());
+        QTRY_VERIFY(!window->PositionPending());
         QCOMPARE(Current(*window), u"casă"_s);  // "cas x" begins nothing: the list stays
 
         for (int i = 0; i < 5; ++i) QTest::keyClick(edit, Qt::Key_Backspace);
@@ -59,7 +59,7 @@ class LookupTest : public QObject {
     void enterTranslatesTheCurrentEntry() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        InputBox* edit = window->Ui().edit;
+        InputBox* edit = window->Ui().inputBox;
         QTest::keyClicks(edit, u"ca"_s);
         QTRY_COMPARE(Current(*window), u"cal"_s);
 
@@ -88,12 +88,12 @@ class LookupTest : public QObject {
         auto window = fixture.Start();
         QVERIFY(!PaneText(*window).contains(u"house"_s));
         QGuiApplication::clipboard()->setText(u"  caselor \t"_s);
-        QTest::keyClick(window->Ui().edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(window->Ui().inputBox, Qt::Key_V, Qt::ControlModifier);
         QTRY_COMPARE(Current(*window), u"casă"_s);
         QTRY_VERIFY(PaneText(*window).contains(u"house"_s));
-        QCOMPARE(window->Ui().edit->text(), u"caselor"_s);
-        QCOMPARE(window->Ui().edit->selectedText(), u"caselor"_s);
-        QVERIFY(window->Ui().edit->hasFocus());
+        QCOMPARE(window->Ui().inputBox->text(), u"caselor"_s);
+        QCOMPARE(window->Ui().inputBox->selectedText(), u"caselor"_s);
+        QVERIFY(window->Ui().inputBox->hasFocus());
     }
 
     void navigationKeysStepAndCopyTheHeadword_data() {
@@ -116,12 +116,12 @@ class LookupTest : public QObject {
         MainWindowFixture fixture;
         auto window = fixture.Start();
         PickRow(*window, start);
-        QTest::keyClick(window->Ui().edit, Qt::Key(key));
+        QTest::keyClick(window->Ui().inputBox, Qt::Key(key));
         QCOMPARE(window->Words().CurrentRow(), expected);
         const QString headword = MainWindowFixture::RomanianWords().at(expected);
-        QCOMPARE(window->Ui().edit->text(), headword);
-        QCOMPARE(window->Ui().edit->selectedText(), headword);
-        QCOMPARE(window->Ui().cuvGrid->currentIndex().row(), expected);
+        QCOMPARE(window->Ui().inputBox->text(), headword);
+        QCOMPARE(window->Ui().inputBox->selectedText(), headword);
+        QCOMPARE(window->Ui().wordGrid->currentIndex().row(), expected);
     }
 
     void letterButtonsInsertTheirLetter_data() {
@@ -148,7 +148,7 @@ class LookupTest : public QObject {
         QFETCH(int, caret);
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        InputBox* edit = window->Ui().edit;
+        InputBox* edit = window->Ui().inputBox;
         SetBox(*window, text);
         if (selectionLength > 0) {
             edit->setSelection(selectionStart, selectionLength);
@@ -159,7 +159,7 @@ class LookupTest : public QObject {
         QCOMPARE(edit->text(), expected);
         QCOMPARE(edit->cursorPosition(), caret);
         QVERIFY(edit->hasFocus());
-        QVERIFY(window->Timer2Pending());
+        QVERIFY(window->PositionPending());
     }
 
     void directionSwitchRebuildsAndResolves() {
@@ -169,7 +169,7 @@ class LookupTest : public QObject {
         QCOMPARE(window->VerbPrefix(), u"to "_s);
         SetBox(*window, u"go"_s);
 
-        QTest::mouseClick(window->Ui().DirectionBtn, Qt::LeftButton);
+        QTest::mouseClick(window->Ui().directionButton, Qt::LeftButton);
         QCOMPARE(window->windowTitle(), u"VELTA (Direction: English - Romanian)"_s);
         QCOMPARE(window->VerbPrefix(), u"a "_s);
         QCOMPARE(window->Language().limba, u"2"_s);
@@ -177,18 +177,18 @@ class LookupTest : public QObject {
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
         QTRY_COMPARE(Current(*window), u"go"_s);
         QTRY_VERIFY(PaneText(*window).contains(u"a merge"_s));
-        QCOMPARE(window->Ui().edit->selectedText(), u"go"_s);
+        QCOMPARE(window->Ui().inputBox->selectedText(), u"go"_s);
 
         // The second switch has the caption with blanks around the dash.
-        window->Menu().Direction1->trigger();
+        window->Menu().direction->trigger();
         QCOMPARE(window->windowTitle(), u"VELTA (Directia: Romana - Engleza)"_s);
         QCOMPARE(window->VerbPrefix(), u"to "_s);
         QCOMPARE(window->Language().limba, u"1"_s);
         QTRY_COMPARE(Current(*window), u"gol"_s);
         SetBox(*window, u"merge"_s);
-        QTest::keyClick(window->Ui().edit, Qt::Key_End);
+        QTest::keyClick(window->Ui().inputBox, Qt::Key_End);
         QTRY_COMPARE(Current(*window), u"merge"_s);
-        QTest::keyClick(window->Ui().edit, Qt::Key_Return);
+        QTest::keyClick(window->Ui().inputBox, Qt::Key_Return);
         QVERIFY(PaneText(*window).contains(u"to go"_s));
     }
 
@@ -204,7 +204,7 @@ class LookupTest : public QObject {
         QCOMPARE(PaneText(*window), pane);
 
         // With English source the list keeps its plain words.
-        QTest::mouseClick(window->Ui().DirectionBtn, Qt::LeftButton);
+        QTest::mouseClick(window->Ui().directionButton, Qt::LeftButton);
         window->ApplySpellingVariant(u"a"_s);
         QCOMPARE(window->Words().HeadwordAt(0), u"cash"_s);
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
@@ -214,20 +214,20 @@ class LookupTest : public QObject {
         MainWindowFixture fixture;
         auto window = fixture.Start();
         const MainWindowControls& ui = window->Ui();
-        QTest::mouseClick(ui.DirectionBtn, Qt::LeftButton);
-        QTRY_VERIFY(!window->Timer3Pending());
-        QVERIFY(!ui.SelButton->isVisible());
-        QCOMPARE(window->Menu().Selectare1->text(), u"No Selection"_s);
+        QTest::mouseClick(ui.directionButton, Qt::LeftButton);
+        QTRY_VERIFY(!window->ResolutionPending());
+        QVERIFY(!ui.searchButton->isVisible());
+        QCOMPARE(window->Menu().phraseSearch->text(), u"No Selection"_s);
 
         // On: caption and button change, the list does not.
-        ui.CheckBox2->click();
+        ui.phraseSearchBox->click();
         QCOMPARE(window->SelectionMode(), 2);
-        QCOMPARE(window->Menu().Selectare1->text(), u"Selection"_s);
-        QVERIFY(ui.SelButton->isVisible());
+        QCOMPARE(window->Menu().phraseSearch->text(), u"Selection"_s);
+        QVERIFY(ui.searchButton->isVisible());
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
 
         SetBox(*window, u"go"_s);
-        QTest::mouseClick(ui.SelButton, Qt::LeftButton);
+        QTest::mouseClick(ui.searchButton, Qt::LeftButton);
         QStringList listed;
         for (qsizetype row = 0; row < window->Words().Count(); ++row) {
             listed.append(window->Words().HeadwordAt(row));
@@ -237,7 +237,7 @@ class LookupTest : public QObject {
         {
             MessageBoxCatcher catcher;
             SetBox(*window, u"gox"_s);
-            QTest::mouseClick(ui.SelButton, Qt::LeftButton);
+            QTest::mouseClick(ui.searchButton, Qt::LeftButton);
             QCOMPARE(catcher.Texts(),
                      QStringList{u"Nu exista asa cuvint in baza de date/ Sorry, no such a word in "
                                  "our database"_s});
@@ -245,22 +245,22 @@ class LookupTest : public QObject {
         }
 
         // Off through the menu: the check box follows and the full list comes back.
-        window->Menu().Selectare1->trigger();
-        QVERIFY(!ui.CheckBox2->isChecked());
+        window->Menu().phraseSearch->trigger();
+        QVERIFY(!ui.phraseSearchBox->isChecked());
         QCOMPARE(window->SelectionMode(), 1);
-        QCOMPARE(window->Menu().Selectare1->text(), u"No Selection"_s);
-        QVERIFY(!ui.SelButton->isVisible());
+        QCOMPARE(window->Menu().phraseSearch->text(), u"No Selection"_s);
+        QVERIFY(!ui.searchButton->isVisible());
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
-        QVERIFY(window->Timer2Pending());
+        QVERIFY(window->PositionPending());
         SetBox(*window, u"hou"_s);
-        QTest::keyClick(ui.edit, Qt::Key_End);
+        QTest::keyClick(ui.inputBox, Qt::Key_End);
         QTRY_COMPARE(Current(*window), u"house"_s);
     }
 
     void menuKeysComeBeforeTheBox() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        InputBox* edit = window->Ui().edit;
+        InputBox* edit = window->Ui().inputBox;
         SetBox(*window, u"casa"_s);
         edit->setSelection(0, 3);
 
@@ -273,8 +273,8 @@ class LookupTest : public QObject {
         // "Copy" copies only from the box: with the list focused nothing changes,
         // though the list would copy its row itself.
         QGuiApplication::clipboard()->setText(u"kept"_s);
-        window->Ui().cuvGrid->setFocus();
-        QTest::keyClick(window->Ui().cuvGrid, Qt::Key_C, Qt::ControlModifier);
+        window->Ui().wordGrid->setFocus();
+        QTest::keyClick(window->Ui().wordGrid, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"kept"_s);
     }
 
@@ -282,16 +282,16 @@ class LookupTest : public QObject {
         if (QProcess::execute(u"setxkbmap"_s, {u"us"_s}) != 0) QSKIP("setxkbmap is not available");
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        InputBox* edit = window->Ui().edit;
+        InputBox* edit = window->Ui().inputBox;
         QTest::keyClicks(edit, u"[{;:'\"]}\\|x"_s);
         QCOMPARE(edit->text(), u"ăăşşţţîîââx"_s);
 
-        QTest::mouseClick(window->Ui().DirectionBtn, Qt::LeftButton);
+        QTest::mouseClick(window->Ui().directionButton, Qt::LeftButton);
         edit->clear();
         QTest::keyClicks(edit, u"'[;"_s);
         QCOMPARE(edit->text(), u"`[;"_s);
 
-        QTest::mouseClick(window->Ui().DirectionBtn, Qt::LeftButton);
+        QTest::mouseClick(window->Ui().directionButton, Qt::LeftButton);
         const bool switched = QProcess::execute(u"setxkbmap"_s, {u"de"_s}) == 0;
         edit->clear();
         QTest::keyClicks(edit, u"[;"_s);

@@ -136,7 +136,7 @@ class MainWindowFixture {
     FixtureDictionary m_dictionary;
 };
 
-inline QString PaneText(MainWindow& window) { return window.Pane().descript()->toPlainText(); }
+inline QString PaneText(MainWindow& window) { return window.Pane().TextView()->toPlainText(); }
 
 // QtTest's main with the program's application object, so errors that escape
 // handlers reach its error box as they do in the program.

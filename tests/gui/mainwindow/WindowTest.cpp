@@ -32,16 +32,16 @@ class WindowTest : public QObject {
         QTRY_VERIFY(!stacking->IsAbove(pane));
         QVERIFY(!stacking->IsAbove(*window));
 
-        window->Menu().N6->trigger();
-        QVERIFY(window->Menu().N6->isChecked());
+        window->Menu().aboveAll->trigger();
+        QVERIFY(window->Menu().aboveAll->isChecked());
         QTRY_VERIFY(stacking->IsAbove(*window));
         QTRY_VERIFY(stacking->IsAbove(pane));
         // The button's pressed look follows its own clicks only.
-        QVERIFY(!window->Ui().AboveBut->isChecked());
+        QVERIFY(!window->Ui().aboveAllButton->isChecked());
 
-        QTest::mouseClick(window->Ui().AboveBut, Qt::LeftButton);
-        QVERIFY(!window->Menu().N6->isChecked());
-        QVERIFY(window->Ui().AboveBut->isChecked());
+        QTest::mouseClick(window->Ui().aboveAllButton, Qt::LeftButton);
+        QVERIFY(!window->Menu().aboveAll->isChecked());
+        QVERIFY(window->Ui().aboveAllButton->isChecked());
         QTRY_VERIFY(!stacking->IsAbove(*window));
         QTRY_VERIFY(!stacking->IsAbove(pane));
     }
@@ -51,11 +51,11 @@ class WindowTest : public QObject {
         auto window = fixture.Start();
         MessageBoxCatcher catcher;
         // Through the event loop, as a menu click runs it.
-        QMetaObject::invokeMethod(window->Menu().N6, &QAction::trigger, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(window->Menu().aboveAll, &QAction::trigger, Qt::QueuedConnection);
         QTRY_COMPARE(catcher.boxes.size(), 1);
         QVERIFY(catcher.boxes.front().text.contains(u"img/above_down.bmp"_s));
         QCOMPARE(catcher.boxes.front().icon, QMessageBox::Critical);
-        QVERIFY(window->Menu().N6->isChecked());
+        QVERIFY(window->Menu().aboveAll->isChecked());
         QTest::qWait(100);
         QVERIFY(!CreateWindowStacking()->IsAbove(*window));
     }
@@ -91,7 +91,7 @@ class WindowTest : public QObject {
             Q_EMIT window->TrayIcon()->Clicked();
             QTRY_VERIFY(window->isVisible() && !window->isMinimized());
             QVERIFY(window->Pane().isVisible());
-            QTRY_VERIFY(window->Ui().edit->hasFocus());
+            QTRY_VERIFY(window->Ui().inputBox->hasFocus());
             NotificationIcon* icon = window->TrayIcon();
 
             // "Minimize" of its menu leaves the pane; the icon stays the one icon.
@@ -120,7 +120,7 @@ class WindowTest : public QObject {
     void ctrlMMinimizesToTheTaskbarWithThePane() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
-        QTest::keyClick(window->Ui().edit, Qt::Key_M, Qt::ControlModifier);
+        QTest::keyClick(window->Ui().inputBox, Qt::Key_M, Qt::ControlModifier);
         QTRY_VERIFY(window->isMinimized());
         QTRY_VERIFY(window->Pane().isMinimized());
         QCOMPARE(window->TrayIcon(), nullptr);
@@ -135,7 +135,7 @@ class WindowTest : public QObject {
         auto window = fixture.Start();
         OpenedDocuments opened;
         QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
-        QTest::keyClick(window->Ui().edit, Qt::Key_F1);
+        QTest::keyClick(window->Ui().inputBox, Qt::Key_F1);
         QVERIFY(opened.urls.isEmpty());  // no help.htm: nothing at all
 
         const QString help = QDir(fixture.Folder()).filePath(u"help.htm"_s);
@@ -143,7 +143,7 @@ class WindowTest : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<html></html>");
         file.close();
-        QTest::keyClick(window->Ui().edit, Qt::Key_F1);
+        QTest::keyClick(window->Ui().inputBox, Qt::Key_F1);
         QDesktopServices::unsetUrlHandler(u"file"_s);
         QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(help)});
     }

@@ -47,8 +47,8 @@ class InfoWindowTest : public QObject {
         // A click on the picture closes one, a click on the text block the other.
         QPointer<InfoWindow> first = windows[0];
         QPointer<InfoWindow> second = windows[1];
-        auto* picture = first->findChild<QLabel*>(QStringLiteral("Image1"));
-        auto* text = second->findChild<QLabel*>(QStringLiteral("Memo1"));
+        auto* picture = first->findChild<QLabel*>(QStringLiteral("infoPicture"));
+        auto* text = second->findChild<QLabel*>(QStringLiteral("infoText"));
         QVERIFY(picture != nullptr && text != nullptr);
         QVERIFY(text->text().contains(QStringLiteral("VELTA ver. 1.04")));
         QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(40, 40));

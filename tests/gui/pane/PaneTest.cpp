@@ -83,7 +83,7 @@ class PaneTest : public QObject {
             QTRY_COMPARE(pane.size(), QSize(270, 190));
             QVERIFY(pane.close());
             QVERIFY(!pane.isVisible());
-            QVERIFY(pane.descript()->toPlainText().startsWith(QStringLiteral("casa 0")));
+            QVERIFY(pane.TextView()->toPlainText().startsWith(QStringLiteral("casa 0")));
         }
         const IniFile ini(IniPath());
         QCOMPARE(ini.ReadInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), 0), 270);
@@ -105,7 +105,7 @@ class PaneTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         QVERIFY(pane.close());
         QVERIFY(!pane.isVisible());
-        QVERIFY(pane.descript()->toPlainText().startsWith(QStringLiteral("lup 0")));
+        QVERIFY(pane.TextView()->toPlainText().startsWith(QStringLiteral("lup 0")));
         QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("no such folder"))));
     }
 
@@ -113,17 +113,17 @@ class PaneTest : public QObject {
         TranslationPane pane(IniPath());
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        QTextEdit* descript = pane.descript();
+        QTextEdit* text = pane.TextView();
         pane.LoadDocument(LongDocument("first", 80));
-        QScrollBar* bar = descript->verticalScrollBar();
+        QScrollBar* bar = text->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
-        descript->moveCursor(QTextCursor::End);
+        text->moveCursor(QTextCursor::End);
         bar->setValue(bar->maximum());
 
         pane.LoadDocument(LongDocument("second", 60));
-        QVERIFY(descript->toPlainText().startsWith(QStringLiteral("second 0\n")));
-        QVERIFY(!descript->toPlainText().contains(QStringLiteral("first")));
-        QCOMPARE(descript->textCursor().position(), 0);
+        QVERIFY(text->toPlainText().startsWith(QStringLiteral("second 0\n")));
+        QVERIFY(!text->toPlainText().contains(QStringLiteral("first")));
+        QCOMPARE(text->textCursor().position(), 0);
         QCOMPARE(bar->value(), 0);
     }
 
@@ -187,16 +187,16 @@ class PaneTest : public QObject {
         pane.show();
         pane.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&pane));
-        QTextEdit* descript = pane.descript();
-        descript->setFocus();
-        descript->selectAll();
+        QTextEdit* text = pane.TextView();
+        text->setFocus();
+        text->selectAll();
 
         const auto held = Qt::KeyboardModifiers(modifiers);
-        QTest::keyPress(descript, Qt::Key(key), held);
+        QTest::keyPress(text, Qt::Key(key), held);
         if (key == Qt::Key_C) {
-            QCOMPARE(clipboard->text(), descript->textCursor().selection().toPlainText());
+            QCOMPARE(clipboard->text(), text->textCursor().selection().toPlainText());
         }
-        QTest::keyRelease(descript, Qt::Key(key), held);
+        QTest::keyRelease(text, Qt::Key(key), held);
         QTRY_VERIFY(clipboard->text().isEmpty());
         QVERIFY(clipboard->mimeData()->formats().isEmpty());
     }
@@ -208,21 +208,21 @@ class PaneTest : public QObject {
         pane.show();
         pane.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&pane));
-        QTextEdit* descript = pane.descript();
+        QTextEdit* text = pane.TextView();
 
-        const QString before = descript->toPlainText();
-        descript->setFocus();
-        QTest::keyClicks(descript, QStringLiteral("xyz"));
-        QTest::keyClick(descript, Qt::Key_Backspace);
-        QCOMPARE(descript->toPlainText(), before);
+        const QString before = text->toPlainText();
+        text->setFocus();
+        QTest::keyClicks(text, QStringLiteral("xyz"));
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QCOMPARE(text->toPlainText(), before);
 
-        QTRY_VERIFY(descript->document()->firstBlock().layout()->lineCount() > 1);
-        QVERIFY(!descript->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(text->document()->firstBlock().layout()->lineCount() > 1);
+        QVERIFY(!text->horizontalScrollBar()->isVisible());
 
-        const QImage look = descript->viewport()->grab().toImage();
+        const QImage look = text->viewport()->grab().toImage();
         QCOMPARE(QColor(look.pixel(look.width() - 3, look.height() - 3)), QColor(236, 255, 241));
 
-        QWidget* viewport = descript->viewport();
+        QWidget* viewport = text->viewport();
         const QPoint at(20, 20);
         QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &request);
