@@ -169,8 +169,12 @@ void MainWindow::ConnectHandlers() {
             [this](int row) { m_list.SetCurrentRow(row); });
     connect(m_ui.wordGrid, &QAbstractItemView::clicked, this,
             Guarded(&MainWindow::TakeClickedHeadword));
-    connect(m_ui.wordGrid, &QAbstractItemView::doubleClicked, this,
-            Guarded(&MainWindow::Translate));
+    // The click's work first (box filled, selected, focused), so that the keys after a
+    // double-click go to the box, and a paste replaces the headword.
+    connect(m_ui.wordGrid, &QAbstractItemView::doubleClicked, this, Guarded([](MainWindow* form) {
+                form->TakeClickedHeadword();
+                form->Translate();
+            }));
     connect(m_ui.copyButton, &QToolButton::clicked, this, Guarded(&MainWindow::CopyFromBox));
     connect(m_ui.pasteButton, &QToolButton::clicked, this, Guarded(&MainWindow::PasteIntoBox));
     connect(m_ui.translateButton, &QToolButton::clicked, this, Guarded(&MainWindow::Translate));
@@ -458,13 +462,17 @@ void MainWindow::changeEvent(QEvent* event) {
         return;
     }
     if (m_minimizedToTaskbar) {
-        // Back from the taskbar: the pane comes back with the window.
+        // Back from the taskbar: the pane comes back with the window, without the focus,
+        // which stays in the box (keys in the pane would empty the clipboard).
         m_minimizedToTaskbar = false;
-        if (m_paneMinimizedWithWindow) {
-            m_paneMinimizedWithWindow = false;
-            m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
+        if (m_paneHiddenWithWindow) {
+            m_paneHiddenWithWindow = false;
             m_pane->ShowWithoutActivating();
         }
+        QTimer::singleShot(0, this, [this] {
+            activateWindow();
+            m_ui.inputBox->setFocus();
+        });
     }
     if (states & Qt::WindowMaximized) {
         QTimer::singleShot(0, this, &MainWindow::RestoreFromMaximizeRequest);
@@ -503,8 +511,10 @@ void MainWindow::RestoreFromMaximizeRequest() {
 
 void MainWindow::MinimizeToTaskbar() {
     m_minimizedToTaskbar = true;
-    m_paneMinimizedWithWindow = m_pane->isVisible();
-    if (m_paneMinimizedWithWindow) m_pane->showMinimized();
+    // Hidden rather than minimized: a window manager activates a window it restores from
+    // minimized, and the pane is shown again without activation.
+    m_paneHiddenWithWindow = m_pane->isVisible();
+    if (m_paneHiddenWithWindow) m_pane->hide();
     showMinimized();
 }
 

@@ -132,5 +132,5 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     int m_selectionMode = 1;
     bool m_shownBefore = false;
     bool m_minimizedToTaskbar = false;
-    bool m_paneMinimizedWithWindow = false;
+    bool m_paneHiddenWithWindow = false;
 };
