@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 #include <functional>
 
 #include "dictionary/DatabasePassword.h"
@@ -20,6 +21,7 @@
 #include "mainwindow/MenuPictures.h"
 #include "mainwindow/NotificationIcon.h"
 #include "mainwindow/TranslationPane.h"
+#include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WordGrid.h"
 #include "mainwindow/WordListModel.h"
 #include "platform/KeyboardLayout.h"
@@ -259,6 +261,10 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_shownBefore) {
         m_shownBefore = true;
+        // The windows are placed once this one's frame is known: at its first expose, or
+        // a little later should none come (a window manager that maps it minimized).
+        m_placementPending = true;
+        QTimer::singleShot(2000, this, &MainWindow::PlaceWindows);
         // The pane leaves the always-on-top band it was made in; "Above all" brings it back.
         try {
             m_pane->SetStayOnTop(false);
@@ -429,6 +435,9 @@ bool MainWindow::IsMenuShortcut(const QKeyEvent& key) const {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    if (type == QEvent::Expose && m_placementPending && watched == windowHandle()) {
+        QMetaObject::invokeMethod(this, &MainWindow::PlaceWindows, Qt::QueuedConnection);
+    }
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) {
         return QMainWindow::eventFilter(watched, event);
     }
@@ -477,6 +486,31 @@ void MainWindow::changeEvent(QEvent* event) {
     if (states & Qt::WindowMaximized) {
         QTimer::singleShot(0, this, &MainWindow::RestoreFromMaximizeRequest);
     }
+}
+
+void MainWindow::PlaceWindows() {
+    if (!m_placementPending) return;
+    m_placementPending = false;
+    const QMargins margins = windowHandle()->frameMargins();
+    const QRect frame = geometry().marginsAdded(margins);
+    const QRect screen = WindowPlacement::ScreenFor(frame);
+    const QRect placed = WindowPlacement::OntoScreen(frame, screen);
+    if (placed != frame) {
+        move(placed.topLeft());
+        resize(placed.size().shrunkBy(margins));
+    }
+    if (m_pane->AwaitsPlace()) {
+        m_pane->PlaceAt(WindowPlacement::PaneBeside(placed, margins, screen), margins);
+        return;
+    }
+    // A pane stored on a monitor that is gone comes onto one that is there.
+    const QWindow* paneWindow = m_pane->windowHandle();
+    const QMargins paneMargins =
+        paneWindow && m_pane->isVisible() ? paneWindow->frameMargins() : margins;
+    const QRect paneFrame = m_pane->geometry().marginsAdded(paneMargins);
+    const QRect paneOnScreen =
+        WindowPlacement::OntoScreen(paneFrame, WindowPlacement::ScreenFor(paneFrame));
+    if (paneOnScreen != paneFrame) m_pane->PlaceAt(paneOnScreen, paneMargins);
 }
 
 NotificationIcon& MainWindow::Icon() {

@@ -94,6 +94,9 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void SearchPhrases();
 
     // The window.
+    // Brings windows stored off the screens back, and the pane beside this window when it
+    // has no stored place.
+    void PlaceWindows();
     void MinimizeToTaskbar();
     void MinimizeToNotificationArea();
     void RestoreFromMaximizeRequest();
@@ -133,4 +136,5 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     bool m_shownBefore = false;
     bool m_minimizedToTaskbar = false;
     bool m_paneHiddenWithWindow = false;
+    bool m_placementPending = false;
 };

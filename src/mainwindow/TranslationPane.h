@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -24,8 +26,15 @@ class TranslationPane : public QWidget {
     void LoadDocument(const QByteArray& rtf);
 
     // Shows the pane in its current place, size and state without activating it, also after
-    // the user closed it, and raises it above the other windows.
+    // the user closed it, and raises it above the other windows. A pane waiting for its
+    // first place is shown once it has it.
     void ShowWithoutActivating();
+
+    // The settings file gave no position: the main window places the pane (PlaceAt) once
+    // its own frame is known.
+    bool AwaitsPlace() const { return m_awaitsPlace; }
+    // Moves the pane's frame to the rectangle; the frame's margins are the window manager's.
+    void PlaceAt(const QRect& frame, const QMargins& margins);
 
     QTextEdit* TextView() const { return m_text; }
 
@@ -62,4 +71,6 @@ class TranslationPane : public QWidget {
     QString m_settingsPath;
     QTextEdit* m_text = nullptr;
     bool m_stayOnTop = true;
+    bool m_awaitsPlace = false;
+    bool m_showWhenPlaced = false;
 };
