@@ -500,7 +500,11 @@ void MainWindow::PlaceWindows() {
         resize(placed.size().shrunkBy(margins));
     }
     if (m_pane->AwaitsPlace()) {
-        m_pane->PlaceAt(WindowPlacement::PaneBeside(placed, margins, screen), margins);
+        // Not while this window is away (minimized meanwhile): its return shows the pane.
+        if (m_pane->PlaceAt(WindowPlacement::PaneBeside(placed, margins, screen), margins) &&
+            isVisible() && !isMinimized()) {
+            m_pane->ShowWithoutActivating();
+        }
         return;
     }
     // A pane stored on a monitor that is gone comes onto one that is there.

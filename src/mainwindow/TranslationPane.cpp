@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <exception>
+#include <utility>
 
 #include "mainwindow/RtfTextDocument.h"
 #include "platform/WindowStacking.h"
@@ -68,11 +69,11 @@ void TranslationPane::ReadGeometry() {
         ini.ReadString(QStringLiteral("PositionT"), QStringLiteral("Y"), QString()).isEmpty();
 }
 
-void TranslationPane::PlaceAt(const QRect& frame, const QMargins& margins) {
+bool TranslationPane::PlaceAt(const QRect& frame, const QMargins& margins) {
     move(frame.topLeft());
     resize(frame.size().shrunkBy(margins));
     m_awaitsPlace = false;
-    if (m_showWhenPlaced) ShowWithoutActivating();
+    return std::exchange(m_showWhenPlaced, false);
 }
 
 void TranslationPane::LoadDocument(const QByteArray& rtf) {
@@ -125,6 +126,7 @@ void TranslationPane::ApplyBand() {
 
 void TranslationPane::closeEvent(QCloseEvent* event) {
     WriteGeometry();
+    m_awaitsPlace = false;  // the place is stored now
     event->accept();
 }
 

@@ -34,7 +34,8 @@ class TranslationPane : public QWidget {
     // its own frame is known.
     bool AwaitsPlace() const { return m_awaitsPlace; }
     // Moves the pane's frame to the rectangle; the frame's margins are the window manager's.
-    void PlaceAt(const QRect& frame, const QMargins& margins);
+    // True when a show came while the pane waited for its place.
+    bool PlaceAt(const QRect& frame, const QMargins& margins);
 
     QTextEdit* TextView() const { return m_text; }
 

@@ -35,8 +35,8 @@ class LifecycleTest : public QObject {
         QCOMPARE(window->SelectionMode(), 1);
         QVERIFY(!window->Ui().searchButton->isVisible());
         QTRY_VERIFY(window->Ui().inputBox->hasFocus());
-        // The first entry is translated into the pane, which is on screen.
-        QVERIFY(window->Pane().isVisible());
+        // The first entry is translated into the pane, which is on screen once placed.
+        QTRY_VERIFY(window->Pane().isVisible());
         QVERIFY(PaneText(*window).contains(u"abac"_s));
         QVERIFY(PaneText(*window).contains(u"cash"_s));
     }

@@ -129,6 +129,10 @@ class MainWindowFixture {
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) qWarning("main window not active");
+        // A first start places the pane once the main window's frame is known.
+        if (!QTest::qWaitFor([&] { return !window->Pane().AwaitsPlace(); })) {
+            qWarning("pane not placed");
+        }
         return window;
     }
 

@@ -117,17 +117,17 @@ class WindowTest : public QObject {
         trayer.waitForFinished();
     }
 
-    void ctrlMMinimizesToTheTaskbarWithThePane() {
+    void ctrlMMinimizesToTheTaskbarAndHidesThePane() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
         QTest::keyClick(window->Ui().inputBox, Qt::Key_M, Qt::ControlModifier);
         QTRY_VERIFY(window->isMinimized());
-        QTRY_VERIFY(window->Pane().isMinimized());
+        QTRY_VERIFY(!window->Pane().isVisible());
         QCOMPARE(window->TrayIcon(), nullptr);
         window->showNormal();
         QTRY_VERIFY(!window->isMinimized());
-        QTRY_VERIFY(!window->Pane().isMinimized());
-        QVERIFY(window->Pane().isVisible());
+        QTRY_VERIFY(window->Pane().isVisible());
+        QTRY_VERIFY(window->Ui().inputBox->hasFocus());
     }
 
     void helpOpensTheDocumentOfTheWorkingFolder() {
