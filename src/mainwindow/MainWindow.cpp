@@ -20,6 +20,7 @@
 #include "mainwindow/KeyboardRemap.h"
 #include "mainwindow/MenuPictures.h"
 #include "mainwindow/NotificationIcon.h"
+#include "mainwindow/SuggestionLine.h"
 #include "mainwindow/TranslationPane.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WordGrid.h"
@@ -105,6 +106,7 @@ void MainWindow::LoadSettingsAndDictionary() {
                                           DatabasePassword(m_workingFolder));
         m_rules = std::make_unique<SuffixRules>(*m_db);
         m_document = std::make_unique<TranslationDocument>(*m_db);
+        m_suggestions = std::make_unique<DiacriticSuggestions>(*m_db);
         const bool variant = !m_languages.dia.isEmpty() && m_languages.limba == kOne;
         RebuildWordList(WordListQuery::Build(m_languages.limba, m_languages.dia, variant,
                                              WordListQuery::Order::Ascending));
@@ -160,6 +162,11 @@ void MainWindow::ConnectHandlers() {
     m_ui.inputBox->keyUp = [this](QKeyEvent* event) {
         VeltaApplication::RunHandler([this, event] { OnInputKeyUp(event); });
     };
+    connect(m_ui.inputBox, &QLineEdit::textChanged, this, &MainWindow::OfferSuggestions);
+    connect(m_ui.suggestionLine, &SuggestionLine::Taken, this,
+            [this](const DiacriticSuggestions::Suggestion& suggestion) {
+                VeltaApplication::RunHandler([this, suggestion] { TakeSuggestion(suggestion); });
+            });
     connect(&m_positionTimer, &QTimer::timeout, this, Guarded(&MainWindow::PositionOnTypedPrefix));
     connect(&m_resolveTimer, &QTimer::timeout, this, Guarded(&MainWindow::ResolveTypedWord));
     for (QToolButton* button : m_ui.letterButtons) {
@@ -217,6 +224,7 @@ Database& MainWindow::Db() {
 void MainWindow::RebuildWordList(const WordListQuery::Text& query) {
     m_model->Rebuild(Db(), query);
     FollowList();
+    OfferSuggestions();  // their rows were the old list's
 }
 
 void MainWindow::FollowList() { m_ui.wordGrid->FollowRow(m_list.CurrentRow()); }
@@ -409,6 +417,28 @@ void MainWindow::TakeClickedHeadword() {
     m_ui.inputBox->setText(m_list.CurrentHeadword());
     m_ui.inputBox->selectAll();
     m_ui.inputBox->setFocus();
+}
+
+void MainWindow::OfferSuggestions() {
+    // Only the Romanian list has a spelling without diacritics; the phrase search's list
+    // holds only the entries of one word.
+    if (!m_suggestions || m_languages.limba != kOne || m_selectionMode != 1) {
+        m_ui.suggestionLine->Show({});
+        return;
+    }
+    m_ui.suggestionLine->Show(m_suggestions->For(m_list, TrimBlanks(m_ui.inputBox->text())));
+}
+
+void MainWindow::TakeSuggestion(const DiacriticSuggestions::Suggestion& suggestion) {
+    if (suggestion.row < m_list.Count() &&
+        m_list.HeadwordAt(suggestion.row) == suggestion.headword) {
+        m_list.SetCurrentRow(suggestion.row);
+    } else {
+        m_list.PositionOnPrefix(suggestion.headword);
+    }
+    FollowList();
+    TakeClickedHeadword();
+    Translate();
 }
 
 void MainWindow::CopyFromBox() {

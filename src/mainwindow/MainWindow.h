@@ -7,6 +7,7 @@
 #include "dictionary/Sqlite.h"
 #include "dictionary/WordList.h"
 #include "hotkey/MainWindowAccess.h"
+#include "lookup/DiacriticSuggestions.h"
 #include "lookup/Languages.h"
 #include "lookup/SuffixRules.h"
 #include "lookup/TranslationDocument.h"
@@ -85,6 +86,9 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void ResolveTypedWord();
     void InsertLetter(int tag);
     void TakeClickedHeadword();
+    // The line under the box: headwords with diacritics for a text typed without them.
+    void OfferSuggestions();
+    void TakeSuggestion(const DiacriticSuggestions::Suggestion& suggestion);
     void CopyFromBox();
     void PasteIntoBox();
 
@@ -129,6 +133,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     std::unique_ptr<Database> m_db;
     std::unique_ptr<SuffixRules> m_rules;
     std::unique_ptr<TranslationDocument> m_document;
+    std::unique_ptr<DiacriticSuggestions> m_suggestions;
 
     Languages m_languages;  // limba, tranlang, dia
     QString m_verbPrefix;

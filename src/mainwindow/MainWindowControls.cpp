@@ -8,6 +8,7 @@
 
 #include "mainwindow/InputBox.h"
 #include "mainwindow/MenuPictures.h"
+#include "mainwindow/SuggestionLine.h"
 #include "mainwindow/WordGrid.h"
 
 namespace {
@@ -129,7 +130,7 @@ MainWindowControls MainWindowControls::Build(QMainWindow& window, WordListModel*
 
     auto* strip = new QWidget;
     strip->setObjectName(QStringLiteral("inputStrip"));
-    strip->setFixedHeight(52);
+    strip->setFixedHeight(76);
     auto* lines = new QVBoxLayout(strip);
     lines->setContentsMargins(0, 2, 0, 0);
     lines->setSpacing(2);
@@ -167,6 +168,8 @@ MainWindowControls MainWindowControls::Build(QMainWindow& window, WordListModel*
     ui.inputBox->setAccessibleName(QStringLiteral("Word to look up"));
     ui.DescribeSourceLanguage(true);
     lines->addWidget(ui.inputBox);
+    ui.suggestionLine = new SuggestionLine;
+    lines->addWidget(ui.suggestionLine);
     column->addWidget(strip);
 
     window.setCentralWidget(central);
