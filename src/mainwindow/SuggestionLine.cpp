@@ -18,6 +18,9 @@ SuggestionLine::SuggestionLine(QWidget* parent) : QWidget(parent) {
         auto* button = new QToolButton;
         button->setObjectName(QStringLiteral("suggestion%1").arg(i + 1));
         button->setAutoRaise(true);
+        button->setAccessibleName(QStringLiteral("Suggestion %1").arg(i + 1));
+        button->setAccessibleDescription(
+            QStringLiteral("Takes this word into the box and translates it. Alt+%1.").arg(i + 1));
         // A click leaves the focus in the box, which takes the word.
         button->setFocusPolicy(Qt::NoFocus);
         button->hide();
@@ -48,6 +51,7 @@ void SuggestionLine::Show(const std::vector<DiacriticSuggestions::Suggestion>& s
         headword.replace(u'&', QStringLiteral("&&"));
         button->setText(QStringLiteral("%1 ").arg(i + 1) + headword);
         button->setToolTip(QStringLiteral("Alt+%1").arg(i + 1));
+        button->setAccessibleName(m_shown[i].headword);
         button->show();
     }
 }
