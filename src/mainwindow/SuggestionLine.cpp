@@ -4,6 +4,8 @@
 #include <QShortcut>
 #include <QToolButton>
 
+#include "mainwindow/ProgramFont.h"
+
 SuggestionLine::SuggestionLine(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("suggestionLine"));
     setAccessibleName(QStringLiteral("Words with diacritics"));
@@ -11,6 +13,7 @@ SuggestionLine::SuggestionLine(QWidget* parent) : QWidget(parent) {
         QStringLiteral("Words written with Romanian letters that begin as the typed text does. "
                        "Alt+1 to Alt+5 takes one and translates it."));
     setFixedHeight(22);
+    setFont(ProgramFont::OfPixelSize(13));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(4);
