@@ -633,8 +633,9 @@ void MainWindow::ToggleAboveAll() {
         throw std::runtime_error("Cannot open file \"" + path.toStdString() + '"');
     }
     m_ui.aboveAllButton->setIcon(QIcon(picture));
-    m_menu.aboveAll->setIcon(
-        MenuPictures::Picture(on ? MenuPictures::AboveOn : MenuPictures::AboveOff));
+    // Checked, the item shows the style's check mark, which a picture would replace by a
+    // faint frame around itself.
+    m_menu.aboveAll->setIcon(on ? QIcon() : MenuPictures::Picture(MenuPictures::AboveOff));
     m_stacking->SetAbove(*this, on);
     m_pane->SetStayOnTop(on);
 }
