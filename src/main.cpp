@@ -7,12 +7,16 @@
 #include "mainwindow/MenuPictures.h"
 #include "platform/InstanceLock.h"
 #include "platform/TerminationRequests.h"
+#include "startup/DisplayRequired.h"
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
 
-// The program takes no arguments and ends with 0 on every path.
+// The program takes no arguments and ends with 0 on every path but one: without a
+// display it says so on one line and ends with 1.
 int main(int argc, char** argv) {
+    auto displayRequired = std::make_unique<DisplayRequired>();
     VeltaApplication app(argc, argv);
+    displayRequired.reset();
     // These two dialogs come before the title is set and bear the program file's name.
     if (!HoldInstanceLock(QStringLiteral("MyVelta"))) {
         VeltaApplication::ShowMessage(

@@ -1,51 +1,19 @@
 #include "dictionary/DictionaryWriter.h"
 
+#include "dictionary/DictionarySchema.h"
 #include "dictionary/IdentifierScrambling.h"
 
 namespace {
 
-constexpr std::string_view kSchema = R"sql(
-CREATE TABLE lista1 (Id INTEGER PRIMARY KEY, cuvint TEXT COLLATE ro, cuvinta TEXT COLLATE ro,
-                     cuvintd TEXT COLLATE ro);
-CREATE TABLE lista2 (Id INTEGER PRIMARY KEY, cuvint TEXT COLLATE ro);
-CREATE TABLE matrix (Directie1 TEXT COLLATE ro, Directie2 TEXT COLLATE ro, Parte1 INTEGER,
-                     Parte2 INTEGER, Tipdictionar INTEGER, Abreviere1 INTEGER,
-                     Abreviere2 INTEGER);
-CREATE TABLE Parte1 (ID INTEGER PRIMARY KEY, Parte TEXT COLLATE ro);
-CREATE TABLE Parte2 (ID INTEGER PRIMARY KEY, Parte TEXT COLLATE ro);
-CREATE TABLE Dtype1 (ID INTEGER PRIMARY KEY, Dictionar TEXT COLLATE ro);
-CREATE TABLE Dtype2 (ID INTEGER PRIMARY KEY, Dictionar TEXT COLLATE ro);
-CREATE TABLE Abreviere1 (ID INTEGER PRIMARY KEY, Abreviere TEXT COLLATE ro);
-CREATE TABLE Abreviere2 (ID INTEGER PRIMARY KEY, Abreviere TEXT COLLATE ro);
-CREATE TABLE express (ex1 TEXT COLLATE ro, ex2 TEXT COLLATE ro);
-CREATE TABLE sufix1 (term TEXT COLLATE ro, deriv TEXT COLLATE ro, lung INTEGER,
-                     inf TEXT COLLATE ro);
-CREATE TABLE sufix2 (term TEXT COLLATE ro, deriv TEXT COLLATE ro, lung INTEGER,
-                     inf TEXT COLLATE ro);
-)sql";
-
-// (headword, Id) indexes cover the word list's scan and give positioning and
-// the full list one and the same order.
-constexpr std::string_view kIndexes = R"sql(
-CREATE INDEX lista1_cuvint ON lista1 (cuvint, Id);
-CREATE INDEX lista1_cuvinta ON lista1 (cuvinta, Id);
-CREATE INDEX lista1_cuvintd ON lista1 (cuvintd, Id);
-CREATE INDEX lista2_cuvint ON lista2 (cuvint, Id);
-CREATE INDEX matrix_directie1 ON matrix (Directie1);
-CREATE INDEX matrix_directie2 ON matrix (Directie2);
-CREATE INDEX express_ex1 ON express (ex1);
-CREATE INDEX express_ex2 ON express (ex2);
-CREATE INDEX express_ex1_end ON express (velta_end_key(ex1));
-CREATE INDEX express_ex2_end ON express (velta_end_key(ex2));
-CREATE INDEX sufix1_term ON sufix1 (term);
-CREATE INDEX sufix2_term ON sufix2 (term);
-)sql";
-
 QByteArray Scrambled(std::int64_t id) { return EncodeText(QByteArray::number(id)); }
+
+void Create(Database& db, std::span<const DictionarySchema::Object> objects) {
+    for (const DictionarySchema::Object& object : objects) db.Execute(object.sql);
+}
 
 Database& WithSchema(Database& db) {
     db.Execute("BEGIN");
-    db.Execute(kSchema);
+    Create(db, DictionarySchema::Tables());
     return db;
 }
 
@@ -111,6 +79,6 @@ void DictionaryWriter::AddRule(Language language, const QString& term, const QSt
 }
 
 void DictionaryWriter::Finish() {
-    m_db.Execute(kIndexes);
+    Create(m_db, DictionarySchema::Indexes());
     m_db.Execute("COMMIT");
 }

@@ -1,9 +1,18 @@
 #include "dictionary/Sqlite.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <optional>
+#include <set>
+#include <tuple>
 
+#include "dictionary/DictionarySchema.h"
+#include "dictionary/IsolatedCall.h"
+#include "dictionary/SchemaCheck.h"
+#include "dictionary/TextLimits.h"
 #include "text/Collation.h"
 
 namespace {
@@ -24,6 +33,12 @@ void EndKey(sqlite3_context* context, int, sqlite3_value** arguments) {
     const std::string key = Collation::ReversedSortKey(
         std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))));
     sqlite3_result_blob(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+std::size_t CodePointCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char byte : utf8) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return count;
 }
 
 std::string Message(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
@@ -82,7 +97,7 @@ bool Statement::Step() {
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    const std::string message = Message(m_db);
+    const std::string message = rc == SQLITE_TOOBIG ? kTooLongText : Message(m_db);
     sqlite3_reset(m_stmt);
     throw DatabaseError(message);
 }
@@ -104,7 +119,12 @@ std::int64_t Statement::ColumnInt(int column) const { return sqlite3_column_int6
 std::string_view Statement::ColumnUtf8(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
     if (!text) return {};
-    return {text, static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column))};
+    const std::string_view utf8(text,
+                                static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)));
+    if (utf8.size() > kMaxTextCharacters && CodePointCount(utf8) > kMaxTextCharacters) {
+        throw DatabaseError(kTooLongText);
+    }
+    return utf8;
 }
 
 QString Statement::ColumnText(int column) const {
@@ -112,34 +132,146 @@ QString Statement::ColumnText(int column) const {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+namespace {
+
+[[noreturn]] void NotADictionary(const QString& path, const std::string& what) {
+    throw DatabaseError(QFileInfo(path).fileName().toStdString() +
+                        " is not a VELTA dictionary: " + what);
+}
+
+void Check(sqlite3* db, int rc) {
+    if (rc != SQLITE_OK) throw DatabaseError(Message(db));
+}
+
+void Run(sqlite3* db, const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : Message(db);
+        sqlite3_free(error);
+        throw DatabaseError(message);
+    }
+}
+
+// The key, the store's collation and function, and for a file that is read the
+// engine's own checks: page cells verified as they are read, no value longer
+// than a row the builder writes.
+void Configure(sqlite3* db, const QString& password, bool reading) {
+    if (!password.isEmpty()) {
+        const QByteArray key = password.toUtf8();
+        Check(db, sqlite3_key(db, key.constData(), static_cast<int>(key.size())));
+    }
+    Check(db, sqlite3_create_collation_v2(db, Collation::kName, SQLITE_UTF8, nullptr, CompareRo,
+                                          nullptr));
+    Check(db, sqlite3_create_function_v2(db, "velta_end_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                         nullptr, EndKey, nullptr, nullptr, nullptr));
+    if (reading) {
+        sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxRowBytes);
+        Run(db, "PRAGMA cell_size_check=ON");
+    }
+}
+
+sqlite3* OpenConnection(const QByteArray& file, int flags) {
+    sqlite3* db = nullptr;
+    // A connection is used by one thread only: no mutex around every call.
+    if (sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        const std::string message = Message(db);
+        sqlite3_close(db);
+        throw DatabaseError(message);
+    }
+    return db;
+}
+
+// Runs in a child process: loads the schema, which may crash the engine, and
+// answers 'O' (fine), 'S' and what is wrong with the schema, or 'E' and the
+// engine's message (wrong password, not a database, locked).
+std::string ProbeSchema(const QByteArray& file, const QString& password) {
+    sqlite3* db = nullptr;
+    try {
+        db = OpenConnection(file, SQLITE_OPEN_READONLY);
+        Configure(db, password, true);
+        const std::string problem = SchemaCheck::Problem(SchemaCheck::ReadRows(db));
+        sqlite3_close(db);
+        return problem.empty() ? "O" : 'S' + problem;
+    } catch (const DatabaseError& e) {
+        sqlite3_close(db);
+        return 'E' + std::string(e.what());
+    }
+}
+
+using CheckedVersion = std::tuple<dev_t, ino_t, off_t, time_t, long, time_t, long>;
+
+// Before this process's engine parses a byte of it: a regular, non-empty file
+// whose schema is exactly the builder's, checked where a crash costs nothing.
+void CheckDictionaryFile(const QString& path, const QByteArray& file, const QString& password) {
+    struct stat status {};
+    if (::stat(file.constData(), &status) != 0) throw DatabaseError("unable to open database file");
+    if (!S_ISREG(status.st_mode)) NotADictionary(path, "not a regular file");
+    if (status.st_size == 0) NotADictionary(path, "the file is empty");
+    // A file is checked once per process for as long as it stays the same: any
+    // change to it moves its change time on.
+    static std::set<CheckedVersion> checked;
+    const CheckedVersion version{
+        status.st_dev,          status.st_ino,         status.st_size,        status.st_mtim.tv_sec,
+        status.st_mtim.tv_nsec, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+    if (checked.contains(version)) return;
+    const std::optional<std::string> answer =
+        CallIsolated([&] { return ProbeSchema(file, password); }, std::chrono::seconds(20), 65536);
+    if (!answer || answer->empty()) NotADictionary(path, "its schema cannot be read");
+    switch (answer->front()) {
+        case 'O':
+            checked.insert(version);
+            return;
+        case 'S':
+            NotADictionary(path, answer->substr(1));
+        default:
+            throw DatabaseError(answer->substr(1));
+    }
+}
+
+bool IsReadTable(std::string_view name) {
+    if (name == "sqlite_master") return true;
+    for (const DictionarySchema::Object& table : DictionarySchema::Tables()) {
+        if (table.name == name) return true;
+    }
+    return false;
+}
+
+bool IsReadFunction(std::string_view name) {
+    for (const std::string_view function : DictionarySchema::ReadFunctions()) {
+        if (sqlite3_stricmp(function.data(), std::string(name).c_str()) == 0) return true;
+    }
+    return false;
+}
+
+// Once open, a reader's statements may only read the dictionary's tables and
+// call the lookups' functions: no writes, pragmas, attachments or recursion.
+int AuthorizeRead(void*, int action, const char* first, const char* second, const char*,
+                  const char*) {
+    switch (action) {
+        case SQLITE_SELECT:
+            return SQLITE_OK;
+        case SQLITE_READ:
+            return first && IsReadTable(first) ? SQLITE_OK : SQLITE_DENY;
+        case SQLITE_FUNCTION:
+            return second && IsReadFunction(second) ? SQLITE_OK : SQLITE_DENY;
+        default:
+            return SQLITE_DENY;
+    }
+}
+
+}  // namespace
+
 Database::Database(const QString& path, Mode mode, const QString& password) {
     const QByteArray file = QFile::encodeName(path);
+    const bool reading = mode != Mode::Create;
+    if (reading) CheckDictionaryFile(path, file, password);
     const bool writable =
         mode == Mode::Create || (mode == Mode::Exclusive && access(file.constData(), W_OK) == 0);
     int flags = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     if (mode == Mode::Create) flags |= SQLITE_OPEN_CREATE;
-    // A connection is used by one thread only: no mutex around every call.
-    flags |= SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.constData(), &m_db, flags, nullptr) != SQLITE_OK) {
-        const std::string message = Message(m_db);
-        sqlite3_close(m_db);
-        throw DatabaseError(message);
-    }
+    m_db = OpenConnection(file, flags);
     try {
-        if (!password.isEmpty()) {
-            const QByteArray key = password.toUtf8();
-            if (sqlite3_key(m_db, key.constData(), static_cast<int>(key.size())) != SQLITE_OK) {
-                throw DatabaseError(Message(m_db));
-            }
-        }
-        if (sqlite3_create_collation_v2(m_db, Collation::kName, SQLITE_UTF8, nullptr, CompareRo,
-                                        nullptr) != SQLITE_OK) {
-            throw DatabaseError(Message(m_db));
-        }
-        if (sqlite3_create_function_v2(m_db, "velta_end_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                       nullptr, EndKey, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            throw DatabaseError(Message(m_db));
-        }
+        Configure(m_db, password, reading);
         // A wrong key only shows at the first read.
         Statement probe(m_db, "SELECT count(*) FROM sqlite_master");
         probe.Step();
@@ -148,9 +280,11 @@ Database::Database(const QString& path, Mode mode, const QString& password) {
         Execute("PRAGMA locking_mode=EXCLUSIVE");
         if (mode == Mode::Exclusive && writable) {
             // The locking mode alone still lets readers in; one exclusive
-            // transaction takes the lock and the mode keeps it.
+            // transaction takes the lock and the mode keeps it. On a checked,
+            // non-empty file it writes nothing.
             Execute("BEGIN EXCLUSIVE; COMMIT;");
         }
+        if (reading) sqlite3_set_authorizer(m_db, AuthorizeRead, nullptr);
     } catch (...) {
         sqlite3_close(m_db);
         throw;
@@ -161,12 +295,4 @@ Database::~Database() { sqlite3_close(m_db); }
 
 bool Database::IsReadOnly() const { return sqlite3_db_readonly(m_db, "main") == 1; }
 
-void Database::Execute(std::string_view sql) {
-    const std::string text(sql);
-    char* error = nullptr;
-    if (sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : Message(m_db);
-        sqlite3_free(error);
-        throw DatabaseError(message);
-    }
-}
+void Database::Execute(std::string_view sql) { Run(m_db, std::string(sql).c_str()); }

@@ -28,6 +28,7 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/WindowStacking.h"
 #include "settings/IniFile.h"
+#include "settings/SettingsPath.h"
 #include "startup/VeltaApplication.h"
 #include "text/Blanks.h"
 
@@ -76,7 +77,7 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, QWidget* par
     m_ui = MainWindowControls::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
     // The grid reads its own layout first, as it is built.
-    m_ui.wordGrid->LoadLayout(IniFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini"))));
+    m_ui.wordGrid->LoadLayout(IniFile(SettingsFilePathFor(m_workingFolder)));
     ConnectHandlers();
     qApp->installEventFilter(this);
     LoadSettingsAndDictionary();
@@ -139,7 +140,7 @@ MainWindow::~MainWindow() {
     } catch (const std::exception&) {
         VeltaApplication::ShowMessage(QStringLiteral("Unable to save changes in .ini file!"));
     }
-    IniFile gridFile(QDir(m_workingFolder).filePath(QStringLiteral("velta.ini")));
+    IniFile gridFile(SettingsFilePathFor(m_workingFolder));
     m_ui.wordGrid->SaveLayout(gridFile);
     // The grid goes before the list it shows.
     delete takeCentralWidget();

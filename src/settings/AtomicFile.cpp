@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 
 namespace ini {
@@ -32,15 +31,6 @@ class Fd {
     int m_fd;
 };
 
-// Writes go through the link to the real file; replacing the link itself would detach it.
-QByteArray ResolveTarget(const QByteArray& path) {
-    struct stat st;
-    if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char resolved[PATH_MAX];
-    if (::realpath(path.constData(), resolved) == nullptr) return path;
-    return QByteArray(resolved);
-}
-
 bool WriteAll(int fd, QByteArrayView data) {
     const char* p = data.data();
     qsizetype left = data.size();
@@ -64,10 +54,13 @@ void SyncFolder(const QByteArray& folder) {
 }  // namespace
 
 bool ReplaceFileAtomically(const QString& path, QByteArrayView data) {
-    const QByteArray target = ResolveTarget(QFile::encodeName(path));
+    const QByteArray target = QFile::encodeName(path);
     struct stat st;
-    const bool exists = ::stat(target.constData(), &st) == 0;
-    if (exists && (!S_ISREG(st.st_mode) ||
+    // Never through a link (one planted in a shared folder would aim the write at
+    // another file), never over anything but a regular file, and never over a file
+    // without a write bit, even for root, who may write anything.
+    const bool exists = ::lstat(target.constData(), &st) == 0;
+    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
                    ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)) {
         return false;
     }

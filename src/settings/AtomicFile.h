@@ -8,7 +8,8 @@ namespace ini {
 // Replaces the file at `path` with `data` so that readers see either the old or the new
 // contents, never a partial file: a temporary file in the same folder is written, synced and
 // renamed over the original, which keeps its permission bits. Refuses (returns false) when the
-// existing file is not writable by us, so a rename cannot override a read-only file.
+// existing file is a link or not a regular file, has no write bit, or is not writable by us, so
+// a rename cannot override a read-only file.
 bool ReplaceFileAtomically(const QString& path, QByteArrayView data);
 
 }  // namespace ini

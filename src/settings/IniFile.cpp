@@ -5,8 +5,12 @@
 #include "settings/AtomicFile.h"
 #include "settings/IniDocument.h"
 #include "settings/IniNumber.h"
+#include "settings/RegularFile.h"
 
 namespace {
+
+// Far more than any settings file holds; a larger one is not ours.
+constexpr qint64 kMaxSettingsBytes = 1 << 20;
 
 bool HasLineBreak(QStringView text) { return text.contains(u'\n') || text.contains(u'\r'); }
 
@@ -29,9 +33,9 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 QString IniFile::FileName() const { return m_path; }
 
 std::optional<QString> IniFile::Read(const QString& section, const QString& key) const {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const ini::IniDocument document(file.readAll());
+    std::optional<QByteArray> bytes = ReadRegularFile(m_path, kMaxSettingsBytes);
+    if (!bytes) return std::nullopt;
+    const ini::IniDocument document(std::move(*bytes));
     return document.Value(section.trimmed(), key.trimmed());
 }
 
@@ -69,15 +73,15 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     line.replace(u'\r', u' ').replace(u'\n', u' ');
 
     QByteArray bytes;
-    QFile file(m_path);
-    if (file.exists()) {
+    QString problem;
+    if (std::optional<QByteArray> content = ReadRegularFile(m_path, kMaxSettingsBytes, &problem)) {
+        bytes = std::move(*content);
+    } else if (problem != QLatin1String("no such file")) {
         // Rewriting a file we cannot read would throw its contents away.
-        if (!file.open(QIODevice::ReadOnly)) throw IniWriteError(m_path);
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) throw IniWriteError(m_path);
-        file.close();
+        throw IniWriteError(m_path);
     }
     ini::IniDocument document(std::move(bytes));
     document.SetValue(sectionName, keyName, line);
+    CreateUserSettingsFolderFor(m_path);
     if (!ini::ReplaceFileAtomically(m_path, document.Bytes())) throw IniWriteError(m_path);
 }

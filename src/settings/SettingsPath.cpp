@@ -1,5 +1,9 @@
 #include "settings/SettingsPath.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +15,17 @@ QString ExecutableFolder() {
     if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationDirPath();
     const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     return exe.isEmpty() ? QDir::currentPath() : QFileInfo(exe).absolutePath();
+}
+
+bool InsideUsr(const QString& folder) {
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    return real == QLatin1String("/usr") || real.startsWith(QLatin1String("/usr/"));
+}
+
+// Creating and replacing a file there needs both write and search permission.
+bool WritableByUs(const QString& folder) {
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) ==
+           0;
 }
 
 }  // namespace
@@ -26,4 +41,30 @@ QString SettingsFilePathIn(const QString& folder) {
     return dir.filePath(name);
 }
 
-QString SettingsFilePath() { return SettingsFilePathIn(ExecutableFolder()); }
+QString UserSettingsFolder() {
+    // A relative XDG_CONFIG_HOME is invalid and ignored.
+    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString config = QDir::isAbsolutePath(configured)
+                               ? configured
+                               : QDir(QDir::homePath()).filePath(QStringLiteral(".config"));
+    return QDir::cleanPath(QDir(config).filePath(QStringLiteral("velta")));
+}
+
+QString SettingsFilePathFor(const QString& folder) {
+    if (WritableByUs(folder) && !InsideUsr(folder)) return SettingsFilePathIn(folder);
+    return SettingsFilePathIn(UserSettingsFolder());
+}
+
+QString SettingsFilePath() { return SettingsFilePathFor(ExecutableFolder()); }
+
+void CreateUserSettingsFolderFor(const QString& settingsFile) {
+    const QString folder = UserSettingsFolder();
+    if (QDir::cleanPath(QFileInfo(settingsFile).absolutePath()) != folder) return;
+    if (QFileInfo(folder).isDir()) return;
+    QString path;
+    for (const QString& part : folder.split(u'/', Qt::SkipEmptyParts)) {
+        path += u'/' + part;
+        // An existing part (or a failure) is for the write that follows to report.
+        ::mkdir(QFile::encodeName(path).constData(), 0700);
+    }
+}

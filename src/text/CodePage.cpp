@@ -97,6 +97,12 @@ QByteArray ToRtfCp1250(QStringView text) {
             out.append('\\').append(static_cast<char>(unit));
             continue;
         }
+        // A control character stays out of the document's bytes: it would end
+        // the one line a document is, or reach a terminal as an escape.
+        if (unit < 0x20 || unit == 0x7F) {
+            out.append("\\'").append(QByteArray::number(unit, 16).rightJustified(2, '0'));
+            continue;
+        }
         const int byte = page.Encode(unit);
         if (byte >= 0) {
             out.append(static_cast<char>(byte));

@@ -31,6 +31,7 @@ class CodePage {
     std::array<std::int16_t, kEncodeRange> m_fromUnicode{};
 };
 
-// A dictionary value as RTF text in code page 1250: \ { } escaped, characters the
-// code page lacks written as \uN? with N the UTF-16 unit as a signed 16-bit number.
+// A dictionary value as RTF text in code page 1250: \ { } escaped, control
+// characters written as \'hh, characters the code page lacks as \uN? with N
+// the UTF-16 unit as a signed 16-bit number.
 QByteArray ToRtfCp1250(QStringView text);

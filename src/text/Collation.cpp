@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QList>
 #include <array>
+#include <vector>
 
 namespace Collation {
 namespace {
@@ -98,14 +99,16 @@ int Compare(QStringView left, QStringView right) {
 }
 
 std::string ReversedSortKey(std::string_view text) {
-    std::string key;
-    key.reserve(text.size() * 3);
+    std::vector<std::uint32_t> weights;
+    weights.reserve(text.size());
     std::size_t i = 0;
-    while (i < text.size()) {
-        const std::uint32_t w = Weight(NextCodePoint(text, i));
-        const char bytes[3] = {static_cast<char>(w >> 16), static_cast<char>(w >> 8),
-                               static_cast<char>(w)};
-        key.insert(0, bytes, 3);
+    while (i < text.size()) weights.push_back(Weight(NextCodePoint(text, i)));
+    std::string key;
+    key.reserve(weights.size() * 3);
+    for (auto w = weights.rbegin(); w != weights.rend(); ++w) {
+        key.push_back(static_cast<char>(*w >> 16));
+        key.push_back(static_cast<char>(*w >> 8));
+        key.push_back(static_cast<char>(*w));
     }
     return key;
 }

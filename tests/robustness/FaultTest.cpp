@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "FixtureDictionary.h"
+#include "HostileDictionaries.h"
 #include "ProgramFolder.h"
 #include "ProgramInstance.h"
 #include "XTools.h"
@@ -74,7 +76,12 @@ class Helper {
     bool m_ready = false;
 };
 
-QString StarterPassword() { return DatabasePassword(QStringLiteral(VELTA_BUILD_FOLDER)); }
+// Read without taking it from this process's environment: the program started next needs it.
+QString StarterPassword() {
+    const QString fromEnvironment = qEnvironmentVariable("VELTA_DB_PASSWORD");
+    if (!fromEnvironment.isEmpty()) return fromEnvironment;
+    return DatabasePassword(QStringLiteral(VELTA_BUILD_FOLDER));
+}
 
 QByteArray WithoutTable(const QByteArray& dictionary, const char* table) {
     QTemporaryDir dir;
@@ -84,7 +91,8 @@ QByteArray WithoutTable(const QByteArray& dictionary, const char* table) {
     file.write(dictionary);
     file.close();
     {
-        Database db(path, Database::Mode::Exclusive, StarterPassword());
+        // The builder's mode: no checks, every statement allowed.
+        Database db(path, Database::Mode::Create, StarterPassword());
         db.Execute(std::string("DROP TABLE ") + table);
     }
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -122,6 +130,8 @@ class FaultTest : public QObject {
   private Q_SLOTS:
     void initTestCase();
     void settingsMadeReadOnlyWhileRunning();
+    void programFolderTheUserMayNotWrite_data();
+    void programFolderTheUserMayNotWrite();
     void damagedDictionary_data();
     void damagedDictionary();
     void lockOfAKilledInstance();
@@ -165,6 +175,42 @@ void FaultTest::settingsMadeReadOnlyWhileRunning() {
              QStringList());
 }
 
+void FaultTest::programFolderTheUserMayNotWrite_data() {
+    QTest::addColumn<QString>("configHome");
+    QTest::addColumn<QString>("settings");
+    QTest::newRow("default") << QString() << u"home/.config/velta/velta.ini"_s;
+    QTest::newRow("XDG_CONFIG_HOME") << u"home/conf"_s << u"home/conf/velta/velta.ini"_s;
+}
+
+// As an administrator installs it: the settings, the grid's too, go to the user's own file,
+// and the folder gets nothing.
+void FaultTest::programFolderTheUserMayNotWrite() {
+    QFETCH(QString, configHome);
+    QFETCH(QString, settings);
+    ProgramFolder folder;
+    const QStringList before = QDir(folder.Path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QByteArray path = QFile::encodeName(folder.Path());
+    QVERIFY(::chmod(path.constData(), 0555) == 0);
+    const auto restore = qScopeGuard([&] { ::chmod(path.constData(), 0700); });
+    {
+        ProgramInstance program(folder, configHome.isEmpty() ? QString() : folder.Path(configHome));
+        QVERIFY2(StartedQuietly(program), qPrintable(Report(program)));
+        QVERIFY2(EndsWhenAsked(program), qPrintable(Report(program)));
+        QVERIFY2(program.Boxes().isEmpty() && program.EndedCleanly(), qPrintable(Report(program)));
+    }
+    QCOMPARE(QDir(folder.Path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QStringList sections;
+    for (const QByteArray& line : folder.Read(settings).split('\n')) {
+        if (line.startsWith('[')) sections.append(QString::fromUtf8(line.mid(1, line.size() - 2)));
+    }
+    QCOMPARE(sections, (QStringList{u"SizeT"_s, u"PositionT"_s, u"Size"_s, u"Position"_s, u"Lang"_s,
+                                    u"grid"_s}));
+    struct stat created;
+    QVERIFY(::stat(QFile::encodeName(QFileInfo(folder.Path(settings)).absolutePath()).constData(),
+                   &created) == 0);
+    QCOMPARE(created.st_mode & 0777, 0700u);
+}
+
 void FaultTest::damagedDictionary_data() {
     QFile starter(QDir(QStringLiteral(VELTA_BUILD_FOLDER)).filePath(u"vorez.bts"_s));
     QVERIFY(starter.open(QIODevice::ReadOnly));
@@ -174,12 +220,15 @@ void FaultTest::damagedDictionary_data() {
     QTest::newRow("random bytes") << RandomBytes(sound.size(), 7);
     QTest::newRow("another password") << WithOtherPassword();
     QTest::newRow("no table matrix") << WithoutTable(sound, "matrix");
+    for (const HostileDictionary& hostile : HostileDictionaries(StarterPassword())) {
+        if (!hostile.message.isEmpty()) QTest::newRow(hostile.name) << hostile.bytes;
+    }
 }
 
-// One error box at start, then a main window that runs and answers, and a clean exit.
+// One error box at start, then a main window that runs and answers, a clean exit, and
+// the file as it was.
 void FaultTest::damagedDictionary() {
     QFETCH(QByteArray, dictionary);
-    QVERIFY(!dictionary.isEmpty());
     ProgramFolder folder;
     folder.Write(u"vorez.bts"_s, dictionary);
     ProgramInstance program(folder);
@@ -198,6 +247,7 @@ void FaultTest::damagedDictionary() {
     QVERIFY2(EndsWhenAsked(program), qPrintable(Report(program)));
     QCOMPARE(program.Boxes().size(), 1);
     QVERIFY2(program.EndedCleanly(), qPrintable(Report(program)));
+    QCOMPARE(folder.Read(u"vorez.bts"_s), dictionary);
 }
 
 // The lock file stays behind a killed instance; the next start takes the lock all the same,

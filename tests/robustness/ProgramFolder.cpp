@@ -34,6 +34,8 @@ ProgramFolder::ProgramFolder() {
     Copy(QStringLiteral(VELTA_LSAN_SUPPRESSIONS), Path(u"lsan.supp"_s));
     QDir(Path()).mkpath(u"run"_s);
     QDir(Path()).mkpath(u"home"_s);
+    // The program's output, kept out of the program's folder.
+    QDir(Path()).mkpath(u"logs"_s);
     QFile::setPermissions(RuntimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // A display that wants a cookie gets ours, where the account can read it.
     const QString cookie = qEnvironmentVariable("XAUTHORITY");

@@ -13,11 +13,13 @@ const QString kMainWindowTitle = u"^VELTA \\(Direct"_s;
 
 }  // namespace
 
-ProgramInstance::ProgramInstance(const ProgramFolder& folder) {
+ProgramInstance::ProgramInstance(const ProgramFolder& folder, const QString& configHome) {
     static int runs = 0;
-    m_errorFile = folder.Path(u"stderr-%1.txt"_s.arg(++runs));
+    m_errorFile = folder.Path(u"logs/stderr-%1.txt"_s.arg(++runs));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"HOME"_s, folder.Path(u"home"_s));
+    environment.remove(u"XDG_CONFIG_HOME"_s);
+    if (!configHome.isEmpty()) environment.insert(u"XDG_CONFIG_HOME"_s, configHome);
     environment.insert(u"XDG_RUNTIME_DIR"_s, folder.RuntimeFolder());
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     environment.insert(u"LSAN_OPTIONS"_s, u"suppressions="_s + folder.Path(u"lsan.supp"_s) +

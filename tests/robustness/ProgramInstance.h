@@ -12,7 +12,8 @@
 // main window, and every message box it shows (each box a window of its own, seen once).
 class ProgramInstance {
   public:
-    explicit ProgramInstance(const ProgramFolder& folder);
+    // HOME is the folder's "home"; XDG_CONFIG_HOME is `configHome`, unset when empty.
+    explicit ProgramInstance(const ProgramFolder& folder, const QString& configHome = {});
     ~ProgramInstance();
     ProgramInstance(const ProgramInstance&) = delete;
     ProgramInstance& operator=(const ProgramInstance&) = delete;

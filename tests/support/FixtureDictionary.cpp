@@ -13,6 +13,13 @@ void FixtureDictionary::Finish() {
     m_writing.reset();
 }
 
+void FixtureDictionary::Change(std::string_view sql) {
+    Finish();
+    m_reading.reset();
+    // The builder's mode: no checks, every statement allowed.
+    Database(Path(), Database::Mode::Create, QString()).Execute(sql);
+}
+
 Database& FixtureDictionary::Open(Database::Mode mode) {
     Finish();
     m_reading.reset();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <string_view>
 
 #include "QtPrinting.h"
 #include "dictionary/DictionaryWriter.h"
@@ -19,6 +20,8 @@ class FixtureDictionary {
     DictionaryWriter& Writer() { return *m_writer; }
     // Ends the writing and closes the file.
     void Finish();
+    // Ends the writing and changes the file with statements no builder runs.
+    void Change(std::string_view sql);
     // Ends the writing and opens the file for reading.
     Database& Open(Database::Mode mode = Database::Mode::ReadOnly);
 

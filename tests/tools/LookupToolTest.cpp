@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include "FixtureDictionary.h"
+#include "HostileDictionaries.h"
 
 namespace {
 
@@ -138,6 +139,42 @@ TEST_F(LookupToolTest, RefusesALockedOrForeignFile) {
     EXPECT_TRUE(run.err.contains("file is encrypted or is not a database"))
         << run.err.toStdString();
     EXPECT_FALSE(run.err.contains("secretpass"));
+}
+
+// Each run must end within the harness's time limit: a hang fails as status -1.
+TEST(LookupToolOnHostileFiles, RefusesWithOneLineOrPrintsOneEscapedLine) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vorez.bts"));
+    for (const HostileDictionary& hostile : HostileDictionaries()) {
+        for (const char* format : {"rtf", "text"}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(hostile.bytes);
+            file.close();
+            const Outcome run =
+                Lookup({QStringLiteral("--dictionary"), path, QStringLiteral("--format"),
+                        QLatin1String(format), QStringLiteral("c")});
+            if (hostile.message.isEmpty()) {
+                EXPECT_EQ(run.status, 0) << hostile.name << run.err.toStdString();
+                EXPECT_EQ(run.out.count('\n'), 1) << hostile.name;
+                for (const char byte : run.out.chopped(1)) {
+                    EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << hostile.name << int(byte);
+                }
+                if (format == std::string("rtf")) {
+                    EXPECT_TRUE(run.out.contains("c\\'0aasa\\'1b[2J\\'07\\'00\\'7f"))
+                        << hostile.name << run.out.toStdString();
+                }
+            } else {
+                EXPECT_EQ(run.status, 1) << hostile.name;
+                EXPECT_EQ(run.err, "velta-lookup: " + hostile.message.toUtf8() + '\n')
+                    << hostile.name;
+                EXPECT_EQ(run.out, QByteArray()) << hostile.name;
+            }
+            QFile after(path);
+            ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+            EXPECT_EQ(after.readAll(), hostile.bytes) << hostile.name;
+        }
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "text/Blanks.h"
 #include "text/RtfPlainText.h"
 #include "text/RtfReader.h"
+#include "text/VisibleText.h"
 
 namespace {
 
@@ -85,12 +86,13 @@ Options Parse(const std::vector<std::string>& arguments) {
     return options;
 }
 
-// The pane's text on one line: paragraphs without indentation, joined by " | ".
+// The pane's text on one line: paragraphs without indentation, joined by " | ",
+// control characters a file still holds shown escaped.
 std::string OneLine(const QByteArray& document) {
     QStringList parts;
     for (const QString& line : RtfPlainText(RtfReader::Read(document)).split(u'\n')) {
         const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty()) parts.append(trimmed);
+        if (!trimmed.isEmpty()) parts.append(VisibleText(trimmed));
     }
     return parts.join(QStringLiteral(" | ")).toStdString();
 }

@@ -1,5 +1,7 @@
 #include "BuildLog.h"
 
+#include "text/VisibleText.h"
+
 BuildLog::BuildLog(std::FILE* stream, bool showProgress)
     : m_stream(stream), m_showProgress(stream && showProgress) {}
 
@@ -15,20 +17,27 @@ void BuildLog::SkipPart(const QString& file, qsizetype line, const QString& what
 
 void BuildLog::LeaveOutCyrillic(const QString& file, qsizetype line, const QString& word) {
     ++m_cyrillicLeftOut;
-    Write(file + u':' + QString::number(line) + QStringLiteral(": Cyrillic letters in '") + word +
-          QStringLiteral("': left out"));
+    Note(file, line,
+         QStringLiteral("Cyrillic letters in '") + word + QStringLiteral("': left out"));
 }
 
 void BuildLog::RemoveStress(const QString& file, qsizetype line, const QString& before,
                             const QString& after) {
     ++m_stressRemoved;
-    Write(file + u':' + QString::number(line) + QStringLiteral(": stress marks removed: '") +
-          before + QStringLiteral("' -> '") + after + u'\'');
+    Note(file, line,
+         QStringLiteral("stress marks removed: '") + before + QStringLiteral("' -> '") + after +
+             u'\'');
+}
+
+void BuildLog::Note(const QString& file, qsizetype line, const QString& what) {
+    Write(file + u':' + QString::number(line) + QStringLiteral(": ") + what);
 }
 
 void BuildLog::Error(const QString& message) { Write(QStringLiteral("velta-mkdict: ") + message); }
 
-void BuildLog::Write(const QString& message) {
+void BuildLog::Write(const QString& text) {
+    // File names and input text shown as bytes that cannot break the line.
+    const QString message = VisibleText(text);
     if (!m_stream) {
         m_messages.append(message);
         return;

@@ -19,6 +19,8 @@ class BuildLog {
     void LeaveOutCyrillic(const QString& file, qsizetype line, const QString& word);
     void RemoveStress(const QString& file, qsizetype line, const QString& before,
                       const QString& after);
+    // A line that is taken in after a change.
+    void Note(const QString& file, qsizetype line, const QString& what);
     void Error(const QString& message);
     // The closing counts; also a message, so that tests see it.
     void Summary(const QString& counts) { Error(counts); }

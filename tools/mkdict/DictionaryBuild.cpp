@@ -1,5 +1,7 @@
 #include "DictionaryBuild.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +13,11 @@
 #include <vector>
 
 #include "AffixRules.h"
+#include "RemovedOnInterrupt.h"
 #include "SourceReader.h"
 #include "WiktionaryReader.h"
 #include "dictionary/DictionaryWriter.h"
+#include "settings/RegularFile.h"
 
 namespace {
 
@@ -38,21 +42,19 @@ std::vector<Input> InputsOf(const MkdictOptions& options) {
     return inputs;
 }
 
+// Far above the largest extract (a few megabytes); also what memory can hold.
+constexpr qint64 kMaxInputBytes = qint64{256} << 20;
+
 // Reads all inputs before anything is written, so that a missing one costs nothing.
 bool ReadAll(std::vector<Input>& inputs, BuildLog& log) {
     for (Input& input : inputs) {
-        QFile file(input.path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            log.Error(QStringLiteral("cannot read ") + input.path + QStringLiteral(": ") +
-                      file.errorString());
+        QString problem;
+        std::optional<QByteArray> bytes = ReadRegularFile(input.path, kMaxInputBytes, &problem);
+        if (!bytes) {
+            log.Error(QStringLiteral("cannot read ") + input.path + QStringLiteral(": ") + problem);
             return false;
         }
-        input.bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            log.Error(QStringLiteral("cannot read ") + input.path + QStringLiteral(": ") +
-                      file.errorString());
-            return false;
-        }
+        input.bytes = std::move(*bytes);
     }
     return true;
 }
@@ -66,6 +68,16 @@ bool AddRules(const Input& input, DictionaryContent& content, BuildLog& log) {
     return true;
 }
 
+// Empty when the output is missing or a regular file; else what is wrong.
+QString ReplaceableOutput(const QString& output) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(output).constData(), &status) != 0 || S_ISREG(status.st_mode)) {
+        return {};
+    }
+    // The rename would put a file in place of a link, a device or a FIFO.
+    return QStringLiteral("will not replace ") + output + QStringLiteral(": not a regular file");
+}
+
 }  // namespace
 
 QString WriteDictionaryFile(const DictionaryContent& content, const QString& output,
@@ -73,6 +85,7 @@ QString WriteDictionaryFile(const DictionaryContent& content, const QString& out
     const QFileInfo target(output);
     const QDir folder = target.absoluteDir();
     if (!folder.exists()) return QStringLiteral("no folder ") + folder.path();
+    if (const QString problem = ReplaceableOutput(output); !problem.isEmpty()) return problem;
     QTemporaryFile temp(folder.filePath(u'.' + target.fileName() + QStringLiteral(".XXXXXX")));
     if (!temp.open()) {
         return QStringLiteral("cannot create a file in ") + folder.path() + QStringLiteral(": ") +
@@ -80,6 +93,7 @@ QString WriteDictionaryFile(const DictionaryContent& content, const QString& out
     }
     temp.close();
     const QString tempPath = temp.fileName();
+    const RemovedOnInterrupt interrupted(tempPath);
     try {
         Database db(tempPath, Database::Mode::Create, password);
         // The file is new and thrown away on failure: a rollback journal buys nothing.
@@ -105,6 +119,10 @@ QString WriteDictionaryFile(const DictionaryContent& content, const QString& out
 }
 
 int BuildDictionary(const MkdictOptions& options, const QString& password, BuildLog& log) {
+    if (const QString problem = ReplaceableOutput(options.output); !problem.isEmpty()) {
+        log.Error(problem);
+        return 1;
+    }
     std::vector<Input> inputs = InputsOf(options);
     if (!ReadAll(inputs, log)) return 1;
 

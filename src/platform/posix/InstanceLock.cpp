@@ -5,26 +5,42 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
-// $XDG_RUNTIME_DIR is the user's own; the shared /tmp needs the user in the name.
-QString LockFilePath(QString name) {
-    name.replace(u'/', u'_');
+// A folder no one else can put a name into: ours, a real folder (not a link
+// to one), and closed to the group and to others.
+bool IsPrivateFolder(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && (status.st_mode & 077) == 0;
+}
+
+// $XDG_RUNTIME_DIR when it is private as it should be; else "velta" in the
+// user's cache folder, made private. Never a shared folder such as /tmp, where
+// another user could take the name first.
+QString LockFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) {
-        return runtime + QStringLiteral("/velta-") + name + QStringLiteral(".lock");
-    }
-    return QStringLiteral("/tmp/velta-") + name + u'-' + QString::number(getuid()) +
-           QStringLiteral(".lock");
+    if (!runtime.isEmpty() && IsPrivateFolder(runtime)) return runtime;
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!QDir::isAbsolutePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
+    const QString folder = cache + QStringLiteral("/velta");
+    ::mkdir(QFile::encodeName(cache).constData(), 0700);
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    return IsPrivateFolder(folder) ? folder : QString();
 }
 
 }  // namespace
 
-bool HoldInstanceLock(const QString& name) {
-    const QByteArray path = QFile::encodeName(LockFilePath(name));
+bool HoldInstanceLock(const QString& lockName) {
+    QString name = lockName;
+    const QString folder = LockFolder();
+    if (folder.isEmpty()) return false;
+    name.replace(u'/', u'_');
+    const QByteArray path =
+        QFile::encodeName(folder + QStringLiteral("/velta-") + name + QStringLiteral(".lock"));
     // Not inherited by programs we start, and no following a planted link.
     const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return false;

@@ -78,6 +78,31 @@ class LifecycleTest : public QObject {
         QCOMPARE(window->Words().HeadwordAt(0), u"cash"_s);
     }
 
+    // A settings file named in other letter case is the one file every part uses.
+    void anUpperCaseSettingsFileIsTheOnlyOneWritten() {
+        MainWindowFixture fixture;
+        const QString upper = QDir(fixture.Folder()).filePath(u"VELTA.INI"_s);
+        {
+            QFile file(upper);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[grid]\nRowHeight=23\n");
+        }
+        {
+            auto window = std::make_unique<MainWindow>(SettingsFilePathIn(fixture.Folder()),
+                                                       fixture.Folder());
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            window->close();
+        }
+        QCOMPARE(
+            QDir(fixture.Folder())
+                .entryList({u"*.ini"_s}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase),
+            QStringList{u"VELTA.INI"_s});
+        const IniFile file(upper);
+        QCOMPARE(file.ReadInteger(u"grid"_s, u"RowHeight"_s, 0), 23);
+        QVERIFY(file.ReadInteger(u"Size"_s, u"Width"_s, 0) > 0);
+    }
+
     void unwritableSettingsFileShowsOneMessage() {
         MainWindowFixture fixture;
         const QString settings = QDir(fixture.Folder()).filePath(u"missing/velta.ini"_s);

@@ -42,7 +42,8 @@ class WordListModelTest : public QObject {
         WordListModel model(list);
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.Rebuild(dictionary.Open(),
+        // A query no reader may run: the builder's mode allows it.
+        model.Rebuild(dictionary.Open(Database::Mode::Create),
                       {u"WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < "
                        "1000000) SELECT x, printf('w%07d', x) FROM n"_s,
                        std::nullopt});

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +71,33 @@ class InstanceLockTest : public QObject {
         kill(holder, SIGKILL);
         waitpid(holder, nullptr, 0);
         QVERIFY(HoldInstanceLock(name));
+    }
+
+    // A runtime folder others may write, or a link, is not used: the lock goes to a
+    // private folder in the user's cache, where no one else can make the name first.
+    void aSharedOrMissingRuntimeFolderIsNotUsed() {
+        QTemporaryDir home;
+        QTemporaryDir shared;
+        QVERIFY(QFile::setPermissions(shared.path(), QFileDevice::Permissions(0x7777)));
+        const QString link = home.filePath(u"run-link"_s);
+        QVERIFY(QFile::link(m_runtime.path(), link));
+        const QString cacheFolder = home.filePath(u"cache"_s);
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheFolder));
+        const QString name = UniqueName("shared");
+        for (const QString& runtime : {shared.path(), link, QString()}) {
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+            // A lock another user planted in the shared folder changes nothing.
+            QFile planted(shared.filePath(u"velta-"_s + name + u".lock"_s));
+            QVERIFY(planted.open(QIODevice::WriteOnly));
+            planted.close();
+            QCOMPARE(ChildTries(name), 0);
+        }
+        const QString folder = cacheFolder + u"/velta"_s;
+        QVERIFY(QFile::exists(folder + u"/velta-"_s + name + u".lock"_s));
+        QCOMPARE(int(QFileInfo(folder).permissions() & 0x0077), 0);
+        QVERIFY(QDir(m_runtime.path()).entryList({u"*shared*"_s}, QDir::Files).isEmpty());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        qunsetenv("XDG_CACHE_HOME");
     }
 };
 

@@ -37,7 +37,7 @@ TEST(Database, BadFilesFailWithTheEnginesMessage) {
         {"truncated.bts", bytes.left(100), "database disk image is malformed"},
         {"text.bts", QByteArray("not a database at all, just some text\n").repeated(200),
          "file is encrypted or is not a database"},
-        {"empty.bts", QByteArray(), "no such table: lista2"},
+        {"empty.bts", QByteArray(), "empty.bts is not a VELTA dictionary: the file is empty"},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QLatin1String(c.name));
@@ -54,21 +54,11 @@ TEST(Database, BadFilesFailWithTheEnginesMessage) {
             EXPECT_STREQ(e.what(), c.message) << c.name;
         }
     }
-    EXPECT_THROW(
-        Database(dir.filePath(QStringLiteral("missing.bts")), Database::Mode::Exclusive, QString()),
-        DatabaseError);
-}
-
-TEST(Database, MissingTablesAndColumnsFailAtTheQuery) {
-    QTemporaryDir dir;
-    const QString path = CreateDictionary(dir, QString());
-    {
-        Database db(path, Database::Mode::Create, QString());
-        db.Execute("DROP TABLE matrix; ALTER TABLE lista2 RENAME TO old; CREATE TABLE lista2 (Id)");
-    }
-    Database db(path, Database::Mode::Exclusive, QString());
-    for (const char* sql : {"select * from matrix", "select cuvint from lista2"}) {
-        EXPECT_THROW(db.Prepare(sql), DatabaseError) << sql;
+    try {
+        Database(dir.filePath(QStringLiteral("missing.bts")), Database::Mode::Exclusive, QString());
+        ADD_FAILURE() << "a missing file opened";
+    } catch (const DatabaseError& e) {
+        EXPECT_STREQ(e.what(), "unable to open database file");
     }
 }
 

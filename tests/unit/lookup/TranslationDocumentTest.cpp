@@ -205,8 +205,8 @@ TEST_F(TranslationDocumentTest, AnEmptyListTranslatesToNothing) {
 TEST_F(TranslationDocumentTest, QueryErrorsAreThrown) {
     AddStandardNames(W());
     W().AddRomanianWord(1, QStringLiteral("lup"), QString(), QString());
+    m_fixture.Change("INSERT INTO matrix VALUES ('d', 'not a number', 1, 1, 1, 0, 0)");
     m_db = &m_fixture.Open(Database::Mode::Exclusive);
-    m_db->Execute("INSERT INTO matrix VALUES ('d', 'not a number', 1, 1, 1, 0, 0)");
     EXPECT_THROW(Translate(QStringLiteral("1"), QStringLiteral("lup")), DatabaseError);
 }
 

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 
 #include "MkdictFixtures.h"
 #include "dictionary/StatementCache.h"
@@ -203,6 +209,89 @@ TEST(MkdictPasswordTest, EncryptsWithTheKeyFileOfTheCurrentFolder) {
     Statement count = db.Prepare("select count(*) from matrix");
     ASSERT_TRUE(count.Step());
     EXPECT_EQ(count.ColumnInt(0), 11);
+}
+
+// A link, a FIFO or a folder at the output's name stays what it is.
+TEST(MkdictFailureTest, RefusesAnOutputThatIsNotARegularFile) {
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("vorez.bts"));
+    const QString target = folder.filePath(QStringLiteral("target.txt"));
+    struct Case {
+        const char* name;
+        std::function<bool()> plant;
+    };
+    const Case cases[] = {
+        {"link", [&] { return QFile::link(target, output); }},
+        {"FIFO", [&] { return ::mkfifo(QFile::encodeName(output).constData(), 0600) == 0; }},
+        {"folder", [&] { return QDir(folder.path()).mkdir(QStringLiteral("vorez.bts")); }},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(output);
+        QDir(folder.path()).rmdir(QStringLiteral("vorez.bts"));
+        {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("target");
+        }
+        ASSERT_TRUE(c.plant()) << c.name;
+        const QFileInfo before(output);
+        const MkdictRun run = RunMkdict({QStringLiteral("--output"), output,
+                                         QStringLiteral("--source"), FixturePath("names.txt")},
+                                        folder.path());
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_TRUE(run.errors.contains(QStringLiteral(": not a regular file"))) << c.name;
+        const QFileInfo after(output);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink()) << c.name;
+        EXPECT_EQ(after.isDir(), before.isDir()) << c.name;
+        EXPECT_EQ(after.isFile(), before.isFile()) << c.name;
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("target")) << c.name;
+        EXPECT_EQ(
+            QDir(folder.path()).entryList({QStringLiteral(".vorez*")}, QDir::Hidden | QDir::Files),
+            QStringList())
+            << c.name;
+    }
+}
+
+// Stopped while it writes, the build leaves no temporary file.
+TEST(MkdictFailureTest, AnInterruptedBuildRemovesItsTemporaryFile) {
+    QTemporaryDir folder;
+    QByteArray source = "@type 1 | general | general\n@part n 1 | substantiv | noun\n";
+    for (int i = 0; i < 200000; ++i) {
+        source +=
+            "cuvânt" + QByteArray::number(i) + " {n} = word" + QByteArray::number(i) + " {n}\n";
+    }
+    const QString input = folder.filePath(QStringLiteral("big.txt"));
+    {
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(source);
+    }
+    for (const int signal : {SIGINT, SIGTERM}) {
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.start(QStringLiteral(VELTA_MKDICT_PROGRAM),
+                      {QStringLiteral("--output"), folder.filePath(QStringLiteral("vorez.bts")),
+                       QStringLiteral("--source"), input});
+        ASSERT_TRUE(process.waitForStarted());
+        const auto temporaries = [&] {
+            return QDir(folder.path())
+                .entryList({QStringLiteral(".vorez.bts.*")}, QDir::Hidden | QDir::Files);
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (temporaries().isEmpty() && process.state() == QProcess::Running &&
+               waited.elapsed() < 60000) {
+            QThread::msleep(5);
+        }
+        if (process.state() != QProcess::Running) GTEST_SKIP() << "the build ended too soon";
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << signal;
+        EXPECT_EQ(temporaries(), QStringList()) << signal;
+        EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("vorez.bts")))) << signal;
+    }
 }
 
 }  // namespace

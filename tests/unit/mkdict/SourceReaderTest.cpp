@@ -99,4 +99,34 @@ TEST(SourceReaderRuleTest, TakesRulesWithNothingWrittenAsZero) {
               QStringList{QStringLiteral("rules.txt:4: a rule's ending cannot be empty")});
 }
 
+// Over-long lines are skipped, control characters dropped, and the messages show
+// the input's bytes escaped so that they stay one line each.
+TEST_F(SourceReaderTest, RefusesLongTextAndDropsControlCharacters) {
+    const QByteArray longWord(1001, 'a');
+    const QByteArray hugeWord(1000000, 'a');
+    const QByteArray input = longWord + " {n} = long {n}\n" + hugeWord + " {n} = huge {n}\n" +
+                             QByteArrayLiteral(
+                                 "ur\x07s\x1b {n} = b\x00"
+                                 "ear {n}\n") +
+                             "x\x7f {q} = y {n}\n";
+    BuildLog log;
+    SourceReader reader(m_content, log);
+    reader.Read(QStringLiteral("names.txt"), FixtureBytes("names.txt"));
+    reader.Read(QStringLiteral("bad\nname.txt"), input);
+    const QStringList expected = {
+        QStringLiteral("bad\\x0aname.txt:1: longer than 1000 characters"),
+        QStringLiteral("bad\\x0aname.txt:2: longer than 1000 characters"),
+        QStringLiteral("bad\\x0aname.txt:3: control characters dropped"),
+        QStringLiteral("bad\\x0aname.txt:4: control characters dropped"),
+        QStringLiteral("bad\\x0aname.txt:4: part 'q' is not declared"),
+    };
+    EXPECT_EQ(log.Messages().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    EXPECT_EQ(log.LinesSkipped(), 3);
+    EXPECT_TRUE(SenseOf(u"urs", u"bear"));
+    for (const QString& word : m_content.RomanianWords() + m_content.EnglishWords()) {
+        EXPECT_LE(word.size(), 1000);
+        EXPECT_FALSE(word.contains(QChar(0x1B)) || word.contains(QChar(0))) << word.toStdString();
+    }
+}
+
 }  // namespace

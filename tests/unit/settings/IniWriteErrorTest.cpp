@@ -1,7 +1,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
+#include <functional>
 
 #include "IniFixture.h"
 #include "Unprivileged.h"
@@ -109,6 +112,63 @@ TEST_F(IniWriteErrorTest, UnreadableFileIsNotOverwritten) {
     if (result == CheckResult::NotEnforced) GTEST_SKIP() << "file modes are not enforced here";
     EXPECT_EQ(result, CheckResult::Passed);
     EXPECT_EQ(ReadRaw(), before);
+}
+
+// What stands at the settings file's name is never written through or replaced
+// unless it is a regular file with a write bit, whoever runs the program; reading
+// never blocks on it, and gives the defaults.
+TEST_F(IniWriteErrorTest, LinksSpecialFilesAndReadOnlyFilesAreLeftAlone) {
+    const QString other = m_dir.filePath(u"other.txt"_s);
+    const QByteArray otherBytes = "the victim's own file\n";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"link to another file",
+         [&] {
+             QFile file(other);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(otherBytes);
+             file.close();
+             ASSERT_TRUE(QFile::link(other, Path()));
+         }},
+        {"dangling link", [&] { ASSERT_TRUE(QFile::link(other, Path())); }},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(Path()).constData(), 0666), 0); }},
+        {"folder", [&] { ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"velta.ini"_s)); }},
+        {"file without a write bit",
+         [&] {
+             WriteRaw("[Lang]\nSource=en\n");
+             Chmod(Path(), 0444);
+         }},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(Path());
+        QDir(m_dir.path()).rmdir(u"velta.ini"_s);
+        QFile::remove(other);
+        c.plant();
+        const QFileInfo before(Path());
+        // Reading a FIFO here would block the test itself.
+        const auto content = [&] { return QFileInfo(Path()).isFile() ? ReadRaw() : QByteArray(); };
+        const QByteArray bytes = content();
+        EXPECT_EQ(Ini().ReadString(u"Size"_s, u"Width"_s, u"none"_s), u"none"_s) << c.name;
+        EXPECT_TRUE(WriteIsRefused(Path())) << c.name;
+        const QFileInfo after(Path());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink()) << c.name;
+        EXPECT_EQ(after.isFile(), before.isFile()) << c.name;
+        EXPECT_EQ(content(), bytes) << c.name;
+        // A dangling link does not get its target made.
+        EXPECT_EQ(QFile::exists(other), before.exists() && before.isSymLink()) << c.name;
+        if (QFile::exists(other)) {
+            QFile file(other);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), otherBytes) << c.name;
+        }
+        EXPECT_EQ(QDir(m_dir.path()).entryList({u".velta.ini*"_s}, QDir::Files | QDir::Hidden),
+                  QStringList())
+            << c.name;
+        ::chmod(QFile::encodeName(Path()).constData(), 0644);
+    }
 }
 
 }  // namespace

@@ -111,16 +111,6 @@ TEST_F(IniWriteTest, NewFileFollowsTheUmask) {
     EXPECT_EQ(ModeOf(Path()), 0640u);
 }
 
-TEST_F(IniWriteTest, WritesThroughASymlink) {
-    const QString real = m_dir.filePath(u"real.ini"_s);
-    WriteRaw("[a]\nk=1\n");
-    ASSERT_TRUE(QFile::rename(Path(), real));
-    ASSERT_TRUE(QFile::link(real, Path()));
-    Ini().WriteInteger(u"a"_s, u"k"_s, 2);
-    EXPECT_TRUE(QFileInfo(Path()).isSymLink());
-    EXPECT_EQ(ReadRaw(), "[a]\nk=2\n");
-}
-
 TEST_F(IniWriteTest, RejectsNamesThatBreakTheLayout) {
     struct Case {
         const char* section;

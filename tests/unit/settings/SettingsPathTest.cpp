@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "Unprivileged.h"
+#include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 
 using namespace Qt::StringLiterals;
@@ -41,6 +45,112 @@ TEST(SettingsPathTest, LivesNextToTheExecutable) {
     const QFileInfo settings(SettingsFilePath());
     EXPECT_EQ(settings.absolutePath(), exe.absolutePath());
     EXPECT_EQ(settings.fileName().compare(u"velta.ini"_s, Qt::CaseInsensitive), 0);
+}
+
+// Sets (or, with a null value, removes) an environment variable for one scope.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~ScopedVariable() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+TEST(SettingsPathTest, UserFolderFollowsXdgConfigHome) {
+    const QTemporaryDir home;
+    const ScopedVariable homeVariable("HOME", QFile::encodeName(home.path()));
+    const QString fallback = home.filePath(u".config/velta"_s);
+    struct Case {
+        const char* name;
+        QByteArray value;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"unset", QByteArray(), fallback},
+        {"empty", QByteArray(""), fallback},
+        {"relative, which is invalid", QByteArray("conf"), fallback},
+        {"absolute", QByteArray("/srv/conf/"), u"/srv/conf/velta"_s},
+    };
+    for (const Case& c : cases) {
+        const ScopedVariable config("XDG_CONFIG_HOME", c.value);
+        EXPECT_EQ(UserSettingsFolder(), c.expected) << c.name;
+    }
+}
+
+class SettingsLocationTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(m_config.isValid() && m_program.isValid()); }
+
+    QString UserFile() const { return m_config.filePath(u"velta/velta.ini"_s); }
+
+    QTemporaryDir m_config;
+    QTemporaryDir m_program;
+    ScopedVariable m_variable{"XDG_CONFIG_HOME", QFile::encodeName(m_config.path())};
+};
+
+TEST_F(SettingsLocationTest, WritableFolderOutsideUsrKeepsItsOwn) {
+    EXPECT_EQ(SettingsFilePathFor(m_program.path()), m_program.filePath(u"velta.ini"_s));
+}
+
+// /usr is the package manager's, whoever may write there: root too gets a file of its own.
+TEST_F(SettingsLocationTest, FolderInsideUsrSendsTheUserToTheirOwnFile) {
+    const QString link = m_program.filePath(u"link-to-usr-share"_s);
+    ASSERT_TRUE(QFile::link(u"/usr/share"_s, link));
+    for (const QString& folder : {u"/usr"_s, u"/usr/lib"_s, u"/usr/bin/"_s, link}) {
+        EXPECT_EQ(SettingsFilePathFor(folder), UserFile()) << qPrintable(folder);
+    }
+}
+
+TEST_F(SettingsLocationTest, FolderTheUserMayNotWriteSendsThemToTheirOwnFile) {
+    EXPECT_EQ(SettingsFilePathFor(m_program.filePath(u"missing"_s)), UserFile());
+
+    const auto account = UnprivilegedAccount();
+    if (!account) GTEST_SKIP() << "no unprivileged account";
+    const QByteArray folder = QFile::encodeName(m_program.path());
+    ASSERT_EQ(::chown(folder.constData(), account->uid, account->gid), 0);
+    ASSERT_EQ(::chmod(folder.constData(), 0555), 0);
+    const QString expected = UserFile();
+    const CheckResult result = RunAs(*account, [&] {
+        if (::access(folder.constData(), W_OK) == 0) return CheckResult::NotEnforced;
+        return SettingsFilePathFor(m_program.path()) == expected ? CheckResult::Passed
+                                                                 : CheckResult::Failed;
+    });
+    ::chmod(folder.constData(), 0700);
+    if (result == CheckResult::NotEnforced) GTEST_SKIP() << "file modes are not enforced here";
+    EXPECT_EQ(result, CheckResult::Passed);
+}
+
+TEST_F(SettingsLocationTest, UserFileKeepsTheCaseOfAnExistingName) {
+    ASSERT_TRUE(QDir(m_config.path()).mkdir(u"velta"_s));
+    QFile existing(m_config.filePath(u"velta/VELTA.INI"_s));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    EXPECT_EQ(SettingsFilePathFor(u"/usr/lib"_s), existing.fileName());
+}
+
+// The folder, and its missing parents, come with the first write, private to the user.
+TEST_F(SettingsLocationTest, FirstWriteCreatesTheUserFolder) {
+    const ScopedVariable deeper("XDG_CONFIG_HOME", QFile::encodeName(m_config.filePath(u"a/b"_s)));
+    const QString path = SettingsFilePathFor(u"/usr/lib"_s);
+    ASSERT_EQ(path, m_config.filePath(u"a/b/velta/velta.ini"_s));
+    EXPECT_FALSE(QFileInfo::exists(m_config.filePath(u"a"_s)));
+    EXPECT_EQ(IniFile(path).ReadInteger(u"Size"_s, u"Width"_s, 630), 630);
+    EXPECT_FALSE(QFileInfo::exists(m_config.filePath(u"a"_s))) << "created by a read";
+
+    IniFile(path).WriteInteger(u"Size"_s, u"Width"_s, 700);
+    EXPECT_EQ(IniFile(path).ReadInteger(u"Size"_s, u"Width"_s, 630), 700);
+    for (const QString& folder : {u"a"_s, u"a/b"_s, u"a/b/velta"_s}) {
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(m_config.filePath(folder)).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << qPrintable(folder);
+    }
 }
 
 }  // namespace

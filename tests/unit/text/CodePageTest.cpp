@@ -2,6 +2,7 @@
 
 #include "text/Blanks.h"
 #include "text/CodePage.h"
+#include "text/VisibleText.h"
 
 namespace {
 
@@ -28,7 +29,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RtfCase{u"lup", "lup"}, RtfCase{u"a{b}c\\d", "a\\{b\\}c\\\\d"},
                     RtfCase{u"ș", "\\u537?"},  // comma-below s is not in cp1250
                     RtfCase{u"日", "\\u26085?"}, RtfCase{u"\uFFFD", "\\u-3?"},
-                    RtfCase{u"😀", "\\u-10179?\\u-8704?"}, RtfCase{u"", ""}));
+                    RtfCase{u"😀", "\\u-10179?\\u-8704?"}, RtfCase{u"", ""},
+                    // Control characters never reach the bytes raw.
+                    RtfCase{u"a\nb\x1b[2J\a\x7f", "a\\'0ab\\'1b[2J\\'07\\'7f"},
+                    RtfCase{u"\t\r", "\\'09\\'0d"}));
+
+TEST(VisibleText, ShowsControlCharactersAsEscapes) {
+    EXPECT_EQ(VisibleText(u"a\nb\x1b[2J\a\x7f\u0085ş\\"),
+              QStringLiteral("a\\x0ab\\x1b[2J\\x07\\x7f\\x85ş\\"));
+    EXPECT_EQ(VisibleText(QString(1, QChar(0))), QStringLiteral("\\x00"));
+}
 
 TEST(Blanks, TrimRemovesSpacesAndControlCharacters) {
     EXPECT_EQ(TrimBlanks(QStringLiteral("\t  casa \r\n\x01")), QStringLiteral("casa"));

@@ -71,4 +71,16 @@ TEST(Collation, MalformedUtf8NeitherCrashesNorEqualsText) {
               0);
 }
 
+// Three bytes of weight a character, last character first: "ends with" becomes a
+// prefix of the key.
+TEST(Collation, ReversedSortKeyIsTheWeightsLastCharacterFirst) {
+    EXPECT_EQ(Collation::ReversedSortKey("casă"), Collation::ReversedSortKey("ă") +
+                                                      Collation::ReversedSortKey("s") +
+                                                      Collation::ReversedSortKey("ca"));
+    EXPECT_EQ(Collation::ReversedSortKey("ab").size(), 6u);
+    EXPECT_EQ(Collation::ReversedSortKey("Ş"), Collation::ReversedSortKey("ș"));
+    const std::string megabyte(1000000, 'a');
+    EXPECT_EQ(Collation::ReversedSortKey(megabyte).size(), 3000000u);
+}
+
 }  // namespace
