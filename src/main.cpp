@@ -1,6 +1,8 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "bus/BusCommand.h"
+#include "bus/MainWindowBus.h"
 #include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
 #include "mainwindow/MainWindow.h"
@@ -11,9 +13,11 @@
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
 
-// The program takes no arguments and ends with 0 on every path but one: without a
-// display it says so on one line and ends with 1.
+// Without arguments the program runs and ends with 0 on every path but one: without a
+// display it says so on one line and ends with 1. `--translate-selection` and
+// `--lookup WORD` ask the running program instead.
 int main(int argc, char** argv) {
+    if (const std::optional<int> code = RunBusCommand(argc, argv)) return *code;
     auto displayRequired = std::make_unique<DisplayRequired>();
     VeltaApplication app(argc, argv);
     displayRequired.reset();
@@ -49,6 +53,9 @@ int main(int argc, char** argv) {
     mainWindow->SetSettingsWindow(&settingsWindow);
     HotkeyOwner hotkeyOwner;
     settingsWindow.SetHotkeyOwner(&hotkeyOwner);
+    // Without a session bus the program runs as ever, only without its commands.
+    BusService bus(MainWindowBusActions(*mainWindow, settingsWindow));
+    bus.Register();
     // The session's end is the user's Exit: the pane and the main window write their settings.
     OnTerminationRequest([&mainWindow] { mainWindow->close(); });
     QApplication::exec();

@@ -46,16 +46,47 @@ bool HotkeyOwner::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void HotkeyOwner::LoadAndRegister() {
+bool HotkeyOwner::RequestReregistration() {
+    if (m_handling) return false;
+    m_handling = true;
+    const bool registered = Reregister();
+    m_handling = false;
+    return registered;
+}
+
+bool HotkeyOwner::Reregister() {
+    const std::int32_t previousModifiers = m_modifiers;
+    const std::int32_t previousKey = m_keyCode;
+    const bool previousHeld = m_registered;
+    m_services.grabber->Unregister(m_atom);
+    m_services.pause(kReregistrationPauseMs);
+    if (LoadAndRegister() || !previousHeld) return m_registered;
+    // The new combination is refused: the one that worked goes on working.
+    m_modifiers = previousModifiers;
+    m_keyCode = previousKey;
+    m_registered = m_services.grabber->Register(m_atom, static_cast<std::uint32_t>(m_modifiers),
+                                                static_cast<std::uint32_t>(m_keyCode));
+    return false;
+}
+
+bool HotkeyOwner::LoadAndRegister() {
+    m_registered = false;
     m_modifiers = 0;
     m_keyCode = 0;
     {
         const IniFile ini(m_services.settingsPath);
-        if (ini.ReadBool(kSection, QStringLiteral("ctrl"), false)) m_modifiers += vk::kModControl;
-        if (ini.ReadBool(kSection, QStringLiteral("shift"), false)) m_modifiers += vk::kModShift;
-        if (ini.ReadBool(kSection, QStringLiteral("alt"), false)) m_modifiers += vk::kModAlt;
-        if (ini.ReadBool(kSection, QStringLiteral("win"), false)) m_modifiers += vk::kModWin;
-        m_keyCode = ini.ReadInteger(kSection, QStringLiteral("key"), vk::kQ);
+        if (ini.ReadString(kSection, QStringLiteral("key"), QString()).isEmpty()) {
+            m_modifiers = vk::kDefaultModifiers;
+            m_keyCode = vk::kDefaultKey;
+        } else {
+            if (ini.ReadBool(kSection, QStringLiteral("ctrl"), false))
+                m_modifiers += vk::kModControl;
+            if (ini.ReadBool(kSection, QStringLiteral("shift"), false))
+                m_modifiers += vk::kModShift;
+            if (ini.ReadBool(kSection, QStringLiteral("alt"), false)) m_modifiers += vk::kModAlt;
+            if (ini.ReadBool(kSection, QStringLiteral("win"), false)) m_modifiers += vk::kModWin;
+            m_keyCode = ini.ReadInteger(kSection, QStringLiteral("key"), vk::kQ);
+        }
     }
     HotkeyGrabber& grabber = *m_services.grabber;
     const QString unsupported = grabber.UnsupportedReason();
@@ -63,7 +94,7 @@ void HotkeyOwner::LoadAndRegister() {
         // Said once: every later attempt would fail for the same reason.
         if (!m_toldUnsupported) m_services.showMessage(unsupported);
         m_toldUnsupported = true;
-        return;
+        return false;
     }
     m_atom = grabber.AddAtom(QStringLiteral("hookservicehotkey"));
     if (m_atom == 0) m_services.showMessage(QStringLiteral("GlobalAddAtom Error"));
@@ -71,7 +102,10 @@ void HotkeyOwner::LoadAndRegister() {
         !grabber.Register(m_atom, static_cast<std::uint32_t>(m_modifiers),
                           static_cast<std::uint32_t>(m_keyCode))) {
         m_services.showMessage(QStringLiteral("RegisterHotKey Error"));
+        return false;
     }
+    m_registered = true;
+    return true;
 }
 
 void HotkeyOwner::OnHotkeyMessage(std::uint32_t id, std::uint32_t combination) {
@@ -83,11 +117,7 @@ void HotkeyOwner::OnHotkeyMessage(std::uint32_t id, std::uint32_t combination) {
         ~Done() { flag = false; }
     } done{m_handling};
 
-    if (id == 0 && combination == 0) {
-        m_services.grabber->Unregister(m_atom);
-        m_services.pause(kReregistrationPauseMs);
-        LoadAndRegister();
-    }
+    if (id == 0 && combination == 0) Reregister();
     if (!hotkey::Matches(combination, m_modifiers, m_keyCode)) return;
     QWidget* target = FindTarget();
     if (target == nullptr) target = LaunchAndFindTarget();

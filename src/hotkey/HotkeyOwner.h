@@ -38,7 +38,8 @@ class HotkeyOwner : public QWidget {
     ~HotkeyOwner() override;
 
     // The Settings window's request after "Set": unregister, pause 1000 ms, register anew.
-    void RequestReregistration() { OnHotkeyMessage(0, 0); }
+    // False when the new combination was refused: the previous one is registered again.
+    bool RequestReregistration();
 
     // The hotkey message: a press (id, combination) or the re-registration request (0, 0).
     void OnHotkeyMessage(std::uint32_t id, std::uint32_t combination);
@@ -51,7 +52,9 @@ class HotkeyOwner : public QWidget {
     bool event(QEvent* event) override;
 
   private:
-    void LoadAndRegister();
+    // True when the stored combination is registered now.
+    bool LoadAndRegister();
+    bool Reregister();
     QWidget* FindTarget() const;
     QWidget* LaunchAndFindTarget();
 
@@ -59,6 +62,7 @@ class HotkeyOwner : public QWidget {
     std::int32_t m_modifiers = 0;
     std::int32_t m_keyCode = 0;
     std::uint32_t m_atom = 0;
+    bool m_registered = false;
     bool m_toldUnsupported = false;
     bool m_handling = false;
 };

@@ -1,88 +1,123 @@
 #include "hotkey/SelectionCapture.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <optional>
 
 #include "hotkey/MainWindowAccess.h"
 #include "hotkey/VirtualKey.h"
 #include "platform/InputPlatform.h"
-#include "settings/IniFile.h"
+#include "platform/TerminalPrograms.h"
 #include "text/Blanks.h"
 
 namespace {
 
-constexpr int kCopyWaitMs = 500;
+using namespace std::chrono_literals;
+
+constexpr auto kSelectionWait = 300ms;
+constexpr int kKeysUpWaitMs = 300;
+constexpr int kKeysUpPollMs = 5;
+constexpr auto kSaveBudget = 1000ms;
+constexpr auto kCopyWait = 500ms;
+constexpr auto kCopiedTextWait = 300ms;
+
+// The selected text of this program's focused control; nullopt when another program has the
+// focus.
+std::optional<QString> OwnSelection() {
+    if (QApplication::activeWindow() == nullptr) return std::nullopt;
+    QWidget* focus = QApplication::focusWidget();
+    QString text;
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        text = line->selectedText();
+    } else if (auto* rich = qobject_cast<QTextEdit*>(focus)) {
+        text = rich->textCursor().selectedText();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
+        text = plain->textCursor().selectedText();
+    }
+    // A text cursor separates paragraphs with U+2029.
+    return text.replace(QChar::ParagraphSeparator, u' ');
+}
 
 }  // namespace
 
 CaptureServices CaptureServices::Default() {
-    return {CreateSystemClipboard(), CreateKeySynthesizer(), &PauseProcessingEvents,
+    return {CreateSelectionSource(), CreateSystemClipboard(), CreateKeySynthesizer(),
+            CreateKeyboardState(),   CreateFocusedWindow(),   &PauseProcessingEvents,
             &ShowLastErrorBox};
 }
 
-SelectionCapture::SelectionCapture(MainWindowAccess& main, CaptureServices services,
-                                   QString settingsPath)
-    : m_main(main), m_services(std::move(services)), m_settingsPath(std::move(settingsPath)) {}
+SelectionCapture::SelectionCapture(MainWindowAccess& main, CaptureServices services)
+    : m_main(main), m_services(std::move(services)) {}
 
 void SelectionCapture::CaptureSelection() {
-    QLineEdit* box = m_main.Edit();
-    box->clear();
-    SaveClipboardContents();
-    EmptyClipboard();
-    ReleaseHotkeyKeys();
+    if (m_running) return;
+    m_running = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_running};
 
-    // Only a clipboard that changed hands after the copy holds the selection: a program with
-    // nothing selected copies nothing, and what a clipboard keeper put back is not the selection.
-    const std::uint64_t beforeCopy = m_services.clipboard->ChangeCount();
+    const std::optional<QString> own = OwnSelection();
+    const QString text = MapIntoBox(TrimBlanks(own ? *own : ForeignSelection()));
+    // Nothing captured changes nothing: the box, the list and the pane stay as they were.
+    if (!text.isEmpty()) m_main.Edit()->setText(text);
+    m_main.BringToFront();
+    if (!text.isEmpty()) m_main.ArmWordResolution();
+}
+
+QString SelectionCapture::ForeignSelection() {
+    const SelectionSource::Selection published = m_services.selection->Read(kSelectionWait);
+    switch (published.outcome) {
+        case SelectionSource::Outcome::Text:
+            if (!TrimBlanks(published.text).isEmpty()) return published.text;
+            return CopyFromProgramInFront();
+        case SelectionSource::Outcome::Nothing:
+            return CopyFromProgramInFront();
+        case SelectionSource::Outcome::Refused:
+            // A selection is there but does not come: a copy would not fetch it either.
+            break;
+    }
+    return {};
+}
+
+QString SelectionCapture::CopyFromProgramInFront() {
+    if (!m_services.keys->UnsupportedReason().isEmpty()) return {};
+    // Ctrl+C is an interrupt in a terminal; a window that names no program is not copied from.
+    const QStringList program = m_services.focused->ProgramClass();
+    if (program.isEmpty() || IsTerminalProgram(program)) return {};
+    if (!WaitUntilKeysUp()) return {};
+
+    SystemClipboard& clipboard = *m_services.clipboard;
+    const ClipboardSnapshot saved = clipboard.Save(kSaveBudget);
+    // A clipboard that could not be read at all could not be put back: it is not risked.
+    if (saved.hadOwner && saved.targets.isEmpty() && !saved.missing.isEmpty()) return {};
+
+    const std::uint64_t beforeCopy = clipboard.ChangeCount();
     KeySynthesizer& keys = *m_services.keys;
     keys.Press(vk::kControl);
     keys.Press(vk::kC);
     keys.Release(vk::kC);
     keys.Release(vk::kControl);
-    m_services.pause(kCopyWaitMs);
+    // A program with nothing selected copies nothing, and the clipboard is still the user's.
+    if (!clipboard.WaitForChange(beforeCopy, kCopyWait)) return {};
 
-    if (m_services.clipboard->ChangeCount() != beforeCopy)
-        box->insert(m_services.clipboard->Text());
-    box->setText(MapIntoBox(TrimBlanks(box->text())));
-
-    EmptyClipboard();
-    RestoreClipboardContents();
-    m_main.BringToFront();
-    m_main.ArmWordResolution();
+    const std::optional<QString> copied = clipboard.Text(kCopiedTextWait);
+    if (const auto error = clipboard.Restore(saved)) m_services.showLastError(*error);
+    return copied.value_or(QString());
 }
 
-void SelectionCapture::SaveClipboardContents() {
-    m_SavedClipboard.Discard();
-    QList<ClipboardFormat> formats;
-    if (const auto error = m_services.clipboard->Snapshot(formats)) {
-        m_services.showLastError(*error);
-        return;
+bool SelectionCapture::WaitUntilKeysUp() {
+    // The hotkey's own keys included: nothing synthesized may combine with a key still held.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const std::optional<bool> down = m_services.keyboard->AnyKeyDown();
+        if (!down) return false;
+        if (!*down) return true;
+        if (waited.elapsed() >= kKeysUpWaitMs) return false;
+        m_services.pause(kKeysUpPollMs);
     }
-    if (formats.isEmpty()) return;
-    m_SavedClipboard.Begin();
-    for (const ClipboardFormat& format : formats) m_SavedClipboard.Append(format);
-}
-
-void SelectionCapture::RestoreClipboardContents() {
-    const QList<ClipboardFormat> records = m_SavedClipboard.Records();
-    m_SavedClipboard.Discard();
-    if (records.isEmpty()) return;
-    if (const auto error = m_services.clipboard->Restore(records)) {
-        m_services.showLastError(*error);
-    }
-}
-
-void SelectionCapture::EmptyClipboard() {
-    if (const auto error = m_services.clipboard->Clear()) m_services.showLastError(*error);
-}
-
-void SelectionCapture::ReleaseHotkeyKeys() {
-    const IniFile ini(m_settingsPath);
-    const QString section = QStringLiteral("shortcut");
-    KeySynthesizer& keys = *m_services.keys;
-    if (ini.ReadBool(section, QStringLiteral("ctrl"), false)) keys.Release(vk::kControl);
-    if (ini.ReadBool(section, QStringLiteral("shift"), false)) keys.Release(vk::kShift);
-    if (ini.ReadBool(section, QStringLiteral("alt"), false)) keys.Release(vk::kAlt);
-    // The Windows key is left down: releasing it alone would open the desktop's menu.
-    const int key = ini.ReadInteger(section, QStringLiteral("key"), 0);
-    if (key != 0) keys.Release(static_cast<std::uint32_t>(key));
 }

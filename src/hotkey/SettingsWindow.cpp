@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -81,7 +82,7 @@ SettingsWindow::SettingsWindow(MainWindowAccess& main, CaptureServices services,
                           Qt::WindowCloseButtonHint),
       m_main(main),
       m_settingsPath(settingsPath),
-      m_capture(main, std::move(services), settingsPath),
+      m_capture(main, std::move(services)),
       m_flatStyle(std::make_unique<FlatFrameStyle>(kFrameColour)),
       m_placement(*this, QStringLiteral("settings")) {
     setObjectName(QStringLiteral("settingsWindow"));
@@ -156,6 +157,7 @@ void SettingsWindow::BuildControls() {
     Describe(m_setHotkeyButton, QStringLiteral("Set hotkey"),
              QStringLiteral("Saves the hotkey, puts it into use and closes the window."));
     connect(m_setHotkeyButton, &QPushButton::clicked, this, &SettingsWindow::SaveHotkey);
+    connect(m_keyBox, &QLineEdit::textEdited, this, &SettingsWindow::CheckTypedKey);
 
     m_spellingTab = new QWidget;
     m_spellingTab->setObjectName(QStringLiteral("TabSheet2"));
@@ -226,14 +228,54 @@ void SettingsWindow::LoadHotkey() {
     m_placement.SetIniFileName(m_settingsPath);
     m_placement.SetActive(true);
     const IniFile ini(m_settingsPath);
+    if (ini.ReadString(kShortcut, QStringLiteral("key"), QString()).isEmpty()) {
+        // No hotkey stored: the one the hotkey owner registers then.
+        m_ctrlBox->setChecked(vk::kDefaultModifiers & vk::kModControl);
+        m_shiftBox->setChecked(vk::kDefaultModifiers & vk::kModShift);
+        m_altBox->setChecked(vk::kDefaultModifiers & vk::kModAlt);
+        m_winBox->setChecked(vk::kDefaultModifiers & vk::kModWin);
+        m_keyBox->setText(QString(QChar(vk::kDefaultKey)));
+        m_acceptedKey = m_keyBox->text();
+        return;
+    }
     m_ctrlBox->setChecked(ini.ReadBool(kShortcut, QStringLiteral("ctrl"), false));
     m_shiftBox->setChecked(ini.ReadBool(kShortcut, QStringLiteral("shift"), false));
     m_altBox->setChecked(ini.ReadBool(kShortcut, QStringLiteral("alt"), false));
     m_winBox->setChecked(ini.ReadBool(kShortcut, QStringLiteral("win"), false));
     m_keyBox->setText(ini.ReadString(kShortcut, QStringLiteral("dispkey"), QString()));
+    m_acceptedKey = m_keyBox->text();
+}
+
+void SettingsWindow::CheckTypedKey(const QString& text) {
+    if (text.isEmpty() || vk::KeyCodeForText(text) != 0) {
+        m_acceptedKey = text;
+        return;
+    }
+    m_keyBox->setText(m_acceptedKey);
+    RefuseKey(QStringLiteral(u"“%1” cannot be a hotkey: no key types it on every "
+                             "keyboard. Type a letter A-Z, a digit, the space or a punctuation "
+                             "key.")
+                  .arg(text));
+}
+
+void SettingsWindow::RefuseKey(const QString& reason) {
+    m_keyRefusal = reason;
+    QToolTip::showText(m_keyBox->mapToGlobal(QPoint(0, m_keyBox->height())), reason, m_keyBox);
 }
 
 void SettingsWindow::SaveHotkey() {
+    if (vk::KeyCodeForText(m_keyBox->text()) == 0) {
+        RefuseKey(QStringLiteral(
+            "Type the hotkey's key in the box first: a letter A-Z, a digit, the space or a "
+            "punctuation key."));
+        return;
+    }
+    const IniFile stored(m_settingsPath);
+    QList<QPair<QString, QString>> previous;
+    for (const char* key : {"ctrl", "shift", "alt", "win", "key", "dispkey"}) {
+        const QString name = QLatin1String(key);
+        previous.append({name, stored.ReadString(kShortcut, name, QString())});
+    }
     {
         // A settings file that cannot be written throws at the first write: nothing further
         // is stored, no registration is asked for and the window stays open.
@@ -246,7 +288,14 @@ void SettingsWindow::SaveHotkey() {
                          static_cast<int>(vk::KeyCodeForText(m_keyBox->text())));
         ini.WriteString(kShortcut, QStringLiteral("dispkey"), m_keyBox->text());
     }
-    if (HotkeyOwner* owner = FindHotkeyOwner()) owner->RequestReregistration();
+    HotkeyOwner* owner = FindHotkeyOwner();
+    if (owner != nullptr && !owner->RequestReregistration()) {
+        // Refused (another program holds it): the previous hotkey stays, in use and stored.
+        IniFile ini(m_settingsPath);
+        for (const auto& [key, value] : previous) ini.WriteString(kShortcut, key, value);
+        LoadHotkey();
+        return;
+    }
     close();
 }
 

@@ -38,7 +38,11 @@ class SettingsWindow : public QWidget {
     // HotkeyOwner is looked up when needed.
     void SetHotkeyOwner(HotkeyOwner* owner);
 
+    // Stores the hotkey and puts it into use. Without a key it refuses and says why; when
+    // the new combination cannot be registered, the previous one stays in use and stored.
     void SaveHotkey();
+    // Why the key box refused what was typed or set last; empty when it never did.
+    const QString& KeyRefusal() const { return m_keyRefusal; }
     void ApplySpelling();
     // The hotkey message's handler (its parameters are not looked at).
     void CaptureSelection() { m_capture.CaptureSelection(); }
@@ -66,6 +70,9 @@ class SettingsWindow : public QWidget {
   private:
     void BuildControls();
     void LoadHotkey();
+    // Keeps out of the key box a character no key can register.
+    void CheckTypedKey(const QString& text);
+    void RefuseKey(const QString& reason);
     HotkeyOwner* FindHotkeyOwner() const;
     void TabIntoCheckedSpelling();
 
@@ -91,6 +98,8 @@ class SettingsWindow : public QWidget {
     QRadioButton* m_iSpellingRadio = nullptr;
     QRadioButton* m_aSpellingRadio = nullptr;
     QPushButton* m_setSpellingButton = nullptr;
+    QString m_acceptedKey;
+    QString m_keyRefusal;
 
     // Declared last: its final save at destruction reads the controls above.
     FormPlacementStorage m_placement;

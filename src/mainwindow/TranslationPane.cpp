@@ -77,6 +77,7 @@ bool TranslationPane::PlaceAt(const QRect& frame, const QMargins& margins) {
 }
 
 void TranslationPane::LoadDocument(const QByteArray& rtf) {
+    m_document = rtf;
     RtfTextDocument::Load(*m_text->document(), rtf, m_text->logicalDpiX());
     m_text->moveCursor(QTextCursor::Start);
     m_text->verticalScrollBar()->setValue(0);

@@ -24,6 +24,8 @@ class TranslationPane : public QWidget {
     // Replaces the whole content of the text view with an RTF document; the caret goes to the
     // start and the beginning is shown.
     void LoadDocument(const QByteArray& rtf);
+    // The RTF document loaded last; empty before the first.
+    const QByteArray& Document() const { return m_document; }
 
     // Shows the pane in its current place, size and state without activating it, also after
     // the user closed it, and raises it above the other windows. A pane waiting for its
@@ -71,6 +73,7 @@ class TranslationPane : public QWidget {
 
     QString m_settingsPath;
     QTextEdit* m_text = nullptr;
+    QByteArray m_document;
     bool m_stayOnTop = true;
     bool m_awaitsPlace = false;
     bool m_showWhenPlaced = false;

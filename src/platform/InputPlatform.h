@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "platform/FocusedWindow.h"
 #include "platform/HotkeyGrabber.h"
 #include "platform/KeySynthesizer.h"
+#include "platform/KeyboardState.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/SelectionSource.h"
 #include "platform/SystemClipboard.h"
 
 // The window system's implementations, chosen at build time and checked at run time: on a
@@ -13,4 +16,7 @@
 std::unique_ptr<HotkeyGrabber> CreateHotkeyGrabber();
 std::unique_ptr<KeySynthesizer> CreateKeySynthesizer();
 std::unique_ptr<SystemClipboard> CreateSystemClipboard();
+std::unique_ptr<SelectionSource> CreateSelectionSource();
+std::unique_ptr<KeyboardState> CreateKeyboardState();
+std::unique_ptr<FocusedWindow> CreateFocusedWindow();
 std::unique_ptr<ProgramLauncher> CreateProgramLauncher();

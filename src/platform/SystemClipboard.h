@@ -3,31 +3,49 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
-struct ClipboardFormat {
+// One target of a clipboard exactly as its owner gave it: the target's name, the type it was
+// delivered as, its format (8, 16 or 32 bits per item) and its bytes.
+struct ClipboardTarget {
     QString name;
+    QString type;
+    int format = 8;
     QByteArray data;
 
-    bool operator==(const ClipboardFormat&) const = default;
+    bool operator==(const ClipboardTarget&) const = default;
 };
 
-// The desktop's clipboard as a whole: every format with its bytes, taken and put back. Failures
-// return the reason, for the user; success returns nullopt.
+// What the clipboard held at one moment.
+struct ClipboardSnapshot {
+    // False when no program owned the clipboard.
+    bool hadOwner = false;
+    // In the order the owner listed them; the selection protocol's own targets left out.
+    QList<ClipboardTarget> targets;
+    // The targets the owner listed but did not deliver in time, or at all.
+    QStringList missing;
+};
+
+// The desktop's clipboard, taken and put back exactly. Every wait keeps this program's events
+// flowing.
 class SystemClipboard {
   public:
     virtual ~SystemClipboard() = default;
 
-    // Every format the clipboard holds, with its bytes, in the order its owner lists them. The
-    // window system's own negotiation targets are left out; a format whose data cannot be had
-    // is left out too.
-    virtual std::optional<QString> Snapshot(QList<ClipboardFormat>& formats) = 0;
-    virtual std::optional<QString> Clear() = 0;
-    // Puts the formats on the clipboard, replacing what it holds.
-    virtual std::optional<QString> Restore(const QList<ClipboardFormat>& formats) = 0;
-    // The text a paste would insert; empty when the clipboard holds none.
-    virtual QString Text() = 0;
-    // How many times the clipboard has changed hands so far, by events already processed.
-    virtual std::uint64_t ChangeCount() const = 0;
+    // Reads every target the clipboard offers, within `budget` in all.
+    virtual ClipboardSnapshot Save(std::chrono::milliseconds budget) = 0;
+    // Puts a saved clipboard back: this program owns it and answers for it until another
+    // program takes the clipboard. A snapshot without owner leaves the clipboard without one.
+    // Returns why it could not, for the user.
+    virtual std::optional<QString> Restore(const ClipboardSnapshot& snapshot) = 0;
+    // How many times the clipboard has changed hands so far.
+    virtual std::uint64_t ChangeCount() = 0;
+    // Waits until the clipboard has changed hands since `count` was read, at most `limit`;
+    // true when it has.
+    virtual bool WaitForChange(std::uint64_t count, std::chrono::milliseconds limit) = 0;
+    // The clipboard's text; nullopt when it offers none within `limit`.
+    virtual std::optional<QString> Text(std::chrono::milliseconds limit) = 0;
 };

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/FocusedWindow.h"
 #include "platform/HotkeyGrabber.h"
 #include "platform/KeySynthesizer.h"
+#include "platform/KeyboardState.h"
+#include "platform/SelectionSource.h"
+#include "platform/SystemClipboard.h"
 
 // Stand-ins for sessions without the needed window-system support: they refuse every request
 // and say why, so nothing pretends to work.
@@ -28,4 +32,33 @@ class UnsupportedKeySynthesizer final : public KeySynthesizer {
 
   private:
     QString m_reason;
+};
+
+class UnsupportedSelectionSource final : public SelectionSource {
+  public:
+    Selection Read(std::chrono::milliseconds) override { return {Outcome::Refused, {}}; }
+};
+
+class UnsupportedKeyboardState final : public KeyboardState {
+  public:
+    std::optional<bool> AnyKeyDown() override { return std::nullopt; }
+};
+
+class UnsupportedFocusedWindow final : public FocusedWindow {
+  public:
+    QStringList ProgramClass() override { return {}; }
+};
+
+// A clipboard that can be neither read nor taken: the copy path never starts on it.
+class UnsupportedClipboard final : public SystemClipboard {
+  public:
+    ClipboardSnapshot Save(std::chrono::milliseconds) override {
+        return {true, {}, {QStringLiteral("TARGETS")}};
+    }
+    std::optional<QString> Restore(const ClipboardSnapshot&) override {
+        return QStringLiteral("The clipboard cannot be restored in this session.");
+    }
+    std::uint64_t ChangeCount() override { return 0; }
+    bool WaitForChange(std::uint64_t, std::chrono::milliseconds) override { return false; }
+    std::optional<QString> Text(std::chrono::milliseconds) override { return std::nullopt; }
 };

@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "text/RtfReader.h"
+#include "text/VisibleText.h"
+
 namespace {
 
 // Bounds what a huge \li costs: past a screen width the indent says nothing more.
@@ -27,4 +30,13 @@ QString RtfPlainText(const RtfDocument& document) {
     }
     while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines.join(u'\n');
+}
+
+QString RtfOneLine(const QByteArray& rtf) {
+    QStringList parts;
+    for (const QString& line : RtfPlainText(RtfReader::Read(rtf)).split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty()) parts.append(VisibleText(trimmed));
+    }
+    return parts.join(QStringLiteral(" | "));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "text/RtfDocument.h"
@@ -10,3 +11,8 @@
 // becomes two spaces per 100 twips (rounded down, at most 64 spaces) in front of every
 // non-empty line of the paragraph, so nested headings keep their shape.
 QString RtfPlainText(const RtfDocument& document);
+
+// An RTF document's text on one line, as the command-line lookup prints it: the paragraphs'
+// plain text without indentation, empty ones left out, joined by " | ", control characters
+// shown escaped.
+QString RtfOneLine(const QByteArray& rtf);

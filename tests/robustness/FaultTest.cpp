@@ -304,9 +304,9 @@ void FaultTest::megabytePastedIntoTheBox() {
     QVERIFY2(program.Boxes().isEmpty() && program.EndedCleanly(), qPrintable(Report(program)));
 }
 
-// The hotkey (Q, the default) takes the selection of another program through the clipboard,
-// which a third program holds with 50 MB in two formats: afterwards the clipboard offers the
-// same formats with the same bytes, and the box holds the selection.
+// The hotkey (Ctrl+Alt+V, the default) takes the selection of another program while a third
+// holds the clipboard with 50 MB in two formats: afterwards the clipboard offers the same
+// formats with the same bytes, and the box holds the selection.
 void FaultTest::largeClipboardComesBackAfterACapture() {
     QTemporaryDir files;
     QByteArray image = RandomBytes(50 * 1024 * 1024, 11);
@@ -330,17 +330,22 @@ void FaultTest::largeClipboardComesBackAfterACapture() {
     Helper other({u"--select"_s, u" pisica "_s});
     QVERIFY(other.Ready());
 
+    // The selection's program has the focus, as the user's would.
+    xtools::Run(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--name"_s, u"^hotkey test helper$"_s,
+                               u"windowactivate"_s, u"--sync"_s});
     QElapsedTimer clock;
     clock.start();
-    xtools::Keys({u"q"_s});
+    xtools::Keys({u"ctrl+alt+v"_s});
     // The capture ends by bringing the main window to the front.
     QVERIFY2(
         program.WatchUntil([&] { return xtools::ActiveWindow() == program.MainWindow(); }, 120000),
         qPrintable(Report(program)));
     qInfo("capture with a 50 MB clipboard took %lld ms", static_cast<long long>(clock.elapsed()));
     const QStringList targetsAfter = xtools::ClipboardTargets();
+    // The selection protocol's own targets belong to each owner; the contents' come back.
+    const QStringList protocol{u"TARGETS"_s, u"MULTIPLE"_s, u"TIMESTAMP"_s, u"SAVE_TARGETS"_s};
     for (const QString& target : targetsBefore) {
-        QVERIFY2(targetsAfter.contains(target), qPrintable(target));
+        QVERIFY2(protocol.contains(target) || targetsAfter.contains(target), qPrintable(target));
     }
     QVERIFY2(xtools::Clipboard(u"image/png"_s) == image, "the image came back changed");
     QCOMPARE(xtools::Clipboard(u"text/plain"_s), text);

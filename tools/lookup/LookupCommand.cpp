@@ -13,8 +13,6 @@
 #include "lookup/WordFormResolution.h"
 #include "text/Blanks.h"
 #include "text/RtfPlainText.h"
-#include "text/RtfReader.h"
-#include "text/VisibleText.h"
 
 namespace {
 
@@ -86,17 +84,6 @@ Options Parse(const std::vector<std::string>& arguments) {
     return options;
 }
 
-// The pane's text on one line: paragraphs without indentation, joined by " | ",
-// control characters a file still holds shown escaped.
-std::string OneLine(const QByteArray& document) {
-    QStringList parts;
-    for (const QString& line : RtfPlainText(RtfReader::Read(document)).split(u'\n')) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty()) parts.append(VisibleText(trimmed));
-    }
-    return parts.join(QStringLiteral(" | ")).toStdString();
-}
-
 }  // namespace
 
 int RunLookup(const std::vector<std::string>& arguments, std::istream& input, std::ostream& output,
@@ -137,7 +124,8 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
                 translation = document.Build(list, languages, languages.VerbPrefix());
             });
             if (translation) {
-                result += options.plainText ? OneLine(*translation) : translation->toStdString();
+                result += options.plainText ? RtfOneLine(*translation).toStdString()
+                                            : translation->toStdString();
             }
             result += '\n';
         }

@@ -4,14 +4,12 @@
 
 namespace x11 {
 
-bool IsClipboardPlumbing(const QString& format) {
+bool IsClipboardPlumbing(const QString& target) {
     static const QStringList kPlumbing{
-        QStringLiteral("TARGETS"),         QStringLiteral("TIMESTAMP"),
-        QStringLiteral("MULTIPLE"),        QStringLiteral("SAVE_TARGETS"),
-        QStringLiteral("DELETE"),          QStringLiteral("INSERT_SELECTION"),
-        QStringLiteral("INSERT_PROPERTY"), QStringLiteral("application/x-qt-image"),
+        QStringLiteral("TARGETS"),      QStringLiteral("MULTIPLE"), QStringLiteral("TIMESTAMP"),
+        QStringLiteral("SAVE_TARGETS"), QStringLiteral("DELETE"),
     };
-    return kPlumbing.contains(format);
+    return kPlumbing.contains(target) || target.startsWith(QLatin1String("INSERT_"));
 }
 
 }  // namespace x11

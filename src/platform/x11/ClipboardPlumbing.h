@@ -5,8 +5,8 @@
 namespace x11 {
 
 // Targets that belong to the selection protocol rather than to the contents: the lists and time
-// stamps every owner answers, the requests that make the owner act (DELETE ...), and the image
-// format Qt derives from the real ones. They are neither saved nor put back.
-bool IsClipboardPlumbing(const QString& format);
+// stamps every owner answers, and the requests that make the owner act (DELETE, INSERT_...).
+// They are neither read nor put back.
+bool IsClipboardPlumbing(const QString& target);
 
 }  // namespace x11

@@ -1,23 +1,25 @@
 #pragma once
 
-#include <QObject>
+#include <QByteArray>
 
 #include "platform/SystemClipboard.h"
+#include "platform/x11/ClipboardKeeper.h"
 
-// The X CLIPBOARD selection through Qt's clipboard, which speaks the selection protocol
-// (large transfers included). Changes of owner are seen through XFixes.
-class X11Clipboard final : public QObject, public SystemClipboard {
+// The X CLIPBOARD selection at the level of the selection protocol: read target for target on
+// a connection of our own, put back by our clipboard keeper, handed to a clipboard manager at
+// the end. Qt's clipboard is never asked: it merges and rebuilds the text targets.
+class X11Clipboard final : public SystemClipboard {
   public:
-    X11Clipboard();
+    explicit X11Clipboard(QByteArray displayName);
+    ~X11Clipboard() override;
 
-    std::optional<QString> Snapshot(QList<ClipboardFormat>& formats) override;
-    std::optional<QString> Clear() override;
-    std::optional<QString> Restore(const QList<ClipboardFormat>& formats) override;
-    QString Text() override;
-    std::uint64_t ChangeCount() const override;
+    ClipboardSnapshot Save(std::chrono::milliseconds budget) override;
+    std::optional<QString> Restore(const ClipboardSnapshot& snapshot) override;
+    std::uint64_t ChangeCount() override { return m_keeper.Changes(); }
+    bool WaitForChange(std::uint64_t count, std::chrono::milliseconds limit) override;
+    std::optional<QString> Text(std::chrono::milliseconds limit) override;
 
   private:
-    std::uint64_t m_changes = 0;
-    bool m_ownerChangesVisible;
-    mutable std::uint64_t m_blindCount = 0;
+    QByteArray m_displayName;
+    x11::ClipboardKeeper m_keeper;
 };

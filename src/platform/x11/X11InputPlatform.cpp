@@ -3,9 +3,13 @@
 #include "platform/InputPlatform.h"
 #include "platform/Unsupported.h"
 #include "platform/x11/DetachedProgramLauncher.h"
+#include "platform/x11/OwnConnection.h"
 #include "platform/x11/X11Clipboard.h"
+#include "platform/x11/X11FocusedWindow.h"
 #include "platform/x11/X11HotkeyGrabber.h"
 #include "platform/x11/X11KeySynthesizer.h"
+#include "platform/x11/X11KeyboardState.h"
+#include "platform/x11/X11PrimarySelection.h"
 
 namespace {
 
@@ -51,7 +55,35 @@ std::unique_ptr<KeySynthesizer> CreateKeySynthesizer() {
 }
 
 std::unique_ptr<SystemClipboard> CreateSystemClipboard() {
-    return std::make_unique<X11Clipboard>();
+    QString whyNot;
+    if (Connection(whyNot) != nullptr) {
+        return std::make_unique<X11Clipboard>(x11::OwnConnection::DisplayName());
+    }
+    return std::make_unique<UnsupportedClipboard>();
+}
+
+std::unique_ptr<SelectionSource> CreateSelectionSource() {
+    QString whyNot;
+    if (Connection(whyNot) != nullptr) {
+        return std::make_unique<X11PrimarySelection>(x11::OwnConnection::DisplayName());
+    }
+    return std::make_unique<UnsupportedSelectionSource>();
+}
+
+std::unique_ptr<KeyboardState> CreateKeyboardState() {
+    QString whyNot;
+    if (xcb_connection_t* connection = Connection(whyNot)) {
+        return std::make_unique<X11KeyboardState>(connection);
+    }
+    return std::make_unique<UnsupportedKeyboardState>();
+}
+
+std::unique_ptr<FocusedWindow> CreateFocusedWindow() {
+    QString whyNot;
+    if (xcb_connection_t* connection = Connection(whyNot)) {
+        return std::make_unique<X11FocusedWindow>(connection);
+    }
+    return std::make_unique<UnsupportedFocusedWindow>();
 }
 
 std::unique_ptr<ProgramLauncher> CreateProgramLauncher() {

@@ -4,12 +4,17 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "hotkey/HotkeyMessage.h"
 #include "hotkey/MainWindowAccess.h"
+#include "hotkey/SelectionCapture.h"
+#include "platform/FocusedWindow.h"
 #include "platform/HotkeyGrabber.h"
 #include "platform/KeySynthesizer.h"
+#include "platform/KeyboardState.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/SelectionSource.h"
 #include "platform/SystemClipboard.h"
 #include "widgets/EventPause.h"
 
@@ -33,7 +38,8 @@ class FakeGrabber final : public HotkeyGrabber {
     QString unsupported;
     std::uint32_t atom = 0xC001;
     bool refuse = false;
-    int registered = 0;  // registrations held now
+    std::optional<std::uint32_t> refusedKey;  // refused with any modifiers
+    int registered = 0;                       // registrations held now
 
     QString UnsupportedReason() const override { return unsupported; }
     std::uint32_t AddAtom(const QString& name) override {
@@ -42,7 +48,7 @@ class FakeGrabber final : public HotkeyGrabber {
     }
     bool Register(std::uint32_t id, std::uint32_t modifiers, std::uint32_t keyCode) override {
         m_log.Add(QStringLiteral("Register %1 %2 %3").arg(id).arg(modifiers).arg(keyCode));
-        if (refuse) return false;
+        if (refuse || refusedKey == keyCode) return false;
         ++registered;
         return true;
     }
@@ -101,49 +107,81 @@ class FakeClipboard final : public SystemClipboard {
   public:
     explicit FakeClipboard(EventLog& log) : m_log(log) {}
 
-    QList<ClipboardFormat> formats;
+    ClipboardSnapshot held{
+        true,
+        {{QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, "the user's"}},
+        {}};
     std::uint64_t changes = 0;
-    QString failure;  // when set, every operation fails with it
+    QString restoreFailure;
+    // What Save gives when set, instead of what the clipboard holds.
+    std::optional<ClipboardSnapshot> saveResult;
 
-    // Another program takes the clipboard.
-    void TakenBy(QList<ClipboardFormat> newFormats) {
-        formats = std::move(newFormats);
+    // Another program takes the clipboard with this text.
+    void TakenBy(const QString& text) {
+        held = {true,
+                {{QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, text.toUtf8()}},
+                {}};
         ++changes;
     }
 
-    std::optional<QString> Snapshot(QList<ClipboardFormat>& out) override {
-        m_log.Add(QStringLiteral("snapshot"));
-        if (!failure.isEmpty()) return failure;
-        out = formats;
-        return std::nullopt;
+    ClipboardSnapshot Save(std::chrono::milliseconds budget) override {
+        m_log.Add(QStringLiteral("save %1").arg(budget.count()));
+        return saveResult ? *saveResult : held;
     }
-    std::optional<QString> Clear() override {
-        m_log.Add(QStringLiteral("clear"));
-        if (!failure.isEmpty()) return failure;
-        formats.clear();
+    std::optional<QString> Restore(const ClipboardSnapshot& snapshot) override {
+        m_log.Add(QStringLiteral("restore"));
+        if (!restoreFailure.isEmpty()) return restoreFailure;
+        held = snapshot;
         ++changes;
         return std::nullopt;
     }
-    std::optional<QString> Restore(const QList<ClipboardFormat>& restored) override {
-        QStringList names;
-        for (const ClipboardFormat& format : restored) names.append(format.name);
-        m_log.Add(QStringLiteral("restore ") + names.join(u','));
-        if (!failure.isEmpty()) return failure;
-        formats = restored;
-        ++changes;
-        return std::nullopt;
+    std::uint64_t ChangeCount() override { return changes; }
+    bool WaitForChange(std::uint64_t count, std::chrono::milliseconds limit) override {
+        m_log.Add(QStringLiteral("wait for a copy %1").arg(limit.count()));
+        return changes != count;
     }
-    QString Text() override {
+    std::optional<QString> Text(std::chrono::milliseconds) override {
         m_log.Add(QStringLiteral("text"));
-        for (const ClipboardFormat& format : formats) {
-            if (format.name == QLatin1String("text/plain")) return QString::fromUtf8(format.data);
-        }
-        return {};
+        if (held.targets.isEmpty()) return std::nullopt;
+        return QString::fromUtf8(held.targets.front().data);
     }
-    std::uint64_t ChangeCount() const override { return changes; }
 
   private:
     EventLog& m_log;
+};
+
+// What the program in front publishes as its selection.
+class FakeSelection final : public SelectionSource {
+  public:
+    explicit FakeSelection(EventLog& log) : m_log(log) {}
+
+    Selection published{Outcome::Nothing, {}};
+
+    Selection Read(std::chrono::milliseconds limit) override {
+        m_log.Add(QStringLiteral("read selection %1").arg(limit.count()));
+        return published;
+    }
+
+  private:
+    EventLog& m_log;
+};
+
+// A keyboard whose keys are down for the first `downLooks` looks.
+class FakeKeyboard final : public KeyboardState {
+  public:
+    int downLooks = 0;
+    bool known = true;
+
+    std::optional<bool> AnyKeyDown() override {
+        if (!known) return std::nullopt;
+        return downLooks-- > 0;
+    }
+};
+
+class FakeFocusedWindow final : public FocusedWindow {
+  public:
+    QStringList programClass{QStringLiteral("gedit"), QStringLiteral("Gedit")};
+    QStringList ProgramClass() override { return programClass; }
 };
 
 class FakeMainWindow final : public MainWindowAccess {
@@ -187,3 +225,18 @@ class CaptureTarget final : public QWidget {
         return QWidget::event(event);
     }
 };
+
+// A capture on fakes whose program in front publishes `published` as its selection.
+inline CaptureServices FakeCapture(
+    EventLog& log, const QString& published = QStringLiteral("casa"),
+    MessageFunction showError = [](const QString&) {}) {
+    auto selection = std::make_unique<FakeSelection>(log);
+    selection->published = {SelectionSource::Outcome::Text, published};
+    return {std::move(selection),
+            std::make_unique<FakeClipboard>(log),
+            std::make_unique<FakeKeys>(log),
+            std::make_unique<FakeKeyboard>(),
+            std::make_unique<FakeFocusedWindow>(),
+            log.Pause(),
+            std::move(showError)};
+}

@@ -58,23 +58,12 @@ struct Program {
                             settings.Folder()}};
 };
 
-// Every target of before is back, in its order, with its bytes. Qt's clipboard also answers the
-// classic text targets for text/plain, so those may come in addition.
+// Every target of before is back, in its order, with its bytes, and nothing else.
 void CompareRestored(const Targets& after, const Targets& before) {
-    const QStringList aliases{QStringLiteral("UTF8_STRING"), QStringLiteral("STRING"),
-                              QStringLiteral("TEXT")};
-    Targets kept;
-    for (const auto& target : after) {
-        if (!aliases.contains(target.first) ||
-            std::any_of(before.begin(), before.end(),
-                        [&](const auto& old) { return old.first == target.first; })) {
-            kept.append(target);
-        }
-    }
-    QCOMPARE(kept.size(), before.size());
+    QCOMPARE(after.size(), before.size());
     for (qsizetype i = 0; i < before.size(); ++i) {
-        QCOMPARE(kept[i].first, before[i].first);
-        QVERIFY2(kept[i].second == before[i].second, qPrintable(before[i].first));
+        QCOMPARE(after[i].first, before[i].first);
+        QVERIFY2(after[i].second == before[i].second, qPrintable(before[i].first));
     }
 }
 
@@ -102,7 +91,8 @@ void TestCaptureEndToEnd::selectedWordArrivesAndClipboardComesBack_data() {
     QTest::newRow("blanks around the word")
         << QStringLiteral("  casa \t") << QStringLiteral("casa");
     QTest::newRow("comma-below letters") << QStringLiteral(u"ușa") << QStringLiteral(u"uşa");
-    QTest::newRow("nothing selected") << QString() << QString();
+    // Nothing captured: the box stays as it was.
+    QTest::newRow("nothing selected") << QString() << QStringLiteral("previous");
 }
 
 void TestCaptureEndToEnd::selectedWordArrivesAndClipboardComesBack() {
@@ -117,11 +107,11 @@ void TestCaptureEndToEnd::selectedWordArrivesAndClipboardComesBack() {
     const Targets before = ReadClipboard();
     QVERIFY(!before.isEmpty());
 
-    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q")});
-    QTRY_COMPARE(program.main.resolutionsArmed, 1);
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+v")});
+    QTRY_COMPARE(program.main.broughtToFront, 1);
 
     QCOMPARE(program.main.edit.text(), box);
-    QCOMPARE(program.main.broughtToFront, 1);
+    QCOMPARE(program.main.resolutionsArmed, box == QLatin1String("previous") ? 0 : 1);
     CompareRestored(ReadClipboard(), before);
 }
 
@@ -154,7 +144,7 @@ void TestCaptureEndToEnd::severalFormatsAndALargeImageComeBack() {
         QVERIFY2(before.contains({format, bytes}), qPrintable(format));
     }
 
-    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q")});
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+v")});
     QTRY_COMPARE_WITH_TIMEOUT(program.main.resolutionsArmed, 1, 20000);
 
     QCOMPARE(program.main.edit.text(), QStringLiteral("pisica"));

@@ -62,7 +62,8 @@ void TestHotkeyOwner::registersCombinationFromSettings_data() {
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("key");
-    QTest::newRow("no settings file: Q alone") << QByteArray() << 0 << 81;
+    QTest::newRow("no settings file: Ctrl+Alt+V") << QByteArray() << 3 << 86;
+    QTest::newRow("Q alone, as stored") << QByteArray("[shortcut]\nkey=81\n") << 0 << 81;
     QTest::newRow("ctrl and alt, T")
         << QByteArray("[shortcut]\nctrl=1\nalt=1\nkey=84\n") << 3 << 84;
     QTest::newRow("all four, 7") << QByteArray(
@@ -95,7 +96,7 @@ void TestHotkeyOwner::registrationFailuresAreReported() {
         grabber.refuse = true;
     });
     // Registration is still attempted, under id 0.
-    QCOMPARE(owner.log.entries.last(), QStringLiteral("Register 0 0 81"));
+    QCOMPARE(owner.log.entries.last(), QStringLiteral("Register 0 3 86"));
     QCOMPARE(owner.messages, QStringList({QStringLiteral("GlobalAddAtom Error"),
                                           QStringLiteral("RegisterHotKey Error")}));
 
@@ -148,9 +149,9 @@ void TestHotkeyOwner::reregistrationUnregistersPausesAndRegistersAnew() {
                           QStringLiteral("AddAtom hookservicehotkey"),
                           QStringLiteral("Register %1 2 81").arg(kAtom)}));
     QCOMPARE(owner.form->Modifiers(), 2);
-    // The request itself (0, 0) is no press of Ctrl+Q, and a press of the old Q queued before
-    // the change no longer matches.
-    owner.grabber->Press(kAtom, hotkey::Combination(0, 81));
+    // The request itself (0, 0) is no press of Ctrl+Q, and a press of the old combination
+    // queued before the change no longer matches.
+    owner.grabber->Press(kAtom, hotkey::Combination(3, 86));
     QVERIFY(settings.received.isEmpty());
     owner.grabber->Press(kAtom, hotkey::Combination(2, 81));
     QCOMPARE(settings.received.size(), 1);
@@ -161,7 +162,7 @@ void TestHotkeyOwner::reregistrationToNoKeyAtAllForwardsAsCapture() {
     owner.Create();
     CaptureTarget settings(QStringLiteral("Settings"));
     owner.settings.Write("[shortcut]\nctrl=0\nkey=0\ndispkey=\n");
-    owner.form->RequestReregistration();
+    owner.form->OnHotkeyMessage(0, 0);
     using Message = QPair<std::uint32_t, std::uint32_t>;
     QCOMPARE(settings.received, QList<Message>({{0u, 0u}}));
 }
@@ -206,7 +207,7 @@ void TestHotkeyOwner::missingSettingsWindowStartsTheProgram() {
     }
     owner.log.entries.clear();
 
-    owner.grabber->Press(kAtom, hotkey::Combination(0, 81));
+    owner.grabber->Press(kAtom, hotkey::Combination(3, 86));
 
     QCOMPARE(owner.log.entries, QStringList({QStringLiteral("Open /opt/velta/velta in /opt/velta/"),
                                              QStringLiteral("pause 1000")}));

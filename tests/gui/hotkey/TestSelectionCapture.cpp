@@ -1,59 +1,64 @@
-// The capture with a fake clipboard, keyboard and program in front: the order of its steps, the
-// keys it releases, and the clipboard left as it was; the saved stream's layout.
-#include <QRandomGenerator>
+// The capture's order on fakes: this program's own selection, else the published selection,
+// only then the copy (never into a terminal, only with every key up), the clipboard put back
+// only when the copy took it; nothing captured changes nothing; a press meanwhile is ignored.
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
+#include <limits>
 
 #include "Fakes.h"
-#include "SettingsFixture.h"
 #include "hotkey/SelectionCapture.h"
 
 namespace {
 
-using Formats = QList<ClipboardFormat>;
+using Outcome = SelectionSource::Outcome;
 
 struct Rig {
     EventLog log;
-    SettingsFixture settings;
     FakeMainWindow main{&log};
+    FakeSelection* selection = nullptr;
     FakeClipboard* clipboard = nullptr;
-    FakeKeys* keys = nullptr;
+    FakeKeyboard* keyboard = nullptr;
+    FakeFocusedWindow* focused = nullptr;
     QStringList errors;
     std::unique_ptr<SelectionCapture> capture;
 
-    // `selection` is what the program in front copies on Ctrl+C (nullopt: nothing selected).
-    explicit Rig(std::optional<QString> selection) {
+    // `copied` is what the program in front copies on Ctrl+C (nullopt: nothing selected).
+    explicit Rig(Outcome published, const QString& publishedText = {},
+                 std::optional<QString> copied = std::nullopt) {
+        auto fakeSelection = std::make_unique<FakeSelection>(log);
         auto fakeClipboard = std::make_unique<FakeClipboard>(log);
         auto fakeKeys = std::make_unique<FakeKeys>(log);
+        auto fakeKeyboard = std::make_unique<FakeKeyboard>();
+        auto fakeFocused = std::make_unique<FakeFocusedWindow>();
+        selection = fakeSelection.get();
         clipboard = fakeClipboard.get();
-        keys = fakeKeys.get();
-        keys->onCopy = [this, selection] {
-            if (selection)
-                clipboard->TakenBy({{QStringLiteral("text/plain"), selection->toUtf8()}});
+        keyboard = fakeKeyboard.get();
+        focused = fakeFocused.get();
+        selection->published = {published, publishedText};
+        fakeKeys->onCopy = [this, copied] {
+            if (copied) clipboard->TakenBy(*copied);
         };
         capture = std::make_unique<SelectionCapture>(
             main,
-            CaptureServices{std::move(fakeClipboard), std::move(fakeKeys), log.Pause(),
+            CaptureServices{std::move(fakeSelection), std::move(fakeClipboard), std::move(fakeKeys),
+                            std::move(fakeKeyboard), std::move(fakeFocused), log.Pause(),
                             [this](const QString& reason) {
                                 errors.append(reason);
-                                log.Add(QStringLiteral("GetLastError ") + reason);
-                            }},
-            settings.Path());
-    }
-
-    QStringList KeyEvents() const {
-        QStringList events;
-        for (const QString& entry : log.entries) {
-            if (entry.startsWith(QLatin1String("up ")) ||
-                entry.startsWith(QLatin1String("down "))) {
-                events.append(entry);
-            }
-        }
-        return events;
+                                log.Add(QStringLiteral("error ") + reason);
+                            }});
+        main.edit.setText(QStringLiteral("previous"));
     }
 };
 
-const QStringList kCtrlC{QStringLiteral("down 17"), QStringLiteral("down 67"),
-                         QStringLiteral("up 67"), QStringLiteral("up 17")};
+const QStringList kCopy{QStringLiteral("down 17"), QStringLiteral("down 67"),
+                        QStringLiteral("up 67"), QStringLiteral("up 17")};
+
+QStringList Steps(std::initializer_list<QStringList> parts) {
+    QStringList steps;
+    for (const QStringList& part : parts) steps += part;
+    return steps;
+}
 
 }  // namespace
 
@@ -61,133 +66,147 @@ class TestSelectionCapture : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void stepsRunInOrderAndClipboardComesBack();
-    void heldKeysAreReleasedBeforeTheCopy_data();
-    void heldKeysAreReleasedBeforeTheCopy();
-    void emptyClipboardStaysEmpty();
-    void nothingSelectedLeavesTheBoxEmpty();
-    void clipboardFailuresAreShownAndTheCaptureGoesOn();
-    void streamLayout();
-    void streamKeepsLargeAndSeveralFormats();
+    void publishedSelectionNeedsNoKeyAndNoClipboard() {
+        Rig rig(Outcome::Text, QStringLiteral(u" \t așa \r\n"));
+        rig.capture->CaptureSelection();
+        QCOMPARE(rig.log.entries,
+                 QStringList({QStringLiteral("read selection 300"), QStringLiteral("BringToFront"),
+                              // Trimmed, and s with comma below as the store spells it.
+                              QStringLiteral(u"ArmWordResolution box=aşa")}));
+    }
+
+    void withoutPublishedSelectionTheCopyRunsAndTheClipboardComesBack_data() {
+        QTest::addColumn<int>("published");
+        QTest::addColumn<QString>("publishedText");
+        QTest::newRow("no selection") << int(Outcome::Nothing) << QString();
+        QTest::newRow("blanks only") << int(Outcome::Text) << QStringLiteral(" \t");
+    }
+
+    void withoutPublishedSelectionTheCopyRunsAndTheClipboardComesBack() {
+        QFETCH(int, published);
+        QFETCH(QString, publishedText);
+        Rig rig(Outcome(published), publishedText, QStringLiteral("casa"));
+        const ClipboardSnapshot before = rig.clipboard->held;
+        rig.capture->CaptureSelection();
+        QCOMPARE(rig.log.entries,
+                 Steps({{QStringLiteral("read selection 300"), QStringLiteral("save 1000")},
+                        kCopy,
+                        {QStringLiteral("wait for a copy 500"), QStringLiteral("text"),
+                         QStringLiteral("restore"), QStringLiteral("BringToFront"),
+                         QStringLiteral("ArmWordResolution box=casa")}}));
+        QCOMPARE(rig.clipboard->held.targets, before.targets);
+        QVERIFY(rig.errors.isEmpty());
+    }
+
+    // Whatever stops the copy, nothing captured leaves the box as it was and translates nothing.
+    void nothingCapturedChangesNothing_data() {
+        QTest::addColumn<int>("published");
+        QTest::addColumn<QStringList>("programClass");
+        QTest::addColumn<int>("downLooks");
+        QTest::addColumn<bool>("copies");
+        QTest::addColumn<bool>("readable");
+        const QStringList gedit{QStringLiteral("gedit"), QStringLiteral("Gedit")};
+        QTest::newRow("a selection that does not come")
+            << int(Outcome::Refused) << gedit << 0 << true << true;
+        QTest::newRow("xterm") << int(Outcome::Nothing)
+                               << QStringList{QStringLiteral("xterm"), QStringLiteral("XTerm")} << 0
+                               << true << true;
+        QTest::newRow("konsole, by its class")
+            << int(Outcome::Nothing)
+            << QStringList{QStringLiteral("konsole-main"), QStringLiteral("konsole")} << 0 << true
+            << true;
+        QTest::newRow("no program in front")
+            << int(Outcome::Nothing) << QStringList() << 0 << true << true;
+        QTest::newRow("keys held all along")
+            << int(Outcome::Nothing) << gedit << std::numeric_limits<int>::max() << true << true;
+        QTest::newRow("nothing selected there")
+            << int(Outcome::Nothing) << gedit << 0 << false << true;
+        QTest::newRow("a clipboard that cannot be read")
+            << int(Outcome::Nothing) << gedit << 0 << true << false;
+    }
+
+    void nothingCapturedChangesNothing() {
+        QFETCH(int, published);
+        QFETCH(QStringList, programClass);
+        QFETCH(int, downLooks);
+        QFETCH(bool, copies);
+        QFETCH(bool, readable);
+        Rig rig(Outcome(published), {},
+                copies ? std::optional<QString>(QStringLiteral("casa")) : std::nullopt);
+        rig.focused->programClass = programClass;
+        rig.keyboard->downLooks = downLooks;
+        if (!readable) {
+            rig.clipboard->saveResult = ClipboardSnapshot{true, {}, {QStringLiteral("TARGETS")}};
+        }
+        const ClipboardSnapshot before = rig.clipboard->held;
+        rig.capture->CaptureSelection();
+        QCOMPARE(rig.main.edit.text(), QStringLiteral("previous"));
+        QCOMPARE(rig.main.broughtToFront, 1);
+        QCOMPARE(rig.main.resolutionsArmed, 0);
+        QVERIFY(!rig.log.entries.contains(QStringLiteral("restore")));
+        QCOMPARE(rig.clipboard->held.targets, before.targets);
+    }
+
+    void theCopyWaitsForTheKeysToComeUp() {
+        Rig rig(Outcome::Nothing, {}, QStringLiteral("casa"));
+        rig.keyboard->downLooks = 3;
+        rig.capture->CaptureSelection();
+        QCOMPARE(rig.log.entries.mid(1, 5),
+                 Steps({{QStringLiteral("pause 5"), QStringLiteral("pause 5"),
+                         QStringLiteral("pause 5"), QStringLiteral("save 1000")},
+                        kCopy.mid(0, 1)}));
+        QCOMPARE(rig.main.edit.text(), QStringLiteral("casa"));
+    }
+
+    void anUnknownKeyboardSendsNoKey() {
+        Rig rig(Outcome::Nothing, {}, QStringLiteral("casa"));
+        rig.keyboard->known = false;
+        rig.capture->CaptureSelection();
+        QVERIFY(!rig.log.entries.contains(kCopy.front()));
+    }
+
+    void aFailedRestoreIsShownAndTheTextStillArrives() {
+        Rig rig(Outcome::Nothing, {}, QStringLiteral("casa"));
+        rig.clipboard->restoreFailure = QStringLiteral("the clipboard is held");
+        rig.capture->CaptureSelection();
+        QCOMPARE(rig.errors, QStringList{QStringLiteral("the clipboard is held")});
+        QCOMPARE(rig.main.edit.text(), QStringLiteral("casa"));
+        QCOMPARE(rig.main.resolutionsArmed, 1);
+    }
+
+    void aPressDuringACaptureIsIgnored() {
+        Rig rig(Outcome::Nothing, {}, QStringLiteral("casa"));
+        rig.keyboard->downLooks = 1;
+        rig.log.onPause = [&](int) { rig.capture->CaptureSelection(); };
+        rig.capture->CaptureSelection();
+        QCOMPARE(rig.log.entries.count(QStringLiteral("read selection 300")), 1);
+        QCOMPARE(rig.main.resolutionsArmed, 1);
+        QVERIFY(!rig.capture->IsRunning());
+    }
+
+    void ownFocusedSelectionIsTakenDirectly() {
+        Rig rig(Outcome::Text, QStringLiteral("published"));
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* line = new QLineEdit(QStringLiteral("o carte bună"));
+        layout->addWidget(line);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) QSKIP("no window manager to activate it");
+        line->setFocus();
+        line->setSelection(2, 5);
+        rig.capture->CaptureSelection();
+        QCOMPARE(rig.main.edit.text(), QStringLiteral("carte"));
+        QVERIFY(!rig.log.entries.contains(QStringLiteral("read selection 300")));
+
+        // Nothing selected in our own control: nothing, and the program in front is not asked.
+        line->deselect();
+        rig.main.edit.setText(QStringLiteral("previous"));
+        rig.capture->CaptureSelection();
+        QCOMPARE(rig.main.edit.text(), QStringLiteral("previous"));
+        QVERIFY(!rig.log.entries.contains(QStringLiteral("read selection 300")));
+    }
 };
-
-void TestSelectionCapture::stepsRunInOrderAndClipboardComesBack() {
-    Rig rig(QStringLiteral(u" \t așa \r\n"));
-    rig.settings.Write("[shortcut]\nctrl=1\nshift=1\nkey=84\n");
-    const Formats before{{QStringLiteral("text/plain"), "old"},
-                         {QStringLiteral("text/html"), "<b>old</b>"},
-                         {QStringLiteral("image/png"), QByteArray("\x89PNG\0\1\2", 7)}};
-    rig.clipboard->formats = before;
-    rig.main.edit.setText(QStringLiteral("previous"));
-
-    rig.capture->CaptureSelection();
-
-    QCOMPARE(
-        rig.log.entries,
-        QStringList({QStringLiteral("snapshot"), QStringLiteral("clear"), QStringLiteral("up 17"),
-                     QStringLiteral("up 16"), QStringLiteral("up 84"), QStringLiteral("down 17"),
-                     QStringLiteral("down 67"), QStringLiteral("up 67"), QStringLiteral("up 17"),
-                     QStringLiteral("pause 500"), QStringLiteral("text"), QStringLiteral("clear"),
-                     QStringLiteral("restore text/plain,text/html,image/png"),
-                     QStringLiteral("BringToFront"),
-                     // Trimmed, and s with comma below as the store spells it.
-                     QStringLiteral(u"ArmWordResolution box=aşa")}));
-    QCOMPARE(rig.clipboard->formats, before);
-    QVERIFY(rig.capture->Saved().IsEmpty());  // discarded after the restore
-    QVERIFY(rig.errors.isEmpty());
-}
-
-void TestSelectionCapture::heldKeysAreReleasedBeforeTheCopy_data() {
-    QTest::addColumn<QByteArray>("ini");
-    QTest::addColumn<QStringList>("releases");
-    QTest::newRow("ctrl, shift, key 84")
-        << QByteArray("[shortcut]\nctrl=1\nshift=1\nkey=84\n")
-        << QStringList{QStringLiteral("up 17"), QStringLiteral("up 16"), QStringLiteral("up 84")};
-    QTest::newRow("all modifiers")
-        << QByteArray("[shortcut]\nalt=1\nshift=1\nctrl=1\nwin=1\nkey=55\n")
-        << QStringList{QStringLiteral("up 17"), QStringLiteral("up 16"), QStringLiteral("up 18"),
-                       QStringLiteral("up 55")};
-    // The Windows key stays down.
-    QTest::newRow("win only") << QByteArray("[shortcut]\nwin=1\nkey=81\n")
-                              << QStringList{QStringLiteral("up 81")};
-    // No "key": the owner registered Q, but nothing of it is released here.
-    QTest::newRow("no settings") << QByteArray() << QStringList();
-}
-
-void TestSelectionCapture::heldKeysAreReleasedBeforeTheCopy() {
-    QFETCH(QByteArray, ini);
-    QFETCH(QStringList, releases);
-    Rig rig(QStringLiteral("casa"));
-    if (!ini.isEmpty()) rig.settings.Write(ini);
-    rig.capture->CaptureSelection();
-    QCOMPARE(rig.KeyEvents(), releases + kCtrlC);
-}
-
-void TestSelectionCapture::emptyClipboardStaysEmpty() {
-    Rig rig(QStringLiteral("casa"));
-    rig.capture->SaveClipboardContents();
-    QVERIFY(rig.capture->Saved().IsEmpty());
-
-    rig.capture->CaptureSelection();
-    QCOMPARE(rig.main.edit.text(), QStringLiteral("casa"));
-    QVERIFY(rig.clipboard->formats.isEmpty());
-    QVERIFY(!rig.log.entries.join(u'\n').contains(QLatin1String("restore")));
-}
-
-void TestSelectionCapture::nothingSelectedLeavesTheBoxEmpty() {
-    Rig rig(std::nullopt);
-    const Formats before{{QStringLiteral("text/plain"), "user's text"}};
-    rig.clipboard->formats = before;
-    rig.main.edit.setText(QStringLiteral("previous"));
-
-    rig.capture->CaptureSelection();
-
-    QCOMPARE(rig.main.edit.text(), QString());
-    QCOMPARE(rig.main.resolutionsArmed, 1);
-    QCOMPARE(rig.clipboard->formats, before);
-}
-
-void TestSelectionCapture::clipboardFailuresAreShownAndTheCaptureGoesOn() {
-    Rig rig(QStringLiteral("casa"));
-    rig.clipboard->failure = QStringLiteral("the clipboard is held");
-    rig.capture->CaptureSelection();
-    // Save and the two emptyings; with nothing saved there is nothing to put back.
-    QCOMPARE(rig.errors, QStringList(3, QStringLiteral("the clipboard is held")));
-    QCOMPARE(rig.main.edit.text(), QStringLiteral("casa"));
-    QCOMPARE(rig.main.resolutionsArmed, 1);
-    QCOMPARE(rig.KeyEvents(), kCtrlC);
-}
-
-void TestSelectionCapture::streamLayout() {
-    SavedClipboard saved;
-    saved.Begin();
-    QCOMPARE(saved.Bytes(), QByteArray("\0\0\0\0", 4));
-    saved.Append({QStringLiteral(u"ş/x"), QByteArray("ab\0", 3)});
-    const QByteArray expected(
-        "\x01\0\0\0"       // count
-        "\x04\0\0\0ş/x"    // name: length and UTF-8
-        "\x03\0\0\0ab\0",  // data: size and bytes
-        4 + 4 + 4 + 4 + 3);
-    QCOMPARE(saved.Bytes(), expected);
-
-    saved.Append({QStringLiteral("second"), "xyz"});
-    QCOMPARE(saved.Records(), Formats({{QStringLiteral(u"ş/x"), QByteArray("ab\0", 3)},
-                                       {QStringLiteral("second"), "xyz"}}));
-}
-
-void TestSelectionCapture::streamKeepsLargeAndSeveralFormats() {
-    QByteArray image(20 * 1024 * 1024, Qt::Uninitialized);
-    QRandomGenerator generator(7);
-    generator.fillRange(reinterpret_cast<quint32*>(image.data()), image.size() / 4);
-    Rig rig(QStringLiteral("casa"));
-    const Formats before{{QStringLiteral("text/plain"), "a"},
-                         {QStringLiteral("text/html"), "<i>a</i>"},
-                         {QStringLiteral("image/png"), image},
-                         {QStringLiteral("text/plain"), QByteArray()}};
-    rig.clipboard->formats = before;
-    rig.capture->CaptureSelection();
-    QCOMPARE(rig.clipboard->formats, before);
-}
 
 QTEST_MAIN(TestSelectionCapture)
 #include "TestSelectionCapture.moc"

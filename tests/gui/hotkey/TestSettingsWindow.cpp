@@ -2,6 +2,7 @@
 // and what the placement storage keeps across shows and restarts.
 #include <QCheckBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,9 +44,9 @@ struct Rig {
     }
 
     CaptureServices Capture() {
-        return {
-            std::make_unique<FakeClipboard>(log), std::make_unique<FakeKeys>(log), log.Pause(),
-            [this](const QString& reason) { log.Add(QStringLiteral("GetLastError ") + reason); }};
+        return FakeCapture(log, QStringLiteral("casa"), [this](const QString& reason) {
+            log.Add(QStringLiteral("GetLastError ") + reason);
+        });
     }
 
     void Show() {
@@ -67,7 +68,9 @@ class TestSettingsWindow : public QObject {
     void controlsComeFromShortcutSettings();
     void setStoresTheHotkeyAndRegistersItAnew_data();
     void setStoresTheHotkeyAndRegistersItAnew();
-    void setWithNothingChosenRunsACapture();
+    void setWithoutAKeyStoresNothingAndSaysWhy();
+    void keyBoxRefusesWhatNoKeyRegisters();
+    void refusedSetKeepsThePreviousHotkey();
     void setOnAnUnwritableFileStoresNothing();
     void spellingSetAppliesTheChosenVariant_data();
     void spellingSetAppliesTheChosenVariant();
@@ -140,14 +143,54 @@ void TestSettingsWindow::setStoresTheHotkeyAndRegistersItAnew() {
     QVERIFY(rig.main.spellings.isEmpty());
 }
 
-void TestSettingsWindow::setWithNothingChosenRunsACapture() {
+void TestSettingsWindow::setWithoutAKeyStoresNothingAndSaysWhy() {
     Rig rig;
+    rig.Show();
     rig.settingsWindow->KeyBox()->clear();
     rig.settingsWindow->SaveHotkey();
-    QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("key")), QStringLiteral("0"));
-    QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("dispkey")), QString());
-    // Modifiers 0 and key 0 are what the request itself carries, so it passes as a press.
-    QCOMPARE(rig.main.resolutionsArmed, 1);
+    QVERIFY(rig.settings.Read().isEmpty());
+    QVERIFY(rig.log.entries.isEmpty());  // no registration asked for
+    QVERIFY(rig.settingsWindow->KeyRefusal().contains(QLatin1String("Type the hotkey's key")));
+    QVERIFY(rig.settingsWindow->isVisible());
+}
+
+void TestSettingsWindow::keyBoxRefusesWhatNoKeyRegisters() {
+    Rig rig;
+    rig.Show();
+    QLineEdit& box = *rig.settingsWindow->KeyBox();
+    box.clear();
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("t"));
+    QCOMPARE(box.text(), QStringLiteral("t"));
+    box.selectAll();
+    // Typed as a Romanian keyboard types it: a key event carrying the letter.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(u"ă"));
+    QCoreApplication::sendEvent(&box, &press);
+    // The key that was there stays, and the box says why.
+    QCOMPARE(box.text(), QStringLiteral("t"));
+    QVERIFY(rig.settingsWindow->KeyRefusal().contains(QStringLiteral(u"\u201că\u201d")));
+}
+
+void TestSettingsWindow::refusedSetKeepsThePreviousHotkey() {
+    Rig rig;
+    rig.settings.Write("[shortcut]\nctrl=1\nkey=84\ndispkey=T\n");
+    rig.Restart();
+    rig.Show();
+    rig.grabber->refusedKey = 'Q';
+    SettingsWindow& window = *rig.settingsWindow;
+    window.CtrlBox()->setChecked(false);
+    window.KeyBox()->setText(QStringLiteral("Q"));
+    window.SaveHotkey();
+    QCOMPARE(rig.log.entries.mid(3), QStringList({QStringLiteral("Register 49153 0 81"),
+                                                  QStringLiteral("message RegisterHotKey Error"),
+                                                  QStringLiteral("Register 49153 2 84")}));
+    QCOMPARE(rig.grabber->registered, 1);
+    QCOMPARE(rig.hotkeyOwner->KeyCode(), 84);
+    QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("key")), QStringLiteral("84"));
+    QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("ctrl")), QStringLiteral("1"));
+    QVERIFY(window.CtrlBox()->isChecked());
+    QCOMPARE(window.KeyBox()->text(), QStringLiteral("T"));
+    QVERIFY(window.isVisible());
 }
 
 void TestSettingsWindow::setOnAnUnwritableFileStoresNothing() {

@@ -133,6 +133,7 @@ void TestX11Hotkey::combinationHeldElsewhereIsRefused() {
 
     // The owner says so and goes on; once the other client lets go, "Set" registers it.
     SettingsFixture settings;
+    settings.Write("[shortcut]\nkey=81\n");
     QStringList messages;
     HotkeyOwner owner(HotkeyOwnerServices{
         CreateHotkeyGrabber(), CreateProgramLauncher(), [](int) {},
@@ -147,12 +148,9 @@ void TestX11Hotkey::combinationHeldElsewhereIsRefused() {
 void TestX11Hotkey::setGrabsTheNewCombinationAndFreesTheOld() {
     EventLog log;
     SettingsFixture settings;
+    settings.Write("[shortcut]\nkey=81\n");
     FakeMainWindow main;
-    SettingsWindow settingsWindow(
-        main,
-        CaptureServices{std::make_unique<FakeClipboard>(log), std::make_unique<FakeKeys>(log),
-                        [](int) {}, [](const QString&) {}},
-        settings.Path());
+    SettingsWindow settingsWindow(main, FakeCapture(log), settings.Path());
     QStringList messages;
     HotkeyOwner hotkeyOwner(HotkeyOwnerServices{
         CreateHotkeyGrabber(), CreateProgramLauncher(), &PauseProcessingEvents,
@@ -222,12 +220,12 @@ void TestX11Hotkey::otherProgramsSettingsWindowIsNoTarget() {
     HotkeyOwner owner(HotkeyOwnerServices{
         std::move(grabber), std::make_unique<FakeLauncher>(log), [](int) {}, [](const QString&) {},
         QStringLiteral("/nonexistent/velta.ini"), QStringLiteral("/opt/velta/")});
-    presses->Press(1, 'Q' << 16);
+    presses->Press(1, 3 | 'V' << 16);
     QVERIFY(log.entries.contains(QStringLiteral("Open /opt/velta/velta in /opt/velta/")));
 
     CaptureTarget ours(QStringLiteral("Settings"));  // hidden, like the real one before "Options"
     QCOMPARE(FindOwnTopLevelWindow(QStringLiteral("Settings")), &ours);
-    presses->Press(1, 'Q' << 16);
+    presses->Press(1, 3 | 'V' << 16);
     QCOMPARE(ours.received.size(), 1);
     foreign.kill();
     foreign.waitForFinished();

@@ -1,0 +1,51 @@
+#include "bus/BusCommand.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <cstdio>
+
+#include "bus/BusNames.h"
+
+namespace {
+
+int Fail(const QString& message) {
+    std::fprintf(stderr, "velta: %s\n", message.toLocal8Bit().constData());
+    return 1;
+}
+
+// Long enough for a capture whose clipboard owner is slow.
+constexpr int kCallTimeoutMs = 10000;
+
+}  // namespace
+
+std::optional<int> RunBusCommand(int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    const QString command = QString::fromLocal8Bit(argv[1]);
+    const bool lookup = command == QLatin1String("--lookup");
+    if (!lookup && command != QLatin1String("--translate-selection")) return std::nullopt;
+    if (lookup ? argc != 3 : argc != 2) {
+        return Fail(QStringLiteral("usage: velta --translate-selection | velta --lookup WORD"));
+    }
+
+    QCoreApplication app(argc, argv);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return Fail(
+            QStringLiteral("there is no session bus, so the running VELTA cannot be "
+                           "reached."));
+    }
+    if (!bus.interface()->isServiceRegistered(bus::ServiceName()).value()) {
+        return Fail(QStringLiteral("VELTA is not running."));
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        bus::ServiceName(), bus::ObjectPath(), bus::InterfaceName(),
+        lookup ? QStringLiteral("Lookup") : QStringLiteral("TranslateSelection"));
+    if (lookup) call << QString::fromLocal8Bit(argv[2]);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        return Fail(QStringLiteral("the running VELTA did not answer: ") + reply.errorMessage());
+    }
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+// What the running program does and shows for the session bus.
+struct BusActions {
+    std::function<void(const QString&)> lookup;
+    std::function<void()> translateSelection;
+    std::function<void()> show;
+    std::function<QString()> text;
+    std::function<QString()> headword;
+    std::function<QString()> translation;
+};
+
+// The running program on the session bus: its methods and read-only properties are the bus
+// interface org.velta.Velta as they are named here.
+class BusService final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.velta.Velta")
+    Q_PROPERTY(QString Text READ Text)
+    Q_PROPERTY(QString Headword READ Headword)
+    Q_PROPERTY(QString Translation READ Translation)
+
+  public:
+    explicit BusService(BusActions actions, QObject* parent = nullptr);
+    ~BusService() override;
+
+    // Takes the service's name and object on the session bus; false, and nothing happens, when
+    // there is no session bus or the name is taken.
+    bool Register();
+
+    QString Text() const { return m_actions.text(); }
+    QString Headword() const { return m_actions.headword(); }
+    QString Translation() const { return m_actions.translation(); }
+
+  public Q_SLOTS:
+    // As if the text were pasted into the input box: resolved, translated, the window forward.
+    void Lookup(const QString& text) { m_actions.lookup(text); }
+    // The capture of the selected text, as the hotkey starts it.
+    void TranslateSelection() { m_actions.translateSelection(); }
+    void Show() { m_actions.show(); }
+
+  private:
+    BusActions m_actions;
+    bool m_registered = false;
+};

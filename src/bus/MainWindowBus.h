@@ -1,0 +1,11 @@
+#pragma once
+
+#include "bus/BusService.h"
+
+class MainWindow;
+class SettingsWindow;
+
+// The bus's methods and properties on the program's windows: Lookup types into the box,
+// TranslateSelection runs the Settings window's capture, the properties read the box, the
+// list's current entry and the pane. Each method returns once its translation is shown.
+BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <QByteArray>
+#include <QString>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace x11 {
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+using Event = Reply<xcb_generic_event_t>;
+using Clock = std::chrono::steady_clock;
+
+// A connection of our own to the X server Qt uses, with a hidden window to receive selections
+// on and to own them with. Selection traffic on it never mixes with Qt's, so Qt's clipboard
+// code neither sees nor answers it, and whatever an owner sends late dies with the connection.
+// One thread at a time.
+class OwnConnection {
+  public:
+    // The display's name as the application's connection was opened with.
+    static QByteArray DisplayName();
+
+    explicit OwnConnection(const QByteArray& displayName);
+    ~OwnConnection();
+    OwnConnection(const OwnConnection&) = delete;
+    OwnConnection& operator=(const OwnConnection&) = delete;
+
+    bool IsOpen() const { return m_window != 0; }
+    xcb_connection_t* Get() const { return m_connection; }
+    xcb_window_t Window() const { return m_window; }
+
+    xcb_atom_t Atom(const char* name);
+    xcb_atom_t Atom(const QString& name);
+    QString AtomName(xcb_atom_t atom);
+
+    // Reports every change of the selection's owner (XFixes); false without XFixes.
+    bool WatchOwner(xcb_atom_t selection);
+    // Whether the event is XFixes' report of a new owner of `selection` (or of its loss).
+    bool IsOwnerChange(const xcb_generic_event_t& event, xcb_atom_t selection) const;
+
+    // The next event, waiting until the deadline at most; empty when none came or the
+    // connection broke.
+    Event NextEvent(Clock::time_point deadline);
+    // The next event already received, without waiting.
+    Event QueuedEvent();
+
+    // A time stamp of the server's clock (a property change on our window); the events that
+    // come before it go to `other`.
+    xcb_timestamp_t ServerTime(Clock::time_point deadline,
+                               const std::function<void(const xcb_generic_event_t&)>& other);
+    xcb_window_t SelectionOwner(xcb_atom_t selection);
+
+  private:
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_window = 0;
+    int m_xfixesEventBase = -1;
+};
+
+}  // namespace x11

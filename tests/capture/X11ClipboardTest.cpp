@@ -1,0 +1,247 @@
+// The X11 side of the capture on a real X server, against owners of the tests' own: the
+// clipboard saved and put back target for target and byte for byte, slow and dying owners,
+// the hand-over to a clipboard manager, the PRIMARY selection, the keyboard's state.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ToolProcess.h"
+#include "platform/InputPlatform.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// NAME:TYPE:FORMAT:FILE arguments for the selection tool, the files written in `folder`.
+struct OwnerTargets {
+    QTemporaryDir folder;
+    QStringList args;
+
+    void Add(const QString& name, const QString& type, int format, const QByteArray& bytes) {
+        const QString path = folder.filePath(QString::number(args.size()));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+        file.write(bytes);
+        args << QStringLiteral("%1:%2:%3:%4").arg(name, type).arg(format).arg(path);
+    }
+};
+
+QByteArray Image(qsizetype size) {
+    QByteArray image(size, Qt::Uninitialized);
+    QRandomGenerator generator(11);
+    generator.fillRange(reinterpret_cast<quint32*>(image.data()), image.size() / 4);
+    image.replace(0, 8, QByteArray("\x89PNG\r\n\x1a\n"));
+    return image;
+}
+
+QStringList OwnArgs(const QString& selection, const QStringList& targets,
+                    const QStringList& options = {}) {
+    return QStringList{QStringLiteral("own"), selection} + options + targets;
+}
+
+}  // namespace
+
+class X11ClipboardTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server");
+    }
+
+    void everyTargetComesBackExactly() {
+        OwnerTargets targets;
+        const QByteArray romanian = QStringLiteral(u"ţară şi încă 31 de octeţi").toUtf8();
+        targets.Add(QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, romanian);
+        targets.Add(QStringLiteral("STRING"), QStringLiteral("STRING"), 8, "tara (latin-1)");
+        targets.Add(QStringLiteral("TEXT"), QStringLiteral("STRING"), 8, "text as TEXT");
+        targets.Add(QStringLiteral("COMPOUND_TEXT"), QStringLiteral("COMPOUND_TEXT"), 8,
+                    "\x1b-Bcompound");
+        targets.Add(QStringLiteral("text/html"), QStringLiteral("text/html"), 8, "<b>ţară</b>");
+        targets.Add(QStringLiteral("application/x-empty"), QStringLiteral("STRING"), 8, {});
+        targets.Add(QStringLiteral("application/x-words"), QStringLiteral("CARDINAL"), 32,
+                    QByteArray("\x01\x00\x00\x00\x02\x00\x00\x00", 8));
+        targets.Add(QStringLiteral("image/png"), QStringLiteral("image/png"), 8,
+                    Image(20 * 1024 * 1024));
+        Background owner(SelectionToolPath(), OwnArgs(QStringLiteral("clipboard"), targets.args));
+        QVERIFY(owner.Ready());
+        const QByteArray before = Dump();
+        QCOMPARE(before.count('\n'), 8);
+
+        const auto clipboard = CreateSystemClipboard();
+        const ClipboardSnapshot snapshot = clipboard->Save(1000ms);
+        QVERIFY(snapshot.hadOwner);
+        QVERIFY2(snapshot.missing.isEmpty(), qPrintable(snapshot.missing.join(u' ')));
+        QCOMPARE(snapshot.targets.size(), 8);
+        QCOMPARE(snapshot.targets[5].data.size(), 0);
+
+        // Another program takes the clipboard, as the copy does; then it is put back.
+        const auto changes = clipboard->ChangeCount();
+        RunToEnd(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("printf copied | xclip -selection clipboard")});
+        QVERIFY(clipboard->WaitForChange(changes, 2000ms));
+        QCOMPARE(clipboard->Text(300ms), std::optional<QString>(QStringLiteral("copied")));
+        QVERIFY(!clipboard->Restore(snapshot));
+        QCOMPARE(Dump(), before);
+        // Saved again from ourselves, it is still the same.
+        QCOMPARE(clipboard->Save(1000ms).targets, snapshot.targets);
+    }
+
+    void aSlowOwnerCostsNoMoreThanTheBudget() {
+        OwnerTargets targets;
+        targets.Add(QStringLiteral("text/plain"), QStringLiteral("text/plain"), 8, "plain");
+        targets.Add(QStringLiteral("text/html"), QStringLiteral("text/html"), 8, "<p>html</p>");
+        Background owner(SelectionToolPath(),
+                         OwnArgs(QStringLiteral("clipboard"), targets.args,
+                                 {QStringLiteral("--delay"), QStringLiteral("400")}));
+        QVERIFY(owner.Ready());
+        const auto clipboard = CreateSystemClipboard();
+        QElapsedTimer clock;
+        clock.start();
+        const ClipboardSnapshot snapshot = clipboard->Save(1000ms);
+        QVERIFY2(clock.elapsed() < 1100, qPrintable(QString::number(clock.elapsed())));
+        // Every answer came after its wait was over: none may pass for another target.
+        QVERIFY(snapshot.targets.isEmpty());
+        QCOMPARE(snapshot.missing, QStringList{QStringLiteral("TARGETS")});
+    }
+
+    void aLateAnswerNeverLandsUnderTheNextTarget() {
+        OwnerTargets targets;
+        targets.Add(QStringLiteral("text/plain"), QStringLiteral("text/plain"), 8, "plain");
+        targets.Add(QStringLiteral("text/html"), QStringLiteral("text/html"), 8, "<p>html</p>");
+        // text/plain answers after its wait is over, while text/html is being asked for.
+        Background owner(SelectionToolPath(),
+                         OwnArgs(QStringLiteral("clipboard"), targets.args,
+                                 {QStringLiteral("--delay"), QStringLiteral("350"),
+                                  QStringLiteral("--slow"), QStringLiteral("text/plain")}));
+        QVERIFY(owner.Ready());
+        const ClipboardSnapshot snapshot = CreateSystemClipboard()->Save(1000ms);
+        QCOMPARE(snapshot.missing, QStringList{QStringLiteral("text/plain")});
+        QCOMPARE(snapshot.targets.size(), 1);
+        QCOMPARE(snapshot.targets[0].name, QStringLiteral("text/html"));
+        QCOMPARE(snapshot.targets[0].data, QByteArray("<p>html</p>"));
+    }
+
+    void aDyingOwnerIsNoticedAtOnce() {
+        OwnerTargets targets;
+        targets.Add(QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, "first");
+        targets.Add(QStringLiteral("text/html"), QStringLiteral("text/html"), 8, "second");
+        // Answers TARGETS and the first target, then ends with the next request unanswered.
+        Background owner(SelectionToolPath(),
+                         OwnArgs(QStringLiteral("clipboard"), targets.args,
+                                 {QStringLiteral("--die-after"), QStringLiteral("2")}));
+        QVERIFY(owner.Ready());
+        QElapsedTimer clock;
+        clock.start();
+        const ClipboardSnapshot snapshot = CreateSystemClipboard()->Save(1000ms);
+        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(snapshot.targets.size(), 1);
+        QCOMPARE(snapshot.targets[0].data, QByteArray("first"));
+        QCOMPARE(snapshot.missing, QStringList{QStringLiteral("text/html")});
+    }
+
+    void noOwnerIsPutBackAsNoOwner() {
+        RunToEnd(QStringLiteral("sh"),
+                 {QStringLiteral("-c"), QStringLiteral("printf x | xclip -selection clipboard")});
+        QTRY_VERIFY(Dump().startsWith("UTF8_STRING"));  // xclip owns it from the background
+        const auto clipboard = CreateSystemClipboard();
+        QVERIFY(!clipboard->Restore({false, {}, {}}));
+        QCOMPARE(Dump(), QByteArray("(none)\n"));
+        QVERIFY(!clipboard->Save(1000ms).hadOwner);
+    }
+
+    void aClipboardManagerTakesOverAtTheEnd() {
+        Background manager(SelectionToolPath(), {QStringLiteral("manager")});
+        QVERIFY(manager.Ready());
+        OwnerTargets targets;
+        targets.Add(QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, "kept");
+        targets.Add(QStringLiteral("image/png"), QStringLiteral("image/png"), 8, Image(3 << 20));
+        QByteArray before;
+        {
+            Background owner(SelectionToolPath(),
+                             OwnArgs(QStringLiteral("clipboard"), targets.args));
+            QVERIFY(owner.Ready());
+            before = Dump();
+            const auto clipboard = CreateSystemClipboard();
+            const ClipboardSnapshot snapshot = clipboard->Save(1000ms);
+            QVERIFY(!clipboard->Restore(snapshot));
+        }  // the clipboard ends here, as the program does
+        QTRY_VERIFY(manager.Output().contains("saved 2"));
+        QCOMPARE(Dump(), before);
+    }
+
+    void primaryGivesTheSelectedText() {
+        using Outcome = SelectionSource::Outcome;
+        struct Case {
+            const char* name;
+            QList<ClipboardTarget> offered;
+            Outcome outcome;
+            QString text;
+        };
+        const QList<Case> cases{
+            {"UTF8_STRING before STRING",
+             {{QStringLiteral("STRING"), QStringLiteral("STRING"), 8, "latin"},
+              {QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8,
+               QStringLiteral(u"ușă").toUtf8()}},
+             Outcome::Text,
+             QStringLiteral(u"ușă")},
+            {"STRING is Latin-1",
+             {{QStringLiteral("STRING"), QStringLiteral("STRING"), 8, "m\xe3r"}},
+             Outcome::Text,
+             QStringLiteral(u"mãr")},
+            {"empty text",
+             {{QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, {}}},
+             Outcome::Nothing,
+             {}},
+            {"no text target",
+             {{QStringLiteral("image/png"), QStringLiteral("image/png"), 8, "\x89PNG"}},
+             Outcome::Nothing,
+             {}},
+        };
+        for (const Case& c : cases) {
+            OwnerTargets files;
+            for (const ClipboardTarget& t : c.offered) files.Add(t.name, t.type, t.format, t.data);
+            Background owner(SelectionToolPath(), OwnArgs(QStringLiteral("primary"), files.args));
+            QVERIFY2(owner.Ready(), c.name);
+            const SelectionSource::Selection selection = CreateSelectionSource()->Read(300ms);
+            QVERIFY2(selection.outcome == c.outcome, c.name);
+            QCOMPARE(selection.text, c.text);
+        }
+    }
+
+    void primaryWithoutOwnerIsNothing() {
+        // The owner ends: PRIMARY has none.
+        { Background owner(SelectionToolPath(), OwnArgs(QStringLiteral("primary"), {})); }
+        QTRY_COMPARE(int(CreateSelectionSource()->Read(300ms).outcome),
+                     int(SelectionSource::Outcome::Nothing));
+    }
+
+    void aSlowPrimaryIsRefusedInTime() {
+        OwnerTargets files;
+        files.Add(QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, "late");
+        Background owner(SelectionToolPath(),
+                         OwnArgs(QStringLiteral("primary"), files.args,
+                                 {QStringLiteral("--delay"), QStringLiteral("2000")}));
+        QVERIFY(owner.Ready());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(int(CreateSelectionSource()->Read(300ms).outcome),
+                 int(SelectionSource::Outcome::Refused));
+        QVERIFY(clock.elapsed() < 400);
+    }
+
+    void keysHeldDownAreSeen() {
+        const auto keyboard = CreateKeyboardState();
+        QCOMPARE(keyboard->AnyKeyDown(), std::optional<bool>(false));
+        RunToEnd(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("ctrl")});
+        QCOMPARE(keyboard->AnyKeyDown(), std::optional<bool>(true));
+        RunToEnd(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("ctrl")});
+        QCOMPARE(keyboard->AnyKeyDown(), std::optional<bool>(false));
+    }
+};
+
+QTEST_MAIN(X11ClipboardTest)
+#include "X11ClipboardTest.moc"
