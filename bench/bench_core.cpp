@@ -14,7 +14,7 @@ namespace {
 using WordListQuery::Order;
 
 const WordListQuery::Text kRomanianList =
-    WordListQuery::Build(QStringLiteral("1"), QString(), false, Order::Ascending);
+    WordListQuery::Build(Language::Romanian, Spelling::WithI, false, Order::Ascending);
 
 GeneratedDictionary WordsOnly(int size) {
     return GenerateDictionary(
@@ -106,8 +106,7 @@ void BM_Translate(benchmark::State& state) {
     Languages languages;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        bytes =
-            document.Build(list, languages, languages.VerbPrefix()).value_or(QByteArray()).size();
+        bytes = document.Build(list, languages).value_or(QByteArray()).size();
     }
     state.SetLabel(entry.toStdString());
     state.counters["bytes"] = static_cast<double>(bytes);
@@ -122,7 +121,7 @@ void BM_ResolveBySuffixRule(benchmark::State& state) {
     SuffixRules statements(db);
     for (auto _ : state) {
         benchmark::DoNotOptimize(ResolveWordForm(statements, list, QStringLiteral("caselor"),
-                                                 QStringLiteral("1"), [] {}));
+                                                 Language::Romanian, [] {}));
     }
     state.SetLabel(list.CurrentHeadword().toStdString());
 }

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "hotkey/SettingsWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MenuPictures.h"
+#include "platform/DesktopDiagnosis.h"
 #include "platform/InstanceLock.h"
 #include "platform/TerminationRequests.h"
 #include "startup/DisplayRequired.h"
@@ -15,8 +17,13 @@
 
 // Without arguments the program runs and ends with 0 on every path but one: without a
 // display it says so on one line and ends with 1. `--translate-selection` and
-// `--lookup WORD` ask the running program instead.
+// `--lookup WORD` ask the running program instead; `--diagnose` prints what the desktop
+// offers and needs no display.
 int main(int argc, char** argv) {
+    if (argc == 2 && qstrcmp(argv[1], "--diagnose") == 0) {
+        QCoreApplication core(argc, argv);
+        return PrintDesktopDiagnosis();
+    }
     if (const std::optional<int> code = RunBusCommand(argc, argv)) return *code;
     auto displayRequired = std::make_unique<DisplayRequired>();
     VeltaApplication app(argc, argv);
@@ -33,6 +40,8 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("VELTA"));
     QGuiApplication::setWindowIcon(MenuPictures::ApplicationIcon());
+    // Wayland desktops match windows, and the portal its shortcut, to the desktop entry by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velta.Velta"));
     // Only the main window's close ends the program: closing the pane while the
     // main window sits in the notification area must not.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -10,9 +10,8 @@ constexpr Object kTables[] = {
     {"table", "lista2", "lista2",
      "CREATE TABLE lista2 (Id INTEGER PRIMARY KEY, cuvint TEXT COLLATE ro)"},
     {"table", "matrix", "matrix",
-     "CREATE TABLE matrix (Directie1 TEXT COLLATE ro, Directie2 TEXT COLLATE ro, "
-     "Parte1 INTEGER, Parte2 INTEGER, Tipdictionar INTEGER, Abreviere1 INTEGER, "
-     "Abreviere2 INTEGER)"},
+     "CREATE TABLE matrix (Directie1 TEXT, Directie2 TEXT, Parte1 INTEGER, Parte2 INTEGER, "
+     "Tipdictionar INTEGER, Abreviere1 INTEGER, Abreviere2 INTEGER)"},
     {"table", "Parte1", "Parte1",
      "CREATE TABLE Parte1 (ID INTEGER PRIMARY KEY, Parte TEXT COLLATE ro)"},
     {"table", "Parte2", "Parte2",
@@ -35,15 +34,20 @@ constexpr Object kTables[] = {
      "inf TEXT COLLATE ro)"},
 };
 
-// (headword, Id) indexes cover the word list's scan and give positioning and
-// the full list one and the same order.
+// A headword index holds the Id (the rowid) after the headword: it covers the
+// word list's scan and gives positioning and the full list one and the same
+// order. An identifier index lists an entry's senses in the order the
+// translation shows them (type, then part, then as stored), so that query needs
+// no sorting. The identifiers are scrambled digits: compared as bytes.
 constexpr Object kIndexes[] = {
-    {"index", "lista1_cuvint", "lista1", "CREATE INDEX lista1_cuvint ON lista1 (cuvint, Id)"},
-    {"index", "lista1_cuvinta", "lista1", "CREATE INDEX lista1_cuvinta ON lista1 (cuvinta, Id)"},
-    {"index", "lista1_cuvintd", "lista1", "CREATE INDEX lista1_cuvintd ON lista1 (cuvintd, Id)"},
-    {"index", "lista2_cuvint", "lista2", "CREATE INDEX lista2_cuvint ON lista2 (cuvint, Id)"},
-    {"index", "matrix_directie1", "matrix", "CREATE INDEX matrix_directie1 ON matrix (Directie1)"},
-    {"index", "matrix_directie2", "matrix", "CREATE INDEX matrix_directie2 ON matrix (Directie2)"},
+    {"index", "lista1_cuvint", "lista1", "CREATE INDEX lista1_cuvint ON lista1 (cuvint)"},
+    {"index", "lista1_cuvinta", "lista1", "CREATE INDEX lista1_cuvinta ON lista1 (cuvinta)"},
+    {"index", "lista1_cuvintd", "lista1", "CREATE INDEX lista1_cuvintd ON lista1 (cuvintd)"},
+    {"index", "lista2_cuvint", "lista2", "CREATE INDEX lista2_cuvint ON lista2 (cuvint)"},
+    {"index", "matrix_directie1", "matrix",
+     "CREATE INDEX matrix_directie1 ON matrix (Directie1, Tipdictionar, Parte2)"},
+    {"index", "matrix_directie2", "matrix",
+     "CREATE INDEX matrix_directie2 ON matrix (Directie2, Tipdictionar, Parte1)"},
     {"index", "express_ex1", "express", "CREATE INDEX express_ex1 ON express (ex1)"},
     {"index", "express_ex2", "express", "CREATE INDEX express_ex2 ON express (ex2)"},
     {"index", "express_ex1_end", "express",

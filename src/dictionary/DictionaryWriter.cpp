@@ -53,6 +53,10 @@ void DictionaryWriter::AddEnglishWord(std::int64_t id, const QString& cuvint) {
     m_englishWord.Reset().Bind(1, id).Bind(2, cuvint).Step();
 }
 
+void DictionaryWriter::AddEnglishWord(std::int64_t id, std::string_view cuvint) {
+    m_englishWord.Reset().Bind(1, id).Bind(2, cuvint).Step();
+}
+
 void DictionaryWriter::AddSense(const Sense& sense) {
     const QByteArray ro = Scrambled(sense.romanianId);
     const QByteArray en = Scrambled(sense.englishId);
@@ -71,6 +75,10 @@ void DictionaryWriter::AddPhrase(const QString& ex1, const QString& ex2) {
     m_phrase.Reset().Bind(1, ex1).Bind(2, ex2).Step();
 }
 
+void DictionaryWriter::AddPhrase(std::string_view ex1, std::string_view ex2) {
+    m_phrase.Reset().Bind(1, ex1).Bind(2, ex2).Step();
+}
+
 void DictionaryWriter::AddRule(Language language, const QString& term, const QString& deriv,
                                int lung, const QString& inf) {
     const std::string sql =
@@ -79,6 +87,8 @@ void DictionaryWriter::AddRule(Language language, const QString& term, const QSt
 }
 
 void DictionaryWriter::Finish() {
+    // The engine may sort each index's rows on helper threads.
+    m_db.Execute("PRAGMA threads=4");
     Create(m_db, DictionarySchema::Indexes());
     m_db.Execute("COMMIT");
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string_view>
 
 #include "dictionary/Sqlite.h"
 
@@ -20,6 +21,8 @@ class DictionaryWriter {
     void AddRomanianWord(std::int64_t id, const QString& cuvint, const QString& cuvinta,
                          const QString& cuvintd);
     void AddEnglishWord(std::int64_t id, const QString& cuvint);
+    // The same from UTF-8 text.
+    void AddEnglishWord(std::int64_t id, std::string_view cuvint);
     struct Sense {
         std::int64_t romanianId = 0;
         std::int64_t englishId = 0;
@@ -31,6 +34,7 @@ class DictionaryWriter {
     };
     void AddSense(const Sense& sense);
     void AddPhrase(const QString& ex1, const QString& ex2);
+    void AddPhrase(std::string_view ex1, std::string_view ex2);
     void AddRule(Language language, const QString& term, const QString& deriv, int lung,
                  const QString& inf);
     void Finish();

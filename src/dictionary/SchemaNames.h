@@ -1,20 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
-// Table and column names formed from the language codes and the spelling
-// suffix. Only "1"/"2" and ""/"a"/"d" are ever formed into names; anything else
-// throws a DatabaseError worded as the engine words a missing table.
+#include "dictionary/Languages.h"
+
+// Table and column names formed from a language and a spelling: the only place,
+// besides the settings file, where their codes appear.
 namespace SchemaNames {
 
-bool IsLanguageCode(const QString& code);
-bool IsSpellingSuffix(const QString& dia);
-
-// The code itself, once checked; the error names stem + code as a missing table.
-const QString& CheckedCode(const char* stem, const QString& code);
-// stem + code, e.g. ("lista", "1") -> "lista1".
-QString Name(const char* stem, const QString& code);
-// "cuvint" + dia, only for the Romanian word table.
-QString HeadwordColumn(const QString& dia);
+// stem + code, e.g. ("lista", Romanian) -> "lista1".
+std::string Name(const char* stem, Language language);
+// "cuvint", "cuvinta" or "cuvintd": the Romanian word table's column of a spelling.
+std::string HeadwordColumn(Spelling spelling);
 
 }  // namespace SchemaNames

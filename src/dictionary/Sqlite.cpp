@@ -43,6 +43,13 @@ std::size_t CodePointCount(std::string_view utf8) {
 
 std::string Message(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
+// The engine's allocation statistics take a global mutex on every allocation;
+// nothing reads them. Possible only before the engine's first use.
+void ConfigureEngineOnce() {
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    static_cast<void>(configured);
+}
+
 }  // namespace
 
 Statement::Statement(sqlite3* db, std::string_view sql) : m_db(db) {
@@ -262,6 +269,7 @@ int AuthorizeRead(void*, int action, const char* first, const char* second, cons
 }  // namespace
 
 Database::Database(const QString& path, Mode mode, const QString& password) {
+    ConfigureEngineOnce();
     const QByteArray file = QFile::encodeName(path);
     const bool reading = mode != Mode::Create;
     if (reading) CheckDictionaryFile(path, file, password);

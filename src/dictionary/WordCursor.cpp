@@ -5,35 +5,29 @@
 
 namespace {
 
-QString Column(const QString& limba, const QString& dia) {
-    const QString column = SchemaNames::HeadwordColumn(dia);
-    return limba == QLatin1String("1") ? column : QStringLiteral("cuvint");
-}
-
-std::string Sql(const QString& limba, const QString& dia, bool fromKey) {
-    const QString column = Column(limba, dia);
-    const QString where =
-        fromKey ? QStringLiteral(" WHERE ") + column + QStringLiteral(" >= ?1") : QString();
-    return (QStringLiteral("SELECT Id, ") + column + QStringLiteral(" FROM ") +
-            SchemaNames::Name("lista", limba) + where + QStringLiteral(" ORDER BY ") + column +
-            QStringLiteral(", Id LIMIT 1"))
-        .toStdString();
+std::string Sql(Language source, Spelling spelling, bool fromKey) {
+    const std::string column =
+        source == Language::Romanian ? SchemaNames::HeadwordColumn(spelling) : "cuvint";
+    const std::string where = fromKey ? " WHERE " + column + " >= ?1" : std::string();
+    return "SELECT Id, " + column + " FROM " + SchemaNames::Name("lista", source) + where +
+           " ORDER BY " + column + ", Id LIMIT 1";
 }
 
 }  // namespace
 
-WordCursor::WordCursor(Database& db, const QString& limba, const QString& dia)
-    : m_first(db.Prepare(Sql(limba, dia, false))), m_atLeast(db.Prepare(Sql(limba, dia, true))) {
+WordCursor::WordCursor(Database& db, Language source, Spelling spelling)
+    : m_atLeast(db.Prepare(Sql(source, spelling, true))) {
+    Statement first = db.Prepare(Sql(source, spelling, false));
+    if (first.Step()) {
+        m_firstId = QString::number(first.ColumnInt(0));
+        m_firstHeadword = first.ColumnText(1);
+    }
     First();
 }
 
 void WordCursor::First() {
-    m_id.clear();
-    m_headword.clear();
-    if (m_first.Reset().Step()) {
-        m_id = QString::number(m_first.ColumnInt(0));
-        m_headword = m_first.ColumnText(1);
-    }
+    m_id = m_firstId;
+    m_headword = m_firstHeadword;
 }
 
 bool WordCursor::PositionOnPrefix(const QString& key) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "dictionary/Languages.h"
 #include "dictionary/Sqlite.h"
 #include "dictionary/WordPositioner.h"
 
@@ -10,9 +11,9 @@
 // on the same entries the full list does, in the same order.
 class WordCursor : public WordPositioner {
   public:
-    // limba and dia are checked; the variant column is used when dia is not
-    // empty and the list is Romanian, as the list built at start-up does.
-    WordCursor(Database& db, const QString& limba, const QString& dia);
+    // The spelling's column is used when the list is Romanian, as the list built
+    // at start-up does.
+    WordCursor(Database& db, Language source, Spelling spelling);
 
     // Back on the first entry, as a freshly built list stands.
     void First();
@@ -21,8 +22,10 @@ class WordCursor : public WordPositioner {
     QString CurrentHeadword() const override { return m_headword; }
 
   private:
-    Statement m_first;
     Statement m_atLeast;
+    // The first entry, read once: the dictionary does not change while it is open.
+    QString m_firstId;
+    QString m_firstHeadword;
     QString m_id;
     QString m_headword;
 };

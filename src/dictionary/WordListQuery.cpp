@@ -17,27 +17,28 @@ QString OrderLine(Order order) {
     return {};
 }
 
-QString TableLine(const QString& limba) {
-    return QStringLiteral("from ") + SchemaNames::Name("lista", limba);
+QString TableLine(Language source) {
+    return QStringLiteral("from ") + QString::fromStdString(SchemaNames::Name("lista", source));
 }
 
 }  // namespace
 
-Text Build(const QString& limba, const QString& dia, bool useVariant, Order order) {
-    const QString column = SchemaNames::HeadwordColumn(dia);
-    const QString select = useVariant && !dia.isEmpty() ? QStringLiteral("Select Id, ") + column +
-                                                              QStringLiteral(" as cuvint")
-                                                        : QStringLiteral("Select Id, cuvint");
-    return {select + u'\n' + TableLine(limba) + u'\n' + OrderLine(order), std::nullopt};
+Text Build(Language source, Spelling spelling, bool useVariant, Order order) {
+    const QString select = useVariant && spelling != Spelling::WithI
+                               ? QStringLiteral("Select Id, ") +
+                                     QString::fromStdString(SchemaNames::HeadwordColumn(spelling)) +
+                                     QStringLiteral(" as cuvint")
+                               : QStringLiteral("Select Id, cuvint");
+    return {select + u'\n' + TableLine(source) + u'\n' + OrderLine(order), std::nullopt};
 }
 
-Text PhraseSearch(const QString& limba, const QString& text) {
+Text PhraseSearch(Language source, const QString& text) {
     // substr() results carry no collation of their own: name it, so the tests
     // compare as the column does (letter case ignored, ş and ș one letter).
     const QString filter = QStringLiteral(
         "where cuvint = ?1 or substr(cuvint, 1, length(?1) + 1) = ?1 || ' ' collate ro"
         " or substr(cuvint, -(length(?1) + 1)) = ' ' || ?1 collate ro");
-    return {QStringLiteral("Select Id, cuvint\n") + TableLine(limba) + u'\n' + filter + u'\n' +
+    return {QStringLiteral("Select Id, cuvint\n") + TableLine(source) + u'\n' + filter + u'\n' +
                 OrderLine(Order::PhraseAscending),
             text};
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "dictionary/Languages.h"
+
 // The SQL text of the word list in each of its variants.
 namespace WordListQuery {
 
@@ -17,11 +19,11 @@ struct Text {
     std::optional<QString> parameter;  // the phrase search's text, bound as ?1
 };
 
-// limba and dia are checked; a variant column is used only when asked for
-// (the caller decides by its own rule) and dia is not empty.
-Text Build(const QString& limba, const QString& dia, bool useVariant, Order order);
+// The spelling's column is used only when asked for (the caller decides by its
+// own rule) and the spelling is not the one with î.
+Text Build(Language source, Spelling spelling, bool useVariant, Order order);
 // The list of entries equal to the text, beginning with the text and a blank,
 // or ending with a blank and the text: plain column, untrimmed, literal.
-Text PhraseSearch(const QString& limba, const QString& text);
+Text PhraseSearch(Language source, const QString& text);
 
 }  // namespace WordListQuery

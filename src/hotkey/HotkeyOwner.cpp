@@ -29,11 +29,13 @@ HotkeyOwner::HotkeyOwner(HotkeyOwnerServices services, QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(std::move(services)) {
     m_services.grabber->SetPressHandler(
         [this](std::uint32_t id, std::uint32_t combination) { OnHotkeyMessage(id, combination); });
+    m_services.grabber->SetRouteHandler([this] { Q_EMIT RouteChanged(); });
     LoadAndRegister();
 }
 
 HotkeyOwner::~HotkeyOwner() {
     m_services.grabber->SetPressHandler({});
+    m_services.grabber->SetRouteHandler({});
     m_services.grabber->Unregister(m_atom);
 }
 

@@ -44,9 +44,17 @@ class HotkeyOwner : public QWidget {
     // The hotkey message: a press (id, combination) or the re-registration request (0, 0).
     void OnHotkeyMessage(std::uint32_t id, std::uint32_t combination);
 
+    // How presses reach this program on this desktop; RouteChanged tells each change.
+    HotkeyRoute Route() const { return m_services.grabber->Route(); }
+    // The desktop's own dialog for the trigger, where the route offers one.
+    void OpenDesktopDialog() { m_services.grabber->OpenDesktopDialog(); }
+
     std::int32_t Modifiers() const { return m_modifiers; }
     std::int32_t KeyCode() const { return m_keyCode; }
     std::uint32_t Atom() const { return m_atom; }
+
+  Q_SIGNALS:
+    void RouteChanged();
 
   protected:
     bool event(QEvent* event) override;

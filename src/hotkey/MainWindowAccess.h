@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "dictionary/Languages.h"
+
 class QLineEdit;
 
 // What the hotkey side (the Settings window and the capture) needs of the main
@@ -16,7 +18,7 @@ class MainWindowAccess {
     virtual void BringToFront() = 0;
     // Requests word-form resolution of the box's text (arms the one-shot resolve timer).
     virtual void ArmWordResolution() = 0;
-    // The main window's side of the spelling "Set": takes the new spelling
-    // suffix ("", "a" or "d") and rebuilds the word list as that Set does.
-    virtual void ApplySpellingVariant(const QString& dia) = 0;
+    // The main window's side of the spelling "Set": takes the new spelling and
+    // rebuilds the word list as that Set does.
+    virtual void ApplySpellingVariant(Spelling spelling) = 0;
 };

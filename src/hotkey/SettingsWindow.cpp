@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,8 +18,10 @@
 
 #include "hotkey/HotkeyMessage.h"
 #include "hotkey/HotkeyOwner.h"
+#include "hotkey/HotkeyRoutePanel.h"
 #include "hotkey/MainWindowAccess.h"
 #include "hotkey/VirtualKey.h"
+#include "platform/DesktopDiagnosis.h"
 #include "settings/IniFile.h"
 #include "widgets/FlatFrameStyle.h"
 
@@ -158,6 +161,11 @@ void SettingsWindow::BuildControls() {
              QStringLiteral("Saves the hotkey, puts it into use and closes the window."));
     connect(m_setHotkeyButton, &QPushButton::clicked, this, &SettingsWindow::SaveHotkey);
     connect(m_keyBox, &QLineEdit::textEdited, this, &SettingsWindow::CheckTypedKey);
+    m_routePanel = new HotkeyRoutePanel(m_hotkeyTab);
+    m_routePanel->move(0, 106);
+    connect(m_routePanel, &HotkeyRoutePanel::DesktopDialogRequested, this, [this] {
+        if (HotkeyOwner* owner = FindHotkeyOwner()) owner->OpenDesktopDialog();
+    });
 
     m_spellingTab = new QWidget;
     m_spellingTab->setObjectName(QStringLiteral("TabSheet2"));
@@ -300,16 +308,30 @@ void SettingsWindow::SaveHotkey() {
 }
 
 void SettingsWindow::ApplySpelling() {
-    std::optional<QString> dia;
-    if (m_aSpellingRadio->isChecked()) dia = QStringLiteral("a");
-    if (m_iSpellingRadio->isChecked()) dia = QString();
-    if (m_noDiacriticsRadio->isChecked()) dia = QStringLiteral("d");
+    std::optional<Spelling> spelling;
+    if (m_aSpellingRadio->isChecked()) spelling = Spelling::WithA;
+    if (m_iSpellingRadio->isChecked()) spelling = Spelling::WithI;
+    if (m_noDiacriticsRadio->isChecked()) spelling = Spelling::WithoutDiacritics;
     // None is checked only after a damaged stored placement; the spelling then stays.
-    if (dia) m_main.ApplySpellingVariant(*dia);
+    if (spelling) m_main.ApplySpellingVariant(*spelling);
     close();
 }
 
-void SettingsWindow::SetHotkeyOwner(HotkeyOwner* owner) { m_hotkeyOwner = owner; }
+void SettingsWindow::SetHotkeyOwner(HotkeyOwner* owner) {
+    if (m_hotkeyOwner) disconnect(m_hotkeyOwner, nullptr, this, nullptr);
+    m_hotkeyOwner = owner;
+    if (owner) connect(owner, &HotkeyOwner::RouteChanged, this, &SettingsWindow::ShowHotkeyRoute);
+}
+
+void SettingsWindow::ShowHotkeyRoute() {
+    const HotkeyOwner* owner = FindHotkeyOwner();
+    const HotkeyRoute route = owner ? owner->Route() : HotkeyRoute{};
+    const DesktopFacts facts = ProbeDesktop(QGuiApplication::platformName(), route);
+    m_routePanel->ShowRoute(route, DiagnosisSummary(facts), DiagnosisLines(facts).join(u'\n'));
+    // The window grows by what the panel needs below the shortcut group.
+    m_routePanel->resize(289, m_routePanel->sizeHint().height());
+    setFixedSize(297, std::max(162, m_routePanel->geometry().bottom() + 1 + 33));
+}
 
 HotkeyOwner* SettingsWindow::FindHotkeyOwner() const {
     if (m_hotkeyOwner) return m_hotkeyOwner;
@@ -332,6 +354,7 @@ void SettingsWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         m_placement.RestoreFormPlacement();
         TabIntoCheckedSpelling();
+        ShowHotkeyRoute();
     }
     QWidget::showEvent(event);
 }

@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class HotkeyOwner;
+class HotkeyRoutePanel;
 
 // The Settings window: the hotkey ("Hot Key" tab) and the spelling of Romanian headwords
 // ("Diacritice" tab). Created hidden at start and kept until the end; closing only hides it.
@@ -75,6 +76,8 @@ class SettingsWindow : public QWidget {
     void RefuseKey(const QString& reason);
     HotkeyOwner* FindHotkeyOwner() const;
     void TabIntoCheckedSpelling();
+    // The route panel from the hotkey owner's route and a fresh look at the desktop.
+    void ShowHotkeyRoute();
 
     MainWindowAccess& m_main;
     QString m_settingsPath;
@@ -93,6 +96,7 @@ class SettingsWindow : public QWidget {
     QLabel* m_plusLabel = nullptr;
     QLineEdit* m_keyBox = nullptr;
     QPushButton* m_setHotkeyButton = nullptr;
+    HotkeyRoutePanel* m_routePanel = nullptr;
     QGroupBox* m_spellingGroup = nullptr;
     QRadioButton* m_noDiacriticsRadio = nullptr;
     QRadioButton* m_iSpellingRadio = nullptr;

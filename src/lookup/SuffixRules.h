@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "dictionary/Languages.h"
 #include "dictionary/StatementCache.h"
 
 // The suffix rules of a source language that end with a given character: the
@@ -21,10 +22,10 @@ class SuffixRules {
 
     explicit SuffixRules(Database& db) : m_statements(db) {}
 
-    // limba is checked; a failing query throws DatabaseError.
-    const std::vector<Rule>& ForLastCharacter(const QString& limba, const QString& term);
+    // A failing query throws DatabaseError.
+    const std::vector<Rule>& ForLastCharacter(Language source, const QString& term);
 
   private:
     StatementCache m_statements;
-    std::map<std::pair<QString, QString>, std::vector<Rule>> m_rules;
+    std::map<std::pair<Language, QString>, std::vector<Rule>> m_rules;
 };

@@ -1,64 +1,177 @@
 #include "lookup/TranslationDocument.h"
 
+#include <algorithm>
+#include <array>
+#include <set>
+#include <vector>
+
 #include "dictionary/IdentifierScrambling.h"
-#include "dictionary/QueryResult.h"
 #include "dictionary/SchemaNames.h"
-#include "text/CodePage.h"
+#include "lookup/TranslationRtf.h"
 #include "text/Collation.h"
 
 namespace {
 
-constexpr char kHeader[] =
-    "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fswiss\\fcharset204{\\*\\fname "
-    "Arial;}Arial;}{\\f1\\fswiss\\fcharset0 Arial;}{\\f2\\fswiss\\fcharset238{\\*\\fname "
-    "Arial;}Arial;}}{\\colortbl "
-    ";\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red255\\green0\\blue255;"
-    "\\red0\\green0\\blue255;\\red0\\green128\\blue128;\\red0\\green0\\blue128;}";
-
 // "aşi " in code page 1250.
 constexpr char kAsiPrefix[] = "a\xBAi ";
 
-std::string SensesSql(const QString& s, const QString& t) {
-    const QString sql = QStringLiteral(
-        "select distinct matrix.Directie%2 as Dir, matrix.Parte%2 as parte1, "
-        "Parte%2.Parte as partec1, matrix.Tipdictionar as DicId, Dtype%2.Dictionar as Dic, "
-        "matrix.Abreviere%2 as AbreviereID, Abreviere%2.Abreviere as Abreviere\n"
-        "from matrix, Parte%2, Dtype%2, Abreviere%2\n"
-        "where matrix.Directie%1 = ?1 and Parte%2.ID = matrix.Parte%2 and "
-        "Dtype%2.ID = matrix.Tipdictionar and Abreviere%2.ID = matrix.Abreviere%2\n"
-        "order by matrix.Tipdictionar, matrix.Parte%2");
-    return sql.arg(SchemaNames::CheckedCode("lista", s), SchemaNames::CheckedCode("Parte", t))
-        .toStdString();
+// The columns of the senses query, in its order.
+enum SenseColumn { kDir, kParte1, kPartec1, kDicId, kDic, kAbreviereId, kAbreviere };
+
+// Every sense row, duplicates included: the rows equal in all their columns are
+// dropped while reading (RepeatedSense), which keeps the first of them as
+// "select distinct" would, without the temporary table it builds per query.
+// Rows equal in type and part keep the store's order.
+std::string SensesSql(const Languages& languages) {
+    const std::string s = LanguageCode(languages.source).toStdString();
+    const std::string t = LanguageCode(languages.target).toStdString();
+    return "select matrix.Directie" + t + " as Dir, matrix.Parte" + t + " as parte1, Parte" + t +
+           ".Parte as partec1, matrix.Tipdictionar as DicId, Dtype" + t +
+           ".Dictionar as Dic, matrix.Abreviere" + t + " as AbreviereID, Abreviere" + t +
+           ".Abreviere as Abreviere\nfrom matrix, Parte" + t + ", Dtype" + t + ", Abreviere" + t +
+           "\nwhere matrix.Directie" + s + " = ?1 and Parte" + t + ".ID = matrix.Parte" + t +
+           " and Dtype" + t + ".ID = matrix.Tipdictionar and Abreviere" + t +
+           ".ID = matrix.Abreviere" + t + "\norder by matrix.Tipdictionar, matrix.Parte" + t;
 }
 
 std::string TargetSql(const Languages& languages) {
-    const QString& t = languages.tranlang;
-    const QString column =
-        t == QLatin1String("1") && !languages.dia.isEmpty()
-            ? SchemaNames::HeadwordColumn(languages.dia) + QStringLiteral(" as cuvint")
-            : QStringLiteral("cuvint");
-    return (QStringLiteral("select ") + column + QStringLiteral(" from ") +
-            SchemaNames::Name("lista", t) + QStringLiteral(" where Id = ?1"))
-        .toStdString();
+    const std::string column =
+        languages.target == Language::Romanian && languages.spelling != Spelling::WithI
+            ? SchemaNames::HeadwordColumn(languages.spelling) + " as cuvint"
+            : std::string("cuvint");
+    return "select " + column + " from " + SchemaNames::Name("lista", languages.target) +
+           " where Id = ?1";
 }
 
-std::string PhraseSql(const QString& t) {
-    // Romanian source searches ex1 and keeps distinct rows; English source
-    // searches ex2, keeps duplicates, and shows it first. Both tests are range
-    // searches on indexes: ?1 is the headword and a blank (U+10FFFF sorts after
-    // every character), ?2 and ?3 bound the end keys of texts ending with a
-    // blank and the headword.
-    const bool romanianSource = SchemaNames::CheckedCode("lista", t) == QLatin1String("2");
-    const std::string column = romanianSource ? "ex1" : "ex2";
-    const std::string end = "velta_end_key(" + column + ")";
-    return std::string(romanianSource ? "select distinct * from express\n"
-                                      : "select ex2, ex1 from express\n") +
-           "where (" + column + " >= ?1 and " + column + " < ?1 || char(1114111))" + " or (" + end +
-           " >= ?2 and " + end + " < ?3)\n" + "order by 1 asc";
+// One value of a row's identity: its kind, its length, its bytes.
+void AppendIdentity(std::string& identity, char kind, const std::string& value) {
+    identity.append(1, kind).append(std::to_string(value.size())).append(1, ':').append(value);
 }
 
-// A decimal whole number, as the target query compares it with Id.
-std::int64_t TargetId(const QString& decoded) {
+// The phrases are the rows of express whose searched column (ex1 from Romanian,
+// ex2 from English) begins with the headword and a blank, then those that end
+// with a blank and the headword and were not found first: both are range
+// searches on indexes. ?1 is the headword and a blank (U+10FFFF sorts after
+// every character); ?1 and ?2 of the second bound the end keys of texts ending
+// with a blank and the headword. Each lists column 0 (the searched one), then
+// column 1, then the rowid.
+const char* SearchedColumns(const Languages& languages) {
+    return languages.target == Language::English ? "ex1, ex2" : "ex2, ex1";
+}
+
+std::string PhrasesByStartSql(const Languages& languages) {
+    const std::string column = languages.target == Language::English ? "ex1" : "ex2";
+    return std::string("select ") + SearchedColumns(languages) + ", rowid from express where " +
+           column + " >= ?1 and " + column + " < ?1 || char(1114111) order by " + column;
+}
+
+std::string PhrasesByEndSql(const Languages& languages) {
+    const std::string end = std::string("velta_end_key(") +
+                            (languages.target == Language::English ? "ex1" : "ex2") + ")";
+    return std::string("select ") + SearchedColumns(languages) + ", rowid from express where " +
+           end + " >= ?1 and " + end + " < ?2 order by " + end;
+}
+
+struct PhraseRow {
+    std::string phrase;
+    std::string translation;
+    std::int64_t rowid;
+};
+
+// The phrase rows in the order the document lists them: by the searched column
+// under the store's collation, rows equal in it as found. From Romanian, rows
+// equal in both columns are listed once.
+std::vector<PhraseRow> OrderedPhrases(Statement& byStart, Statement& byEnd, bool romanianSource) {
+    std::vector<PhraseRow> rows;
+    std::set<std::int64_t> found;
+    while (byStart.Step()) {
+        rows.push_back({std::string(byStart.ColumnUtf8(0)), std::string(byStart.ColumnUtf8(1)),
+                        byStart.ColumnInt(2)});
+        found.insert(rows.back().rowid);
+    }
+    while (byEnd.Step()) {
+        if (found.count(byEnd.ColumnInt(2)) != 0) continue;
+        rows.push_back({std::string(byEnd.ColumnUtf8(0)), std::string(byEnd.ColumnUtf8(1)),
+                        byEnd.ColumnInt(2)});
+    }
+    if (romanianSource) {
+        std::set<std::string> seen;
+        std::erase_if(rows, [&](const PhraseRow& row) {
+            std::string identity;
+            AppendIdentity(identity, 't', Collation::ReversedSortKey(row.phrase));
+            AppendIdentity(identity, 't', Collation::ReversedSortKey(row.translation));
+            return !seen.insert(std::move(identity)).second;
+        });
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const PhraseRow& a, const PhraseRow& b) {
+        return Collation::Compare(a.phrase, b.phrase) < 0;
+    });
+    return rows;
+}
+
+Statement& Prepared(Database& db, std::optional<Statement>& statement,
+                    std::string (*sql)(const Languages&), const Languages& languages) {
+    if (!statement) statement.emplace(db.Prepare(sql(languages)));
+    return statement->Reset();
+}
+
+bool IsAscii(std::string_view bytes) {
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
+// A column read as text, in UTF-8 as a QString of it would give it back.
+std::string TextOf(const Statement& row, int column) {
+    const std::string_view utf8 = row.ColumnUtf8(column);
+    if (IsAscii(utf8)) return std::string(utf8);
+    return row.ColumnText(column).toStdString();
+}
+
+// The storage types of a sense row's columns, taken before any is read as text
+// (which may change what the engine reports).
+using ColumnTypes = std::array<int, kAbreviere + 1>;
+
+ColumnTypes TypesOf(const Statement& row) {
+    ColumnTypes types{};
+    for (int c = 0; c <= kAbreviere; ++c) types[c] = row.ColumnType(c);
+    return types;
+}
+
+// A column read as a whole number: null is 0, text must hold one.
+std::int64_t WholeNumber(const Statement& row, const ColumnTypes& types, int column) {
+    switch (types[column]) {
+        case SQLITE_NULL:
+            return 0;
+        case SQLITE_INTEGER:
+            return row.ColumnInt(column);
+        default:
+            break;
+    }
+    const QString text = row.ColumnText(column);
+    bool ok = false;
+    const std::int64_t value = text.trimmed().toLongLong(&ok);
+    if (!ok) throw DatabaseError("'" + text.toStdString() + "' is not a valid integer");
+    return value;
+}
+
+// The target word's Id: the unscrambled identifier, a decimal whole number as
+// the target query compares it with Id.
+std::int64_t TargetId(const Statement& row) {
+    const std::string_view scrambled = row.ColumnUtf8(kDir);
+    if (!scrambled.empty() && scrambled.size() <= 18 && IsAscii(scrambled)) {
+        const QByteArray digits =
+            DecodeText(QByteArray(scrambled.data(), static_cast<qsizetype>(scrambled.size())));
+        std::int64_t id = 0;
+        bool plain = true;
+        for (const char c : digits) {
+            plain = plain && c >= '0' && c <= '9';
+            id = id * 10 + (c - '0');
+        }
+        if (plain) return id;
+    }
+    const QString decoded = QString::fromLatin1(DecodeText(row.ColumnText(kDir).toLatin1()));
     bool ok = false;
     const std::int64_t id = decoded.toLongLong(&ok);
     if (!ok || decoded.trimmed() != decoded) {
@@ -68,99 +181,87 @@ std::int64_t TargetId(const QString& decoded) {
     return id;
 }
 
-void EndParagraph(QByteArray& doc) {
-    if (!doc.endsWith("par")) doc.append("\\par");
+// A sense row's identity as "select distinct" compares it: the identifier under
+// the store's collation, the ids as stored. The names joined in are fixed by the
+// ids, so they need no place in it.
+std::string SenseIdentity(const Statement& row, const ColumnTypes& types) {
+    std::string identity;
+    for (const int column : {kParte1, kDicId, kAbreviereId, kDir}) {
+        const std::string_view value = row.ColumnUtf8(column);
+        AppendIdentity(identity, static_cast<char>('0' + types[column]),
+                       column == kDir ? Collation::ReversedSortKey(value) : std::string(value));
+    }
+    return identity;
 }
 
 }  // namespace
 
 std::optional<QByteArray> TranslationDocument::Build(const WordPositioner& entry,
-                                                     const Languages& languages,
-                                                     const QString& verbPrefix) {
-    const QString& t = languages.tranlang;
-    QByteArray doc(kHeader);
+                                                     const Languages& languages) {
+    Queries& queries =
+        m_queries[std::make_tuple(languages.source, languages.target, languages.spelling)];
+    TranslationRtf doc(m_buffer);
 
-    Statement& senses = m_statements.Get(SensesSql(languages.limba, t));
+    Statement& senses = Prepared(m_db, queries.senses, SensesSql, languages);
     const QByteArray scrambled = EncodeText(entry.CurrentId().toLatin1());
     senses.Bind(1, std::string_view(scrambled.constData(), scrambled.size()));
-    QueryResult sense(senses);
+    bool row = senses.Step();
 
     const QString headword = entry.CurrentHeadword();
-    doc.append("\\lang1048\\cf1\\f2\\b\\ ")
-        .append(ToRtfCp1250(headword))
-        .append("\\cf0\\b0\\par\\par");
-    if (sense.Eof()) return std::nullopt;
+    doc.Heading(headword);
+    if (!row) return std::nullopt;
 
-    const std::string targetSql = TargetSql(languages);
+    const bool targetRomanian = languages.target == Language::Romanian;
+    const QByteArray verbPrefix = languages.VerbPrefix().toLatin1();
     bool headingWritten[4] = {false, false, false, false};
-    QByteArray lastPart;
-    for (; !sense.Eof(); sense.Next()) {
-        const std::int64_t currentTargetId =
-            TargetId(QString::fromLatin1(DecodeText(sense.Text(QStringLiteral("dir")).toLatin1())));
-        Statement& target = m_statements.Get(targetSql);
+    std::string lastPart;
+    std::set<std::string> seen;
+    for (; row; row = senses.Step()) {
+        const ColumnTypes types = TypesOf(senses);
+        if (!seen.insert(SenseIdentity(senses, types)).second) continue;
+        const std::int64_t currentTargetId = TargetId(senses);
+        Statement& target = Prepared(m_db, queries.target, TargetSql, languages);
         target.Bind(1, currentTargetId);
-        const QString targetWord = target.Step() ? target.ColumnText(0) : QString();
-        target.Reset();
+        const std::string_view targetWord = target.Step() ? target.ColumnUtf8(0) : "";
 
         try {
-            const std::int64_t dicId = sense.Integer(QStringLiteral("dicid"));
+            const std::int64_t dicId = WholeNumber(senses, types, kDicId);
             if (dicId >= 1 && dicId <= 4 && !headingWritten[dicId - 1]) {
-                EndParagraph(doc);
-                doc.append("\\li100\\lang1048\\cf")
-                    .append(QByteArray::number(dicId))
-                    .append("\\i\\lang1033\\f2\\lang1048\\fs20\\b ")
-                    .append(ToRtfCp1250(sense.Text(QStringLiteral("dic"))))
-                    .append(" \\fs22\\i0\\b0\\cf0\\par");
+                doc.DictionaryHeading(static_cast<int>(dicId), senses.ColumnUtf8(kDic));
                 headingWritten[dicId - 1] = true;
             }
-            const QByteArray part = sense.Text(QStringLiteral("parte1")).toUtf8();
-            if (part != lastPart && part > QByteArray("0")) {
-                EndParagraph(doc);
-                doc.append("\\li200\\lang1048\\cf6\\i\\lang1033\\f2\\lang1048\\fs20\\b ")
-                    .append(ToRtfCp1250(sense.Text(QStringLiteral("partec1"))))
-                    .append(" \\fs22\\i0\\b0\\cf0")
-                    .append("\\par");
-                lastPart = part;
+            std::string part = TextOf(senses, kParte1);
+            if (part != lastPart && part > "0") {
+                doc.PartHeading(senses.ColumnUtf8(kPartec1));
+                lastPart = std::move(part);
             }
-            const std::int64_t partId = sense.Integer(QStringLiteral("parte1"));
-            QByteArray prefix;
+            const std::int64_t partId = WholeNumber(senses, types, kParte1);
             if (partId == 2 || partId == 9) {
-                prefix = ToRtfCp1250(verbPrefix);
-            } else if (t == QLatin1String("1") && partId == 10) {
-                prefix = kAsiPrefix;
-            } else if (t == QLatin1String("1") && partId == 8) {
-                prefix = "a se ";
+                doc.Prefix(std::string_view(verbPrefix.constData(), verbPrefix.size()));
+            } else if (targetRomanian && partId == 10) {
+                doc.Prefix(kAsiPrefix);
+            } else if (targetRomanian && partId == 8) {
+                doc.Prefix("a se ");
             }
-            if (!prefix.isEmpty()) {
-                doc.append("\\lang1048\\cf1\\lang1033\\f2").append(prefix).append("\\cf0\\b0");
-            }
-            doc.append("\\li300\\lang1048\\cf1\\lang1033\\f2").append(ToRtfCp1250(targetWord));
-            if (sense.Integer(QStringLiteral("Abreviereid")) > 0) {
-                doc.append("\\lang1048\\cf2\\i\\lang1033\\f2\\lang1048\\fs18\\ (")
-                    .append(ToRtfCp1250(sense.Text(QStringLiteral("Abreviere"))))
-                    .append(" ) \\fs22\\cf0\\i0");
-            }
-            doc.append("\\b\\;  \\cf0\\b0");
+            doc.Target(targetWord);
+            if (WholeNumber(senses, types, kAbreviereId) > 0)
+                doc.Label(senses.ColumnUtf8(kAbreviere));
+            doc.Separator();
         } catch (const DatabaseError&) {
             // A sense that cannot be formatted is skipped; what it wrote stays.
         }
     }
 
-    Statement& phrases = m_statements.Get(PhraseSql(t));
+    Statement& byStart = Prepared(m_db, queries.phrasesByStart, PhrasesByStartSql, languages);
+    byStart.Bind(1, headword + u' ');
+    Statement& byEnd = Prepared(m_db, queries.phrasesByEnd, PhrasesByEndSql, languages);
     const QByteArray endKey = (u' ' + headword).toUtf8();
     const std::string endKeyLow =
         Collation::ReversedSortKey(std::string_view(endKey.constData(), endKey.size()));
-    phrases.Bind(1, headword + u' ')
-        .BindBlob(2, endKeyLow)
-        .BindBlob(3, Collation::KeyRangeEnd(endKeyLow));
-    doc.append(" \\par\\par");
-    while (phrases.Step()) {
-        doc.append("\\lang1048\\cf6\\f2\\b\\ ")
-            .append(ToRtfCp1250(phrases.ColumnText(0)))
-            .append("\\cf0\\b0\\lang1048\\cf6\\lang1033\\f2\\ - ")
-            .append(ToRtfCp1250(phrases.ColumnText(1)))
-            .append("\\cf0\\b0\\par");
+    byEnd.BindBlob(1, endKeyLow).BindBlob(2, Collation::KeyRangeEnd(endKeyLow));
+    doc.PhraseSection();
+    for (const PhraseRow& row : OrderedPhrases(byStart, byEnd, !targetRomanian)) {
+        doc.Phrase(row.phrase, row.translation);
     }
-    doc.append(" \\par}");
-    return doc;
+    return doc.Finish();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <map>
 #include <optional>
+#include <tuple>
 
-#include "dictionary/StatementCache.h"
+#include "dictionary/Languages.h"
+#include "dictionary/Sqlite.h"
 #include "dictionary/WordPositioner.h"
-#include "lookup/Languages.h"
 
 // Builds the RTF translation document of the current entry: its senses grouped
 // by dictionary and part of speech, then the set phrases that begin or end with
@@ -13,11 +15,20 @@
 // Query errors throw DatabaseError.
 class TranslationDocument {
   public:
-    explicit TranslationDocument(Database& db) : m_statements(db) {}
+    explicit TranslationDocument(Database& db) : m_db(db) {}
 
-    std::optional<QByteArray> Build(const WordPositioner& entry, const Languages& languages,
-                                    const QString& verbPrefix);
+    std::optional<QByteArray> Build(const WordPositioner& entry, const Languages& languages);
 
   private:
-    StatementCache m_statements;
+    // Prepared once per direction and spelling, each when first needed.
+    struct Queries {
+        std::optional<Statement> senses;
+        std::optional<Statement> target;
+        std::optional<Statement> phrasesByStart;
+        std::optional<Statement> phrasesByEnd;
+    };
+
+    Database& m_db;
+    QByteArray m_buffer;
+    std::map<std::tuple<Language, Language, Spelling>, Queries> m_queries;
 };

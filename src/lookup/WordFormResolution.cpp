@@ -5,8 +5,8 @@
 namespace {
 
 bool ResolveBySuffixRules(SuffixRules& rules, WordPositioner& list, const QString& word,
-                          const QString& limba) {
-    for (const SuffixRules::Rule& rule : rules.ForLastCharacter(limba, word.right(1))) {
+                          Language source) {
+    for (const SuffixRules::Rule& rule : rules.ForLastCharacter(source, word.right(1))) {
         const qsizetype kept =
             rule.lung >= word.size() ? 0 : word.size() - static_cast<qsizetype>(rule.lung);
         const QString stem = word.left(kept);
@@ -28,9 +28,9 @@ void PositionOnLongestPrefix(WordPositioner& list, const QString& text) {
 }  // namespace
 
 QString ResolveWordForm(SuffixRules& rules, WordPositioner& list, const QString& boxText,
-                        const QString& limba, const std::function<void()>& translate) {
+                        Language source, const std::function<void()>& translate) {
     const QString word = TrimBlanks(boxText);
-    if (!list.PositionOnPrefix(word) && !ResolveBySuffixRules(rules, list, word, limba)) {
+    if (!list.PositionOnPrefix(word) && !ResolveBySuffixRules(rules, list, word, source)) {
         PositionOnLongestPrefix(list, boxText);
     }
     translate();

@@ -12,4 +12,4 @@
 // returns the text the box gets back (the text without its surrounding blanks).
 // A database error ends the run before the translation and is thrown.
 QString ResolveWordForm(SuffixRules& rules, WordPositioner& list, const QString& boxText,
-                        const QString& limba, const std::function<void()>& translate);
+                        Language source, const std::function<void()>& translate);

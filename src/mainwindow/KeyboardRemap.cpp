@@ -34,10 +34,10 @@ bool MayRemap(const QString& typed) {
     return typed.size() == 1 && RomanianLetter(typed[0]) != typed[0];
 }
 
-QString Remap(const QString& typed, const QString& layoutName, const QString& limba) {
+QString Remap(const QString& typed, const QString& layoutName, Language source) {
     if (typed.size() != 1 || layoutName != kUsEnglish) return typed;
-    if (limba == QLatin1String("1")) return QString(RomanianLetter(typed[0]));
-    if (limba == QLatin1String("2") && typed[0] == u'\'') return QStringLiteral("`");
+    if (source == Language::Romanian) return QString(RomanianLetter(typed[0]));
+    if (typed[0] == u'\'') return QStringLiteral("`");
     return typed;
 }
 

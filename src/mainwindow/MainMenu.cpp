@@ -56,6 +56,8 @@ MainMenu MainMenu::Build(QMenuBar& bar, QObject& owner) {
     QMenu* service = bar.addMenu(QStringLiteral("Service"));
     service->setAccessibleDescription(
         QStringLiteral("Translate, phrase search, Above all and Options."));
+    // A command the window system cannot carry out says why in its tip.
+    service->setToolTipsVisible(true);
     items.translate = Item(service, "translateAction", QStringLiteral("Translate"),
                            MenuPictures::Translate, QKeySequence(Qt::Key_Enter));
     // Both Enter keys; the menu shows the first, "Enter".

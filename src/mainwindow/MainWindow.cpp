@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <functional>
+#include <variant>
 
 #include "dictionary/DatabasePassword.h"
 #include "lookup/WordFormResolution.h"
@@ -37,8 +38,19 @@ namespace {
 const QString kDesignCaption = QStringLiteral("VELTA (Directia: Romana-Engleza)");
 const QString kEnglishSourceCaption = QStringLiteral("VELTA (Direction: English - Romanian)");
 const QString kRomanianSourceCaption = QStringLiteral("VELTA (Directia: Romana - Engleza)");
-const QString kOne = QStringLiteral("1");
-const QString kTwo = QStringLiteral("2");
+// The direction and spelling the settings file holds; a code that names no table
+// or column gives the error the word list or the translation would meet with it.
+std::variant<Languages, std::string> LanguagesFromSettings(const QString& limba,
+                                                           const QString& tranlang,
+                                                           const QString& dia) {
+    const std::optional<Language> source = LanguageFromCode(limba);
+    if (!source) return "no such table: lista" + limba.toStdString();
+    const std::optional<Spelling> spelling = SpellingFromSuffix(dia);
+    if (!spelling) return "no such column: cuvint" + dia.toStdString();
+    const std::optional<Language> target = LanguageFromCode(tranlang);
+    if (!target) return "no such table: Parte" + tranlang.toStdString();
+    return Languages{*source, *target, *spelling};
+}
 
 // A busy cursor on a window for the length of a scope, also when it ends by an error.
 class BusyCursor {
@@ -76,6 +88,13 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, QWidget* par
                        "translation shows in the translation window."));
     m_ui = MainWindowControls::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
+    // A window system without the always-on-top band: the command says why instead of failing.
+    if (const QString why = m_stacking->UnsupportedReason(); !why.isEmpty()) {
+        m_menu.aboveAll->setEnabled(false);
+        m_menu.aboveAll->setToolTip(why);
+        m_ui.aboveAllButton->setEnabled(false);
+        m_ui.aboveAllButton->setToolTip(why);
+    }
     // The grid reads its own layout first, as it is built.
     m_ui.wordGrid->LoadLayout(IniFile(SettingsFilePathFor(m_workingFolder)));
     ConnectHandlers();
@@ -95,9 +114,13 @@ void MainWindow::LoadSettingsAndDictionary() {
          ini.ReadInteger(QStringLiteral("Position"), QStringLiteral("Y"), 45));
     // "gridHeight" is read for its place in the file only: the layout sizes the grid.
     ini.ReadInteger(QStringLiteral("Size"), QStringLiteral("gridHeight"), 285);
-    m_languages.limba = ini.ReadString(QStringLiteral("lang"), QStringLiteral("limba"), kOne);
-    m_languages.tranlang = ini.ReadString(QStringLiteral("lang"), QStringLiteral("tranlang"), kTwo);
-    m_languages.dia = ini.ReadString(QStringLiteral("lang"), QStringLiteral("dia"), QString());
+    const QString limba = ini.ReadString(QStringLiteral("lang"), QStringLiteral("limba"),
+                                         LanguageCode(m_languages.source));
+    const QString tranlang = ini.ReadString(QStringLiteral("lang"), QStringLiteral("tranlang"),
+                                            LanguageCode(m_languages.target));
+    const QString dia = ini.ReadString(QStringLiteral("lang"), QStringLiteral("dia"), QString());
+    const std::variant<Languages, std::string> stored = LanguagesFromSettings(limba, tranlang, dia);
+    if (const auto* languages = std::get_if<Languages>(&stored)) m_languages = *languages;
 
     // An error from here on skips the rest; the window still opens, empty.
     try {
@@ -108,13 +131,12 @@ void MainWindow::LoadSettingsAndDictionary() {
         m_rules = std::make_unique<SuffixRules>(*m_db);
         m_document = std::make_unique<TranslationDocument>(*m_db);
         m_suggestions = std::make_unique<DiacriticSuggestions>(*m_db);
-        const bool variant = !m_languages.dia.isEmpty() && m_languages.limba == kOne;
-        RebuildWordList(WordListQuery::Build(m_languages.limba, m_languages.dia, variant,
+        if (const auto* error = std::get_if<std::string>(&stored)) throw DatabaseError(*error);
+        RebuildWordList(WordListQuery::Build(m_languages.source, m_languages.spelling,
+                                             m_languages.ListsSpellingVariant(),
                                              WordListQuery::Order::Ascending));
-        m_verbPrefix = QStringLiteral("to ");
-        if (m_languages.limba == kTwo) {
+        if (m_languages.source == Language::English) {
             setWindowTitle(kEnglishSourceCaption);
-            m_verbPrefix = QStringLiteral("a ");
             m_ui.DescribeSourceLanguage(false);
         }
         Translate();
@@ -134,9 +156,12 @@ MainWindow::~MainWindow() {
                          m_ui.wordGrid->height());
         ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("X"), x());
         ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("Y"), y());
-        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("limba"), m_languages.limba);
-        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("tranlang"), m_languages.tranlang);
-        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("dia"), m_languages.dia);
+        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("limba"),
+                        LanguageCode(m_languages.source));
+        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("tranlang"),
+                        LanguageCode(m_languages.target));
+        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("dia"),
+                        SpellingSuffix(m_languages.spelling));
     } catch (const std::exception&) {
         VeltaApplication::ShowMessage(QStringLiteral("Unable to save changes in .ini file!"));
     }
@@ -232,37 +257,30 @@ void MainWindow::FollowList() { m_ui.wordGrid->FollowRow(m_list.CurrentRow()); }
 
 void MainWindow::Translate() {
     Db();
-    const std::optional<QByteArray> document = m_document->Build(m_list, m_languages, m_verbPrefix);
+    const std::optional<QByteArray> document = m_document->Build(m_list, m_languages);
     if (!document) return;
     m_pane->LoadDocument(*document);
     m_pane->ShowWithoutActivating();
 }
 
 void MainWindow::SwitchDirection() {
-    if (m_languages.limba == kOne) {
-        m_languages.limba = kTwo;
-        m_languages.tranlang = kOne;
-        setWindowTitle(kEnglishSourceCaption);
-        m_verbPrefix = QStringLiteral("a ");
-    } else {
-        m_languages.limba = kOne;
-        m_languages.tranlang = kTwo;
-        m_verbPrefix = QStringLiteral("to ");
-        setWindowTitle(kRomanianSourceCaption);
-    }
-    m_ui.DescribeSourceLanguage(m_languages.limba == kOne);
-    const bool variant = !m_languages.dia.isEmpty() && m_languages.limba == kOne;
-    RebuildWordList(WordListQuery::Build(m_languages.limba, m_languages.dia, variant,
+    const bool toEnglishSource = m_languages.source == Language::Romanian;
+    m_languages.source = toEnglishSource ? Language::English : Language::Romanian;
+    m_languages.target = toEnglishSource ? Language::Romanian : Language::English;
+    setWindowTitle(toEnglishSource ? kEnglishSourceCaption : kRomanianSourceCaption);
+    m_ui.DescribeSourceLanguage(!toEnglishSource);
+    RebuildWordList(WordListQuery::Build(m_languages.source, m_languages.spelling,
+                                         m_languages.ListsSpellingVariant(),
                                          WordListQuery::Order::Ascending));
     m_resolveTimer.Arm();
     QCoreApplication::processEvents();
 }
 
-void MainWindow::ApplySpellingVariant(const QString& dia) {
-    m_languages.dia = dia;
-    // The Settings window's test: tranlang, where the others test limba.
-    const bool variant = !m_languages.dia.isEmpty() && m_languages.tranlang == kTwo;
-    RebuildWordList(WordListQuery::Build(m_languages.limba, m_languages.dia, variant,
+void MainWindow::ApplySpellingVariant(Spelling spelling) {
+    m_languages.spelling = spelling;
+    // The Settings window's test: the target, where the others test the source.
+    const bool variant = spelling != Spelling::WithI && m_languages.target == Language::English;
+    RebuildWordList(WordListQuery::Build(m_languages.source, m_languages.spelling, variant,
                                          WordListQuery::Order::Ascending));
 }
 
@@ -304,8 +322,8 @@ void MainWindow::SwitchPhraseSearch() {
     m_selectionMode = 1;
     m_menu.phraseSearch->setText(QStringLiteral("No Selection"));
     m_ui.searchButton->hide();
-    RebuildWordList(
-        WordListQuery::Build(m_languages.limba, QString(), false, WordListQuery::Order::Plain));
+    RebuildWordList(WordListQuery::Build(m_languages.source, Spelling::WithI, false,
+                                         WordListQuery::Order::Plain));
     m_positionTimer.Arm();
 }
 
@@ -320,7 +338,7 @@ void MainWindow::SearchPhrases() {
     }
     {
         const BusyCursor busy(*this);
-        RebuildWordList(WordListQuery::PhraseSearch(m_languages.limba, m_ui.inputBox->text()));
+        RebuildWordList(WordListQuery::PhraseSearch(m_languages.source, m_ui.inputBox->text()));
     }
     m_positionTimer.Arm();
     if (m_list.Eof()) {
@@ -375,7 +393,7 @@ void MainWindow::OnInputKeyDown(QKeyEvent* event) {
 
 QString MainWindow::RemapTypedCharacter(const QString& typed) {
     if (!KeyboardRemap::MayRemap(typed)) return typed;
-    return KeyboardRemap::Remap(typed, m_keyboard->ActiveLayoutName(), m_languages.limba);
+    return KeyboardRemap::Remap(typed, m_keyboard->ActiveLayoutName(), m_languages.source);
 }
 
 void MainWindow::OnInputKeyUp(QKeyEvent* event) {
@@ -395,7 +413,7 @@ void MainWindow::ResolveTypedWord() {
     m_resolveTimer.stop();
     Db();
     const QString word =
-        ResolveWordForm(*m_rules, m_list, m_ui.inputBox->text(), m_languages.limba, [this] {
+        ResolveWordForm(*m_rules, m_list, m_ui.inputBox->text(), m_languages.source, [this] {
             FollowList();
             Translate();
         });
@@ -423,7 +441,7 @@ void MainWindow::TakeClickedHeadword() {
 void MainWindow::OfferSuggestions() {
     // Only the Romanian list has a spelling without diacritics; the phrase search's list
     // holds only the entries of one word.
-    if (!m_suggestions || m_languages.limba != kOne || m_selectionMode != 1) {
+    if (!m_suggestions || m_languages.source != Language::Romanian || m_selectionMode != 1) {
         m_ui.suggestionLine->Show({});
         return;
     }

@@ -4,11 +4,11 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "dictionary/Languages.h"
 #include "dictionary/Sqlite.h"
 #include "dictionary/WordList.h"
 #include "hotkey/MainWindowAccess.h"
 #include "lookup/DiacriticSuggestions.h"
-#include "lookup/Languages.h"
 #include "lookup/SuffixRules.h"
 #include "lookup/TranslationDocument.h"
 #include "mainwindow/MainMenu.h"
@@ -42,7 +42,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     QLineEdit* Edit() override;
     void BringToFront() override;
     void ArmWordResolution() override { m_resolveTimer.Arm(); }
-    void ApplySpellingVariant(const QString& dia) override;
+    void ApplySpellingVariant(Spelling spelling) override;
 
     // Shows the translation of the word list's current entry in the pane.
     void Translate();
@@ -52,8 +52,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     const MainWindowControls& Ui() const { return m_ui; }
     const MainMenu& Menu() const { return m_menu; }
     const WordList& Words() const { return m_list; }
-    const Languages& Language() const { return m_languages; }
-    const QString& VerbPrefix() const { return m_verbPrefix; }
+    const Languages& CurrentLanguages() const { return m_languages; }
     int SelectionMode() const { return m_selectionMode; }
     bool PositionPending() const { return m_positionTimer.IsPending(); }
     bool ResolutionPending() const { return m_resolveTimer.IsPending(); }
@@ -135,8 +134,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     std::unique_ptr<TranslationDocument> m_document;
     std::unique_ptr<DiacriticSuggestions> m_suggestions;
 
-    Languages m_languages;  // limba, tranlang, dia
-    QString m_verbPrefix;
+    Languages m_languages;
     int m_selectionMode = 1;
     bool m_shownBefore = false;
     bool m_minimizedToTaskbar = false;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "platform/FocusedWindow.h"
 #include "platform/HotkeyGrabber.h"
 #include "platform/KeySynthesizer.h"
 #include "platform/KeyboardState.h"
 #include "platform/SelectionSource.h"
 #include "platform/SystemClipboard.h"
+#include "platform/WindowStacking.h"
 
 // Stand-ins for sessions without the needed window-system support: they refuse every request
 // and say why, so nothing pretends to work.
@@ -29,6 +32,18 @@ class UnsupportedKeySynthesizer final : public KeySynthesizer {
     QString UnsupportedReason() const override { return m_reason; }
     void Press(std::uint32_t) override {}
     void Release(std::uint32_t) override {}
+
+  private:
+    QString m_reason;
+};
+
+class UnsupportedWindowStacking final : public WindowStacking {
+  public:
+    explicit UnsupportedWindowStacking(QString reason) : m_reason(std::move(reason)) {}
+
+    QString UnsupportedReason() const override { return m_reason; }
+    void SetAbove(QWidget&, bool) override { throw std::runtime_error(m_reason.toStdString()); }
+    bool IsAbove(QWidget&) override { return false; }
 
   private:
     QString m_reason;

@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 // An 8-bit Windows code page, its tables built once from the system's iconv.
 class CodePage {
@@ -35,3 +36,6 @@ class CodePage {
 // characters written as \'hh, characters the code page lacks as \uN? with N
 // the UTF-16 unit as a signed 16-bit number.
 QByteArray ToRtfCp1250(QStringView text);
+// The same, appended; the second takes the value as UTF-8, as QString::fromUtf8 reads it.
+void AppendRtfCp1250(QByteArray& out, QStringView text);
+void AppendRtfCp1250(QByteArray& out, std::string_view utf8);

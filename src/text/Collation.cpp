@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QList>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -65,6 +66,11 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     return cp;
 }
 
+// Whether the byte at i is a UTF-8 continuation byte.
+bool ContinuesCharacter(std::string_view s, std::size_t i) {
+    return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
+}
+
 }  // namespace
 
 std::uint32_t Weight(char32_t codePoint) {
@@ -73,8 +79,16 @@ std::uint32_t Weight(char32_t codePoint) {
 }
 
 int Compare(std::string_view left, std::string_view right) {
-    std::size_t i = 0;
-    std::size_t j = 0;
+    // Equal bytes are equal characters: skip them, back to a point where neither
+    // text is inside a character, so the rest decodes as it would from the start.
+    std::size_t start = 0;
+    const std::size_t shorter = std::min(left.size(), right.size());
+    while (start < shorter && left[start] == right[start]) ++start;
+    while (start > 0 && (ContinuesCharacter(left, start) || ContinuesCharacter(right, start))) {
+        --start;
+    }
+    std::size_t i = start;
+    std::size_t j = start;
     while (i < left.size() && j < right.size()) {
         const std::uint32_t a = Weight(NextCodePoint(left, i));
         const std::uint32_t b = Weight(NextCodePoint(right, j));

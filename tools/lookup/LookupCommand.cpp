@@ -68,10 +68,12 @@ Options Parse(const std::vector<std::string>& arguments) {
             options.dictionary = *path;
         } else if (argument == "--direction" && (value == "ro-en" || value == "en-ro")) {
             const bool fromRomanian = value == "ro-en";
-            options.languages.limba = fromRomanian ? QStringLiteral("1") : QStringLiteral("2");
-            options.languages.tranlang = fromRomanian ? QStringLiteral("2") : QStringLiteral("1");
+            options.languages.source = fromRomanian ? Language::Romanian : Language::English;
+            options.languages.target = fromRomanian ? Language::English : Language::Romanian;
         } else if (argument == "--spelling" && (value == "i" || value == "a" || value == "d")) {
-            options.languages.dia = value == "i" ? QString() : QString::fromStdString(value);
+            options.languages.spelling = value == "i"   ? Spelling::WithI
+                                         : value == "a" ? Spelling::WithA
+                                                        : Spelling::WithoutDiacritics;
         } else if (argument == "--format" && (value == "rtf" || value == "text")) {
             options.plainText = value == "text";
         } else if (argument == "--dictionary" || argument == "--direction" ||
@@ -112,24 +114,27 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
         Database db(options.dictionary, Database::Mode::ReadOnly,
                     DatabasePassword(QDir::currentPath()));
         const Languages& languages = options.languages;
-        WordCursor list(db, languages.limba, languages.dia);
+        WordCursor list(db, languages.source, languages.spelling);
         SuffixRules rules(db);
         TranslationDocument document(db);
 
-        std::string result;
+        // Written only once every word succeeded: the documents are kept, not copied.
+        std::vector<QByteArray> results;
+        results.reserve(words.size());
         for (const QString& word : words) {
             list.First();
             std::optional<QByteArray> translation;
-            ResolveWordForm(rules, list, word, languages.limba, [&] {
-                translation = document.Build(list, languages, languages.VerbPrefix());
-            });
+            ResolveWordForm(rules, list, word, languages.source,
+                            [&] { translation = document.Build(list, languages); });
+            QByteArray line;
             if (translation) {
-                result += options.plainText ? RtfOneLine(*translation).toStdString()
-                                            : translation->toStdString();
+                line =
+                    options.plainText ? RtfOneLine(*translation).toUtf8() : std::move(*translation);
             }
-            result += '\n';
+            results.push_back(std::move(line));
         }
-        output << result << std::flush;
+        for (const QByteArray& line : results) output.write(line.constData(), line.size()) << '\n';
+        output << std::flush;
         return output ? 0 : 1;
     } catch (const UsageError& e) {
         if (*e.what() == '\0') {

@@ -132,7 +132,7 @@ int BuildDictionary(const MkdictOptions& options, const QString& password, Build
     DictionaryContent content;
     SourceReader sources(content, log);
     std::optional<WiktionaryReader> wiktionary;
-    for (const Input& input : inputs) {
+    for (Input& input : inputs) {
         switch (input.kind) {
             case Kind::Source:
                 sources.Read(input.path, input.bytes);
@@ -149,6 +149,8 @@ int BuildDictionary(const MkdictOptions& options, const QString& password, Build
                 }
                 break;
         }
+        // Read into the content: the file's bytes are not needed while writing.
+        input.bytes = QByteArray();
     }
     log.EndProgress();
 

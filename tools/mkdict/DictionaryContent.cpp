@@ -1,5 +1,7 @@
 #include "DictionaryContent.h"
 
+#include <cstring>
+
 #include "Spellings.h"
 
 DictionaryContent::DictionaryContent() {
@@ -30,43 +32,81 @@ int DictionaryContent::LabelFor(const Names& names) {
 
 namespace {
 
-std::int64_t IdOf(QHash<QString, std::int64_t>& ids, QStringList& words, const QString& word) {
-    const auto it = ids.constFind(word);
-    if (it != ids.constEnd()) return it.value();
-    words.append(word);
-    const auto id = static_cast<std::int64_t>(words.size());
-    ids.insert(word, id);
-    return id;
+std::string Utf8(const QString& text) { return text.toStdString(); }
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Ids fit 32 bits: a table holds fewer texts.
+std::string SenseKey(const DictionaryWriter::Sense& s) {
+    return NumbersKey(static_cast<std::uint32_t>(s.romanianId),
+                      static_cast<std::uint32_t>(s.englishId), s.parte1, s.parte2, s.tipdictionar,
+                      s.abreviere1, s.abreviere2);
+}
+
+DictionaryWriter::Sense SenseOf(std::string_view key) {
+    std::uint32_t ids[2];
+    int numbers[5];
+    std::memcpy(ids, key.data(), sizeof ids);
+    std::memcpy(numbers, key.data() + sizeof ids, sizeof numbers);
+    return {ids[0], ids[1], numbers[0], numbers[1], numbers[2], numbers[3], numbers[4]};
+}
+
+// The Romanian side's length first, so that no text can run into the other.
+std::string PhraseKey(const QString& romanian, const QString& english) {
+    const std::string ro = Utf8(romanian);
+    return NumbersKey(static_cast<std::uint32_t>(ro.size())) + ro + Utf8(english);
+}
+
+std::pair<std::string_view, std::string_view> PhraseOf(std::string_view key) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, key.data(), sizeof length);
+    key.remove_prefix(sizeof length);
+    return {key.substr(0, length), key.substr(length)};
+}
+
+QStringList AllOf(const TextTable& table) {
+    QStringList texts;
+    for (std::size_t i = 0; i < table.Size(); ++i) texts.append(FromUtf8(table.At(i)));
+    return texts;
 }
 
 }  // namespace
 
 std::int64_t DictionaryContent::RomanianWord(const QString& word) {
-    return IdOf(m_romanianIds, m_romanianWords, ToCedilla(word));
+    return m_romanianWords.NumberOf(Utf8(ToCedilla(word)));
 }
 
 std::int64_t DictionaryContent::EnglishWord(const QString& headword) {
-    return IdOf(m_englishIds, m_englishWords, headword);
+    return m_englishWords.NumberOf(Utf8(headword));
 }
 
 bool DictionaryContent::AddSense(const DictionaryWriter::Sense& s) {
-    if (!m_senseKeys
-             .insert({s.romanianId, s.englishId, s.parte1, s.parte2, s.tipdictionar, s.abreviere1,
-                      s.abreviere2})
-             .second) {
-        return false;
-    }
-    m_senses.push_back(s);
-    return true;
+    return m_senses.Add(SenseKey(s));
 }
 
 bool DictionaryContent::AddPhrase(const QString& romanian, const QString& english) {
     // Phrases are found by the headword as listed, so they take the spelling
     // the list shows by default.
-    std::pair<QString, QString> row(RomanianSpellings(romanian).older, english);
-    if (!m_phraseKeys.insert(row).second) return false;
-    m_phrases.push_back(std::move(row));
-    return true;
+    return m_phrases.Add(PhraseKey(RomanianSpellings(romanian).older, english));
+}
+
+QStringList DictionaryContent::RomanianWords() const { return AllOf(m_romanianWords); }
+QStringList DictionaryContent::EnglishWords() const { return AllOf(m_englishWords); }
+
+std::vector<DictionaryWriter::Sense> DictionaryContent::Senses() const {
+    std::vector<DictionaryWriter::Sense> senses;
+    for (std::size_t i = 0; i < m_senses.Size(); ++i) senses.push_back(SenseOf(m_senses.At(i)));
+    return senses;
+}
+
+std::vector<std::pair<QString, QString>> DictionaryContent::Phrases() const {
+    std::vector<std::pair<QString, QString>> phrases;
+    for (std::size_t i = 0; i < m_phrases.Size(); ++i) {
+        const auto [romanian, english] = PhraseOf(m_phrases.At(i));
+        phrases.emplace_back(FromUtf8(romanian), FromUtf8(english));
+    }
+    return phrases;
 }
 
 bool DictionaryContent::AddRule(DictionaryWriter::Language language, const QString& deriv,
@@ -95,15 +135,18 @@ void DictionaryContent::WriteTo(DictionaryWriter& writer) const {
         writer.AddLabel(Writer::Romanian, id, names.romanian);
         writer.AddLabel(Writer::English, id, names.english);
     }
-    for (qsizetype i = 0; i < m_romanianWords.size(); ++i) {
-        const Spellings s = RomanianSpellings(m_romanianWords[i]);
-        writer.AddRomanianWord(i + 1, s.older, s.modern, s.plain);
+    for (std::size_t i = 0; i < m_romanianWords.Size(); ++i) {
+        const Spellings s = RomanianSpellings(FromUtf8(m_romanianWords.At(i)));
+        writer.AddRomanianWord(static_cast<std::int64_t>(i + 1), s.older, s.modern, s.plain);
     }
-    for (qsizetype i = 0; i < m_englishWords.size(); ++i) {
-        writer.AddEnglishWord(i + 1, m_englishWords[i]);
+    for (std::size_t i = 0; i < m_englishWords.Size(); ++i) {
+        writer.AddEnglishWord(static_cast<std::int64_t>(i + 1), m_englishWords.At(i));
     }
-    for (const Writer::Sense& sense : m_senses) writer.AddSense(sense);
-    for (const auto& [romanian, english] : m_phrases) writer.AddPhrase(romanian, english);
+    for (std::size_t i = 0; i < m_senses.Size(); ++i) writer.AddSense(SenseOf(m_senses.At(i)));
+    for (std::size_t i = 0; i < m_phrases.Size(); ++i) {
+        const auto [romanian, english] = PhraseOf(m_phrases.At(i));
+        writer.AddPhrase(romanian, english);
+    }
     for (const auto& [language, term, deriv, lung, inf] : m_rules) {
         writer.AddRule(static_cast<Writer::Language>(language), term, deriv, lung, inf);
     }

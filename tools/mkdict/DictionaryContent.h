@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -11,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "TextTable.h"
 #include "dictionary/DictionaryWriter.h"
 
 // Everything a dictionary file will hold, gathered in memory first: words get
 // their ids here, repeated rows are dropped, and the file is then written in
-// one pass.
+// one pass. Words, senses and phrases are kept compactly (TextTable), in the
+// order they first appeared.
 class DictionaryContent {
   public:
     struct Names {
@@ -48,20 +48,20 @@ class DictionaryContent {
     // term = last character of deriv, lung = its length; an empty deriv is refused.
     bool AddRule(DictionaryWriter::Language language, const QString& deriv, const QString& inf);
 
-    qsizetype SenseCount() const { return static_cast<qsizetype>(m_senses.size()); }
-    qsizetype RomanianWordCount() const { return m_romanianWords.size(); }
-    qsizetype EnglishWordCount() const { return m_englishWords.size(); }
-    qsizetype PhraseCount() const { return static_cast<qsizetype>(m_phrases.size()); }
+    qsizetype SenseCount() const { return static_cast<qsizetype>(m_senses.Size()); }
+    qsizetype RomanianWordCount() const { return static_cast<qsizetype>(m_romanianWords.Size()); }
+    qsizetype EnglishWordCount() const { return static_cast<qsizetype>(m_englishWords.Size()); }
+    qsizetype PhraseCount() const { return static_cast<qsizetype>(m_phrases.Size()); }
     qsizetype RuleCount() const { return static_cast<qsizetype>(m_rules.size()); }
 
     const NameTable& Parts() const { return m_parts; }
     const NameTable& Types() const { return m_types; }
     const NameTable& Labels() const { return m_labels; }
     // Ids run from 1 in order of first appearance.
-    const QStringList& RomanianWords() const { return m_romanianWords; }
-    const QStringList& EnglishWords() const { return m_englishWords; }
-    const std::vector<DictionaryWriter::Sense>& Senses() const { return m_senses; }
-    const std::vector<std::pair<QString, QString>>& Phrases() const { return m_phrases; }
+    QStringList RomanianWords() const;
+    QStringList EnglishWords() const;
+    std::vector<DictionaryWriter::Sense> Senses() const;
+    std::vector<std::pair<QString, QString>> Phrases() const;
 
     void WriteTo(DictionaryWriter& writer) const;
 
@@ -72,14 +72,10 @@ class DictionaryContent {
     NameTable m_types;
     NameTable m_labels;
     std::map<std::pair<QString, QString>, int> m_labelIds;
-    QHash<QString, std::int64_t> m_romanianIds;
-    QHash<QString, std::int64_t> m_englishIds;
-    QStringList m_romanianWords;  // by id - 1
-    QStringList m_englishWords;
-    std::vector<DictionaryWriter::Sense> m_senses;
-    std::set<std::array<std::int64_t, 7>> m_senseKeys;
-    std::vector<std::pair<QString, QString>> m_phrases;
-    std::set<std::pair<QString, QString>> m_phraseKeys;
+    TextTable m_romanianWords;  // the modern spelling, UTF-8
+    TextTable m_englishWords;
+    TextTable m_senses;   // SenseKey of each
+    TextTable m_phrases;  // PhraseKey of each
     using Rule =
         std::tuple<int, QString, QString, int, QString>;  // language, term, deriv, lung, inf
     std::vector<Rule> m_rules;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <cstdio>
+#include <stdexcept>
 
 #include "BuildLog.h"
 #include "DictionaryBuild.h"
@@ -23,5 +24,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     BuildLog log(stderr, isatty(STDERR_FILENO) == 1);
-    return BuildDictionary(*options, DatabasePassword(QDir::currentPath()), log);
+    try {
+        return BuildDictionary(*options, DatabasePassword(QDir::currentPath()), log);
+    } catch (const std::length_error&) {
+        // Thrown while reading, before anything is written.
+        std::fputs("velta-mkdict: the inputs hold more text than a dictionary can\n", stderr);
+        return 1;
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/InputPlatform.h"
 #include "platform/Unsupported.h"
+#include "platform/portal/PortalHotkeyGrabber.h"
+#include "platform/wayland/WlPastePrimarySelection.h"
 #include "platform/x11/DetachedProgramLauncher.h"
 #include "platform/x11/OwnConnection.h"
 #include "platform/x11/X11Clipboard.h"
@@ -13,6 +15,8 @@
 
 namespace {
 
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 // The X11 connection when this session runs on X (natively or through XWayland), else why not.
 xcb_connection_t* Connection(QString& whyNot) {
     const QString platform = QGuiApplication::platformName();
@@ -22,11 +26,9 @@ xcb_connection_t* Connection(QString& whyNot) {
         whyNot = QStringLiteral("The connection to the X server is not available.");
         return nullptr;
     }
-    if (platform.startsWith(QLatin1String("wayland"))) {
+    if (OnWayland()) {
         whyNot = QStringLiteral(
-            "This Wayland session does not let programs take a system-wide hotkey, so VELTA "
-            "runs without one. To use the hotkey, start VELTA under X11 (for instance with "
-            "QT_QPA_PLATFORM=xcb, through XWayland).");
+            "Wayland lets no program send keys to another: the selection is read without them.");
     } else {
         whyNot = QStringLiteral(
                      "The system-wide hotkey needs an X11 session; this one uses the \"%1\" "
@@ -43,6 +45,8 @@ std::unique_ptr<HotkeyGrabber> CreateHotkeyGrabber() {
     if (xcb_connection_t* connection = Connection(whyNot)) {
         return std::make_unique<X11HotkeyGrabber>(connection);
     }
+    // On Wayland the desktop owns the keys: its portal, else a key bound in its settings.
+    if (OnWayland()) return std::make_unique<PortalHotkeyGrabber>();
     return std::make_unique<UnsupportedHotkeyGrabber>(whyNot);
 }
 
@@ -67,6 +71,7 @@ std::unique_ptr<SelectionSource> CreateSelectionSource() {
     if (Connection(whyNot) != nullptr) {
         return std::make_unique<X11PrimarySelection>(x11::OwnConnection::DisplayName());
     }
+    if (OnWayland()) return std::make_unique<WlPastePrimarySelection>();
     return std::make_unique<UnsupportedSelectionSource>();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/WindowStacking.h"
+#include "platform/WindowSystems.h"
 
 // After Qt: the X headers define macros (None, KeyPress ...) that Qt's use as names.
 #include <X11/Xatom.h>
@@ -17,6 +18,8 @@ namespace {
 // used: changing it re-creates the native window and shows it again.
 class X11WindowStacking : public WindowStacking {
   public:
+    QString UnsupportedReason() const override { return {}; }
+
     void SetAbove(QWidget& widget, bool above) override {
         Display* display = X11Display();
         const Window window = NativeWindow(widget);
@@ -94,6 +97,6 @@ class X11WindowStacking : public WindowStacking {
 
 }  // namespace
 
-std::unique_ptr<WindowStacking> CreateWindowStacking() {
+std::unique_ptr<WindowStacking> CreateX11WindowStacking() {
     return std::make_unique<X11WindowStacking>();
 }

@@ -191,7 +191,7 @@ class FakeMainWindow final : public MainWindowAccess {
     QLineEdit edit;
     int broughtToFront = 0;
     int resolutionsArmed = 0;
-    QStringList spellings;
+    QList<Spelling> spellings;
 
     QLineEdit* Edit() override { return &edit; }
     void BringToFront() override {
@@ -202,7 +202,7 @@ class FakeMainWindow final : public MainWindowAccess {
         ++resolutionsArmed;
         if (m_log) m_log->Add(QStringLiteral("ArmWordResolution box=") + edit.text());
     }
-    void ApplySpellingVariant(const QString& dia) override { spellings.append(dia); }
+    void ApplySpellingVariant(Spelling spelling) override { spellings.append(spelling); }
 
   private:
     EventLog* m_log;

@@ -211,20 +211,20 @@ void TestSettingsWindow::setOnAnUnwritableFileStoresNothing() {
 
 void TestSettingsWindow::spellingSetAppliesTheChosenVariant_data() {
     QTest::addColumn<QString>("radio");
-    QTest::addColumn<QString>("dia");
-    QTest::newRow("rbN") << QStringLiteral("rbN") << QStringLiteral("d");
-    QTest::newRow("rbI") << QStringLiteral("rbI") << QString();
-    QTest::newRow("rbA") << QStringLiteral("rbA") << QStringLiteral("a");
+    QTest::addColumn<Spelling>("spelling");
+    QTest::newRow("rbN") << QStringLiteral("rbN") << Spelling::WithoutDiacritics;
+    QTest::newRow("rbI") << QStringLiteral("rbI") << Spelling::WithI;
+    QTest::newRow("rbA") << QStringLiteral("rbA") << Spelling::WithA;
 }
 
 void TestSettingsWindow::spellingSetAppliesTheChosenVariant() {
     QFETCH(QString, radio);
-    QFETCH(QString, dia);
+    QFETCH(Spelling, spelling);
     Rig rig;
     rig.Show();
     QTest::mouseClick(rig.settingsWindow->findChild<QRadioButton*>(radio), Qt::LeftButton);
     QTest::mouseClick(rig.settingsWindow->SetSpellingButton(), Qt::LeftButton);
-    QCOMPARE(rig.main.spellings, QStringList{dia});
+    QCOMPARE(rig.main.spellings, QList<Spelling>{spelling});
     QVERIFY(!rig.settingsWindow->isVisible());
 }
 

@@ -28,10 +28,10 @@ class LifecycleTest : public QObject {
         QCOMPARE(window->size(), QSize(630, 419));
         QTRY_COMPARE(window->pos(), QPoint(69, 45));
         QCOMPARE(window->windowTitle(), u"VELTA (Directia: Romana-Engleza)"_s);
-        QCOMPARE(window->VerbPrefix(), u"to "_s);
-        QCOMPARE(window->Language().limba, u"1"_s);
-        QCOMPARE(window->Language().tranlang, u"2"_s);
-        QCOMPARE(window->Language().dia, QString());
+        QCOMPARE(window->CurrentLanguages().VerbPrefix(), u"to "_s);
+        QCOMPARE(window->CurrentLanguages().source, Language::Romanian);
+        QCOMPARE(window->CurrentLanguages().target, Language::English);
+        QCOMPARE(window->CurrentLanguages().spelling, Spelling::WithI);
         QCOMPARE(window->SelectionMode(), 1);
         QVERIFY(!window->Ui().searchButton->isVisible());
         QTRY_VERIFY(window->Ui().inputBox->hasFocus());
@@ -48,7 +48,7 @@ class LifecycleTest : public QObject {
             window->move(150, 120);
             window->resize(500, 380);
             QTRY_COMPARE(window->pos(), QPoint(150, 120));
-            window->ApplySpellingVariant(u"a"_s);
+            window->ApplySpellingVariant(Spelling::WithA);
             QTest::mouseClick(window->Ui().directionButton, Qt::LeftButton);
             QTRY_VERIFY(!window->ResolutionPending());
             // The way a user leaves: the pane writes first, then the window at its end.
@@ -72,8 +72,8 @@ class LifecycleTest : public QObject {
         QCOMPARE(window->size(), QSize(500, 380));
         QTRY_COMPARE(window->pos(), QPoint(150, 120));
         QCOMPARE(window->windowTitle(), u"VELTA (Direction: English - Romanian)"_s);
-        QCOMPARE(window->VerbPrefix(), u"a "_s);
-        QCOMPARE(window->Language().dia, u"a"_s);
+        QCOMPARE(window->CurrentLanguages().VerbPrefix(), u"a "_s);
+        QCOMPARE(window->CurrentLanguages().spelling, Spelling::WithA);
         // English source: the plain English headwords, whatever the spelling.
         QCOMPARE(window->Words().HeadwordAt(0), u"cash"_s);
     }
@@ -137,7 +137,7 @@ class LifecycleTest : public QObject {
         QCOMPARE(catcher.boxes.front().icon, QMessageBox::Critical);
         QCOMPARE(window->Words().Count(), 0);
         QCOMPARE(window->windowTitle(), u"VELTA (Directia: Romana-Engleza)"_s);
-        QCOMPARE(window->VerbPrefix(), QString());
+        QCOMPARE(window->CurrentLanguages().source, Language::English);  // kept for the next start
         QCOMPARE(PaneText(*window), QString());
 
         // Typing positions nothing and reports nothing; a lookup reports its own error.

@@ -166,14 +166,14 @@ class LookupTest : public QObject {
         MainWindowFixture fixture;
         auto window = fixture.Start();
         QCOMPARE(window->windowTitle(), u"VELTA (Directia: Romana-Engleza)"_s);
-        QCOMPARE(window->VerbPrefix(), u"to "_s);
+        QCOMPARE(window->CurrentLanguages().VerbPrefix(), u"to "_s);
         SetBox(*window, u"go"_s);
 
         QTest::mouseClick(window->Ui().directionButton, Qt::LeftButton);
         QCOMPARE(window->windowTitle(), u"VELTA (Direction: English - Romanian)"_s);
-        QCOMPARE(window->VerbPrefix(), u"a "_s);
-        QCOMPARE(window->Language().limba, u"2"_s);
-        QCOMPARE(window->Language().tranlang, u"1"_s);
+        QCOMPARE(window->CurrentLanguages().VerbPrefix(), u"a "_s);
+        QCOMPARE(window->CurrentLanguages().source, Language::English);
+        QCOMPARE(window->CurrentLanguages().target, Language::Romanian);
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
         QTRY_COMPARE(Current(*window), u"go"_s);
         QTRY_VERIFY(PaneText(*window).contains(u"a merge"_s));
@@ -182,8 +182,8 @@ class LookupTest : public QObject {
         // The second switch has the caption with blanks around the dash.
         window->Menu().direction->trigger();
         QCOMPARE(window->windowTitle(), u"VELTA (Directia: Romana - Engleza)"_s);
-        QCOMPARE(window->VerbPrefix(), u"to "_s);
-        QCOMPARE(window->Language().limba, u"1"_s);
+        QCOMPARE(window->CurrentLanguages().VerbPrefix(), u"to "_s);
+        QCOMPARE(window->CurrentLanguages().source, Language::Romanian);
         QTRY_COMPARE(Current(*window), u"gol"_s);
         SetBox(*window, u"merge"_s);
         QTest::keyClick(window->Ui().inputBox, Qt::Key_End);
@@ -197,15 +197,15 @@ class LookupTest : public QObject {
         auto window = fixture.Start();
         const QString pane = PaneText(*window);
         PickRow(*window, 7);
-        window->ApplySpellingVariant(u"d"_s);
-        QCOMPARE(window->Language().dia, u"d"_s);
+        window->ApplySpellingVariant(Spelling::WithoutDiacritics);
+        QCOMPARE(window->CurrentLanguages().spelling, Spelling::WithoutDiacritics);
         QCOMPARE(window->Words().CurrentRow(), 0);
         QCOMPARE(window->Words().HeadwordAt(7), u"casa"_s);
         QCOMPARE(PaneText(*window), pane);
 
         // With English source the list keeps its plain words.
         QTest::mouseClick(window->Ui().directionButton, Qt::LeftButton);
-        window->ApplySpellingVariant(u"a"_s);
+        window->ApplySpellingVariant(Spelling::WithA);
         QCOMPARE(window->Words().HeadwordAt(0), u"cash"_s);
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
     }

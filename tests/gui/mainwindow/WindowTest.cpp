@@ -46,6 +46,22 @@ class WindowTest : public QObject {
         QTRY_VERIFY(!stacking->IsAbove(pane));
     }
 
+    void aboveAllSaysWhyWhereTheWindowSystemHasNoBand() {
+        // Run again with "-platform offscreen" by the test list, as Wayland has no band either.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            QSKIP("runs on a display platform without the always-on-top band");
+        }
+        MainWindowFixture fixture;
+        fixture.AddAbovePictures();
+        auto window = fixture.Start();
+        const QString why = CreateWindowStacking()->UnsupportedReason();
+        QVERIFY(!why.isEmpty());
+        QVERIFY(!window->Menu().aboveAll->isEnabled());
+        QCOMPARE(window->Menu().aboveAll->toolTip(), why);
+        QVERIFY(!window->Ui().aboveAllButton->isEnabled());
+        QCOMPARE(window->Ui().aboveAllButton->toolTip(), why);
+    }
+
     void aboveAllWithoutItsPicturesOnlyFlipsTheCheckMark() {
         MainWindowFixture fixture;
         auto window = fixture.Start();

@@ -19,14 +19,14 @@ class WordListModelTest : public QObject {
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
 
-        model.Rebuild(
-            db, WordListQuery::Build(u"1"_s, QString(), false, WordListQuery::Order::Ascending));
+        model.Rebuild(db, WordListQuery::Build(Language::Romanian, Spelling::WithI, false,
+                                               WordListQuery::Order::Ascending));
         QCOMPARE(model.rowCount(), MainWindowFixture::RomanianWords().size());
         QCOMPARE(model.columnCount(), 1);
         QCOMPARE(model.index(7, 0).data().toString(), u"casă"_s);
         QVERIFY(!(model.flags(model.index(7, 0)) & Qt::ItemIsEditable));
 
-        model.Rebuild(db, WordListQuery::PhraseSearch(u"2"_s, u"go"_s));
+        model.Rebuild(db, WordListQuery::PhraseSearch(Language::English, u"go"_s));
         QCOMPARE(model.rowCount(), 3);
 
         // A failing rebuild leaves the list, and the model, empty.

@@ -28,17 +28,27 @@ TEST(IdentifierScrambling, ScrambledIdentifiersArePlainAsciiAndStayDistinctUnder
     EXPECT_EQ(digitWeights.size(), 10u);
 }
 
-TEST(SchemaNames, OnlyCheckedCodesBecomeNames) {
-    EXPECT_EQ(SchemaNames::Name("lista", QStringLiteral("1")), QStringLiteral("lista1"));
-    EXPECT_EQ(SchemaNames::HeadwordColumn(QStringLiteral("d")), QStringLiteral("cuvintd"));
-    for (const char* bad : {"3", "", "1 ", "1; drop table lista1", "12"}) {
-        EXPECT_THROW(SchemaNames::Name("lista", QString::fromLatin1(bad)), DatabaseError) << bad;
+TEST(SchemaNames, LanguagesAndSpellingsNameTheirTablesAndColumns) {
+    EXPECT_EQ(SchemaNames::Name("lista", Language::Romanian), "lista1");
+    EXPECT_EQ(SchemaNames::Name("sufix", Language::English), "sufix2");
+    EXPECT_EQ(SchemaNames::HeadwordColumn(Spelling::WithI), "cuvint");
+    EXPECT_EQ(SchemaNames::HeadwordColumn(Spelling::WithA), "cuvinta");
+    EXPECT_EQ(SchemaNames::HeadwordColumn(Spelling::WithoutDiacritics), "cuvintd");
+}
+
+TEST(Languages, OnlyTheSettingsFilesCodesConvert) {
+    for (const Language language : {Language::Romanian, Language::English}) {
+        EXPECT_EQ(LanguageFromCode(LanguageCode(language)), language);
     }
-    EXPECT_THROW(SchemaNames::HeadwordColumn(QStringLiteral("x")), DatabaseError);
-    try {
-        SchemaNames::Name("sufix", QStringLiteral("3"));
-    } catch (const DatabaseError& e) {
-        EXPECT_STREQ(e.what(), "no such table: sufix3");
+    for (const Spelling spelling :
+         {Spelling::WithI, Spelling::WithA, Spelling::WithoutDiacritics}) {
+        EXPECT_EQ(SpellingFromSuffix(SpellingSuffix(spelling)), spelling);
+    }
+    for (const char* bad : {"3", "", "1 ", "1; drop table lista1", "12"}) {
+        EXPECT_FALSE(LanguageFromCode(QString::fromLatin1(bad))) << bad;
+    }
+    for (const char* bad : {"x", "A", " a", "ad"}) {
+        EXPECT_FALSE(SpellingFromSuffix(QString::fromLatin1(bad))) << bad;
     }
 }
 

@@ -10,31 +10,27 @@ using WordListQuery::Order;
 
 TEST(WordListQuery, EachVariantHasItsExactText) {
     struct Case {
-        const char* limba;
-        const char* dia;
+        Language source;
+        Spelling spelling;
         bool useVariant;
         Order order;
         const char* sql;
     };
     const Case cases[] = {
-        {"1", "", true, Order::Ascending, "Select Id, cuvint\nfrom lista1\norder by cuvint asc"},
-        {"1", "d", true, Order::Ascending,
+        {Language::Romanian, Spelling::WithI, true, Order::Ascending,
+         "Select Id, cuvint\nfrom lista1\norder by cuvint asc"},
+        {Language::Romanian, Spelling::WithoutDiacritics, true, Order::Ascending,
          "Select Id, cuvintd as cuvint\nfrom lista1\norder by cuvint asc"},
-        {"1", "a", false, Order::Plain, "Select Id, cuvint\nfrom lista1\norder by cuvint"},
-        {"2", "d", false, Order::Ascending, "Select Id, cuvint\nfrom lista2\norder by cuvint asc"},
+        {Language::Romanian, Spelling::WithA, false, Order::Plain,
+         "Select Id, cuvint\nfrom lista1\norder by cuvint"},
+        {Language::English, Spelling::WithoutDiacritics, false, Order::Ascending,
+         "Select Id, cuvint\nfrom lista2\norder by cuvint asc"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WordListQuery::Build(QLatin1String(c.limba), QLatin1String(c.dia), c.useVariant,
-                                       c.order)
-                      .sql,
+        EXPECT_EQ(WordListQuery::Build(c.source, c.spelling, c.useVariant, c.order).sql,
                   QLatin1String(c.sql));
     }
-    EXPECT_THROW(WordListQuery::Build(QStringLiteral("3"), QString(), false, Order::Ascending),
-                 DatabaseError);
-    EXPECT_THROW(
-        WordListQuery::Build(QStringLiteral("1"), QStringLiteral("x"), true, Order::Ascending),
-        DatabaseError);
-    EXPECT_TRUE(WordListQuery::PhraseSearch(QStringLiteral("2"), QStringLiteral("go"))
+    EXPECT_TRUE(WordListQuery::PhraseSearch(Language::English, QStringLiteral("go"))
                     .sql.endsWith(QLatin1String("\n order by cuvint asc")));
 }
 
@@ -52,7 +48,7 @@ class WordListTest : public testing::Test {
                                                text + QStringLiteral("-d"));
         }
         m_db = &m_fixture.Open();
-        Rebuild(WordListQuery::Build(QStringLiteral("1"), QString(), false, Order::Ascending));
+        Rebuild(WordListQuery::Build(Language::Romanian, Spelling::WithI, false, Order::Ascending));
     }
 
     void Rebuild(const WordListQuery::Text& query) { m_list.Rebuild(*m_db, query); }
@@ -108,7 +104,7 @@ TEST_F(WordListTest, PositionsOnTheFirstEntryBeginningWithTheKeyLiterally) {
 }
 
 TEST_F(WordListTest, TheCursorStandsOnTheSameEntriesAsTheList) {
-    WordCursor cursor(*m_db, QStringLiteral("1"), QString());
+    WordCursor cursor(*m_db, Language::Romanian, Spelling::WithI);
     EXPECT_EQ(cursor.CurrentHeadword(), m_list.CurrentHeadword());
     for (const QString& key :
          Headwords() + QStringList{QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("C"),
@@ -140,7 +136,7 @@ TEST_F(WordListTest, SteppingStopsAtBothEnds) {
 
 TEST_F(WordListTest, RebuildsOnTheFirstEntryAndShowsTheSpellingAsked) {
     m_list.SetCurrentRow(5);
-    Rebuild(WordListQuery::Build(QStringLiteral("1"), QStringLiteral("a"), true, Order::Ascending));
+    Rebuild(WordListQuery::Build(Language::Romanian, Spelling::WithA, true, Order::Ascending));
     EXPECT_EQ(m_list.CurrentRow(), 0);
     EXPECT_EQ(m_list.CurrentHeadword(), QStringLiteral("*-a"));
     EXPECT_EQ(m_list.CurrentId(), QStringLiteral("4"));
@@ -174,7 +170,7 @@ TEST_F(WordListTest, PhraseSearchFindsTheWordAloneFirstOrLast) {
         {u"%", ""},
     };
     for (const Case& c : cases) {
-        Rebuild(WordListQuery::PhraseSearch(QStringLiteral("1"), QString::fromUtf16(c.text)));
+        Rebuild(WordListQuery::PhraseSearch(Language::Romanian, QString::fromUtf16(c.text)));
         EXPECT_EQ(Headwords().join(u'|'), QLatin1String(c.expected))
             << QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(m_list.Eof(), *c.expected == '\0');

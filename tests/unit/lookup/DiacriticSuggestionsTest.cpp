@@ -51,9 +51,9 @@ class DiacriticSuggestionsTest : public testing::Test {
         m_db = &m_fixture.Open();
     }
 
-    void Show(const char* dia) {
-        m_list.Rebuild(*m_db, WordListQuery::Build(QStringLiteral("1"), QLatin1String(dia), true,
-                                                   Order::Ascending));
+    void Show(Spelling spelling) {
+        m_list.Rebuild(*m_db,
+                       WordListQuery::Build(Language::Romanian, spelling, true, Order::Ascending));
     }
 
     QString Suggested(const QString& text) {
@@ -86,52 +86,53 @@ class DiacriticSuggestionsTest : public testing::Test {
 
 TEST_F(DiacriticSuggestionsTest, OffersTheWordsWithDiacriticsEqualOnesFirstThenInListOrder) {
     struct Case {
-        const char* dia;
+        Spelling spelling;
         const char16_t* text;
         const char16_t* suggested;
     };
     const Case cases[] = {
-        {"", u"frumoasa", u"frumoasă|Frumoasa adormită"},
-        {"", u"fr", u"Frumoasa adormită|frumoasă|frumuseţe"},
-        {"", u"padure", u"pădure"},
-        {"", u"stiinta", u"ştiinţă"},
-        {"", u"tara", u"ţară|tarabă"},
-        {"", u"TARA", u"ţară|tarabă"},
-        {"", u"camasa", u"cămaşă|cămaşă de noapte"},
-        {"", u"c", u"casă|cămaşă|cămaşă de noapte|cămăşuică|cărare"},  // five at most
-        {"", u"camarad", u""},  // only a word without diacritics
-        {"", u"xyz", u""},      // no such word
-        {"", u"pădure", u""},   // a Romanian letter typed: the list already answers
-        {"", u"ştiinta", u""},
-        {"", u"ș", u""},
-        {"", u"", u""},
-        {"", u"caine", u"cîine"},  // the older spelling's î for â
-        {"", u"ciine", u""},
-        {"", u"i", u"înger"},
-        {"", u"a", u""},  // a word's first î is never an â
-        {"", u"neinc", u"neîncredere"},
-        {"", u"neanc", u""},
-        {"a", u"caine", u"câine"},  // in the spelling the list shows
-        {"d", u"caine", u""},       // a list without diacritics has nothing to offer
+        {Spelling::WithI, u"frumoasa", u"frumoasă|Frumoasa adormită"},
+        {Spelling::WithI, u"fr", u"Frumoasa adormită|frumoasă|frumuseţe"},
+        {Spelling::WithI, u"padure", u"pădure"},
+        {Spelling::WithI, u"stiinta", u"ştiinţă"},
+        {Spelling::WithI, u"tara", u"ţară|tarabă"},
+        {Spelling::WithI, u"TARA", u"ţară|tarabă"},
+        {Spelling::WithI, u"camasa", u"cămaşă|cămaşă de noapte"},
+        {Spelling::WithI, u"c", u"casă|cămaşă|cămaşă de noapte|cămăşuică|cărare"},  // five at most
+        {Spelling::WithI, u"camarad", u""},  // only a word without diacritics
+        {Spelling::WithI, u"xyz", u""},      // no such word
+        {Spelling::WithI, u"pădure", u""},   // a Romanian letter typed: the list already answers
+        {Spelling::WithI, u"ştiinta", u""},
+        {Spelling::WithI, u"ș", u""},
+        {Spelling::WithI, u"", u""},
+        {Spelling::WithI, u"caine", u"cîine"},  // the older spelling's î for â
+        {Spelling::WithI, u"ciine", u""},
+        {Spelling::WithI, u"i", u"înger"},
+        {Spelling::WithI, u"a", u""},  // a word's first î is never an â
+        {Spelling::WithI, u"neinc", u"neîncredere"},
+        {Spelling::WithI, u"neanc", u""},
+        {Spelling::WithA, u"caine", u"câine"},  // in the spelling the list shows
+        // A list without diacritics has nothing to offer.
+        {Spelling::WithoutDiacritics, u"caine", u""},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text);
-        SCOPED_TRACE(std::string(c.dia) + " " + text.toStdString());
-        Show(c.dia);
+        SCOPED_TRACE(text.toStdString());
+        Show(c.spelling);
         EXPECT_EQ(Suggested(text), QString::fromUtf16(c.suggested));
     }
 }
 
 TEST_F(DiacriticSuggestionsTest, AgreesWithThePlainSpellingColumnForEveryPrefix) {
-    for (const char* dia : {"", "a"}) {
-        Show(dia);
-        const QString column = *dia ? QStringLiteral("cuvinta") : QStringLiteral("cuvint");
+    for (const auto& [spelling, column] :
+         {std::pair{Spelling::WithI, "cuvint"}, std::pair{Spelling::WithA, "cuvinta"}}) {
+        Show(spelling);
         for (const Word& w : kWords) {
             const QString plain = QString::fromUtf16(w.plain);
             for (qsizetype length = 1; length <= plain.size(); ++length) {
                 const QString text = plain.left(length);
-                EXPECT_EQ(Suggested(text), FromPlainColumn(text, column))
-                    << dia << " " << text.toStdString();
+                EXPECT_EQ(Suggested(text), FromPlainColumn(text, QLatin1String(column)))
+                    << column << " " << text.toStdString();
             }
         }
     }

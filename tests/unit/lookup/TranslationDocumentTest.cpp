@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "FixtureDictionary.h"
 #include "dictionary/WordList.h"
 #include "lookup/TranslationDocument.h"
@@ -9,12 +11,17 @@ namespace {
 
 using Sense = DictionaryWriter::Sense;
 
-constexpr char kHeader[] =
-    "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fswiss\\fcharset204{\\*\\fname "
-    "Arial;}Arial;}{\\f1\\fswiss\\fcharset0 Arial;}{\\f2\\fswiss\\fcharset238{\\*\\fname "
-    "Arial;}Arial;}}{\\colortbl "
-    ";\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red255\\green0\\blue255;"
-    "\\red0\\green0\\blue255;\\red0\\green128\\blue128;\\red0\\green0\\blue128;}";
+// The lup example's document as the golden file holds it, without its line end.
+QByteArray LupDocument() {
+    QFile file(QStringLiteral(VELTA_RTF_FIXTURES "/translation_lup.rtf"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll().trimmed();
+}
+// Everything before the headword line: the font and colour tables.
+QByteArray Header() {
+    const QByteArray lup = LupDocument();
+    return lup.left(lup.indexOf("\\lang1048"));
+}
 constexpr char kTarget[] = "\\li300\\lang1048\\cf1\\lang1033\\f2";
 constexpr char kSeparator[] = "\\b\\;  \\cf0\\b0";
 constexpr char kNoPhrases[] = " \\par\\par \\par}";
@@ -38,20 +45,18 @@ class TranslationDocumentTest : public testing::Test {
   protected:
     DictionaryWriter& W() { return m_fixture.Writer(); }
 
-    std::optional<QByteArray> Translate(const QString& limba, const QString& word,
-                                        const QString& dia = QString()) {
+    std::optional<QByteArray> Translate(Language source, const QString& word,
+                                        Spelling spelling = Spelling::WithI) {
         if (!m_db) m_db = &m_fixture.Open();
-        Languages languages;
-        languages.limba = limba;
-        languages.tranlang =
-            limba == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
-        languages.dia = dia;
-        const bool variant = !dia.isEmpty() && limba == QLatin1String("1");
+        const Language target =
+            source == Language::Romanian ? Language::English : Language::Romanian;
+        const Languages languages{source, target, spelling};
         m_list.Rebuild(*m_db,
-                       WordListQuery::Build(limba, dia, variant, WordListQuery::Order::Ascending));
+                       WordListQuery::Build(source, spelling, languages.ListsSpellingVariant(),
+                                            WordListQuery::Order::Ascending));
         EXPECT_TRUE(m_list.PositionOnPrefix(word) || word.isEmpty());
         TranslationDocument document(*m_db);
-        return document.Build(m_list, languages, languages.VerbPrefix());
+        return document.Build(m_list, languages);
     }
 
     FixtureDictionary m_fixture;
@@ -68,20 +73,7 @@ TEST_F(TranslationDocumentTest, ReproducesTheLupDocumentByteForByte) {
     W().AddSense({1, 2, 1, 1, 1, 0, 3});
     W().AddPhrase(QStringLiteral("lup de mare"), QStringLiteral("old salt"));
     W().AddPhrase(QStringLiteral("lupul"), QStringLiteral("not a phrase of lup"));
-    const QByteArray expected =
-        QByteArray(kHeader) + "\\lang1048\\cf1\\f2\\b\\ lup\\cf0\\b0\\par\\par" +
-        "\\li100\\lang1048\\cf1\\i\\lang1033\\f2\\lang1048\\fs20\\b General "
-        "\\fs22\\i0\\b0\\cf0\\par" +
-        "\\li200\\lang1048\\cf6\\i\\lang1033\\f2\\lang1048\\fs20\\b noun \\fs22\\i0\\b0\\cf0\\par" +
-        "\\li300\\lang1048\\cf1\\lang1033\\f2wolf\\b\\;  \\cf0\\b0" +
-        "\\li300\\lang1048\\cf1\\lang1033\\f2hungry "
-        "person\\lang1048\\cf2\\i\\lang1033\\f2\\lang1048"
-        "\\fs18\\ (fig. ) \\fs22\\cf0\\i0\\b\\;  \\cf0\\b0" +
-        " \\par\\par\\lang1048\\cf6\\f2\\b\\ lup de mare\\cf0\\b0\\lang1048\\cf6\\lang1033\\f2\\ - "
-        "old "
-        "salt\\cf0\\b0\\par" +
-        " \\par}";
-    EXPECT_EQ(Translate(QStringLiteral("1"), QStringLiteral("lup")), expected);
+    EXPECT_EQ(Translate(Language::Romanian, QStringLiteral("lup")), LupDocument());
 }
 
 TEST_F(TranslationDocumentTest, HeadingsAppearOncePerDictionaryAndOnEachChangeOfPart) {
@@ -98,15 +90,34 @@ TEST_F(TranslationDocumentTest, HeadingsAppearOncePerDictionaryAndOnEachChangeOf
     W().AddSense({1, 3, 1, 0, 2, 0, 0});   // part 0: no heading, last part unchanged
     W().AddSense({1, 4, 1, 1, 5, 0, 0});   // type 5: no dictionary heading
     W().AddSense({1, 5, 1, -1, 0, 0, 0});  // negative part, type 0
-    const std::optional<QByteArray> doc = Translate(QStringLiteral("1"), QStringLiteral("cap"));
+    const std::optional<QByteArray> doc = Translate(Language::Romanian, QStringLiteral("cap"));
     ASSERT_TRUE(doc);
-    const QByteArray expected = QByteArray(kHeader) + Headword("cap") +
+    const QByteArray expected = Header() + Headword("cap") +
                                 // type 0 sorts first: no heading of either kind
                                 kTarget + "end" + kSeparator + "\\par" + Heading(1, "General") +
                                 PartHeading("noun") + kTarget + "head" + kSeparator + "\\par" +
                                 Heading(2, "T2") + kTarget + "cape" + kSeparator + kTarget +
                                 "chief" + kSeparator + kTarget + "top" + kSeparator + kNoPhrases;
     EXPECT_EQ(*doc, expected);
+}
+
+TEST_F(TranslationDocumentTest, RepeatedSensesShowOnceAndEqualOnesKeepTheStoresOrder) {
+    AddStandardNames(W());
+    W().AddRomanianWord(1, QStringLiteral("cal"), QStringLiteral("cal"), QStringLiteral("cal"));
+    const char* targets[] = {"horse", "nag", "steed"};
+    for (int i = 0; i < 3; ++i) W().AddEnglishWord(i + 1, QLatin1String(targets[i]));
+    W().AddSense({1, 3, 1, 1, 1, 0, 0});
+    W().AddSense({1, 1, 1, 1, 1, 0, 0});
+    W().AddSense({1, 3, 8, 1, 1, 0, 0});  // differs only on the Romanian side: shown once
+    W().AddSense({1, 2, 1, 1, 1, 3, 0});
+    W().AddSense({1, 1, 1, 1, 1, 3, 0});  // the same
+    W().AddSense({1, 1, 1, 1, 1, 0, 3});  // another label: a sense of its own
+    const QByteArray label =
+        "\\lang1048\\cf2\\i\\lang1033\\f2\\lang1048\\fs18\\ (fig. ) \\fs22\\cf0\\i0";
+    EXPECT_EQ(Translate(Language::Romanian, QStringLiteral("cal")),
+              Header() + Headword("cal") + Heading(1, "General") + PartHeading("noun") + kTarget +
+                  "steed" + kSeparator + kTarget + "horse" + kSeparator + kTarget + "nag" +
+                  kSeparator + kTarget + "horse" + label + kSeparator + kNoPhrases);
 }
 
 TEST_F(TranslationDocumentTest, VerbPrefixesFollowThePartAndTheTarget) {
@@ -125,12 +136,12 @@ TEST_F(TranslationDocumentTest, VerbPrefixesFollowThePartAndTheTarget) {
         W().AddSense({id, 1, part, 0, 1, 0, 0});  // verb -> r<part>, Romanian side part
         ++id;
     }
-    const QByteArray toEnglish = *Translate(QStringLiteral("1"), QStringLiteral("vb"));
+    const QByteArray toEnglish = *Translate(Language::Romanian, QStringLiteral("vb"));
     EXPECT_TRUE(toEnglish.contains(Prefix("to ") + kTarget + "e2"));
     EXPECT_TRUE(toEnglish.contains(Prefix("to ") + kTarget + "e9"));
     EXPECT_TRUE(toEnglish.contains(QByteArray("\\par") + kTarget + "e8"));
     EXPECT_TRUE(toEnglish.contains(QByteArray("\\par") + kTarget + "e10"));
-    const QByteArray toRomanian = *Translate(QStringLiteral("2"), QStringLiteral("verb"));
+    const QByteArray toRomanian = *Translate(Language::English, QStringLiteral("verb"));
     EXPECT_TRUE(toRomanian.contains(Prefix("a ") + kTarget + "r2"));
     EXPECT_TRUE(toRomanian.contains(Prefix("a se ") + kTarget + "r8"));
     EXPECT_TRUE(toRomanian.contains(Prefix("a ") + kTarget + "r9"));
@@ -152,12 +163,13 @@ TEST_F(TranslationDocumentTest, TargetsAndPhrasesFollowTheDirectionAndSpelling) 
     W().AddPhrase(QStringLiteral("crenvurşt"), QStringLiteral("hot dog"));
     W().AddPhrase(QStringLiteral("dog"), QStringLiteral("only the word"));
 
-    for (const auto& [dia, word] : {std::pair{"", "cîine"}, {"a", "câine"}, {"d", "caine"}}) {
-        const QByteArray doc =
-            *Translate(QStringLiteral("2"), QStringLiteral("dog"), QLatin1String(dia));
-        EXPECT_TRUE(doc.contains(kTarget + ToRtfCp1250(QString::fromUtf8(word)))) << dia;
+    for (const auto& [spelling, word] : {std::pair{Spelling::WithI, "cîine"},
+                                         {Spelling::WithA, "câine"},
+                                         {Spelling::WithoutDiacritics, "caine"}}) {
+        const QByteArray doc = *Translate(Language::English, QStringLiteral("dog"), spelling);
+        EXPECT_TRUE(doc.contains(kTarget + ToRtfCp1250(QString::fromUtf8(word)))) << word;
     }
-    const QByteArray fromEnglish = *Translate(QStringLiteral("2"), QStringLiteral("dog"));
+    const QByteArray fromEnglish = *Translate(Language::English, QStringLiteral("dog"));
     // English source: ex2 first, duplicates kept, ordered by ex2.
     const auto phrase = [](const char* text, const char* translation) {
         return QByteArray("\\lang1048\\cf6\\f2\\b\\ ") + text +
@@ -169,7 +181,7 @@ TEST_F(TranslationDocumentTest, TargetsAndPhrasesFollowTheDirectionAndSpelling) 
                                      phrase("watch dog", "c\xE2ine de paz\xE3") +
                                      phrase("watch dog", "c\xE2ine de paz\xE3") + " \\par}"));
     const QByteArray fromRomanian =
-        *Translate(QStringLiteral("1"), QStringLiteral("câine"), QStringLiteral("a"));
+        *Translate(Language::Romanian, QStringLiteral("câine"), Spelling::WithA);
     EXPECT_EQ(fromRomanian.count("watch dog"), 1);  // distinct rows
     EXPECT_TRUE(fromRomanian.contains("lucru de c\xE2ine"));
     EXPECT_FALSE(fromRomanian.contains("crenvur"));
@@ -180,7 +192,7 @@ TEST_F(TranslationDocumentTest, SpecialCharactersCannotBreakTheDocument) {
     W().AddRomanianWord(1, QStringLiteral("a{b}\\c"), QStringLiteral("x"), QStringLiteral("x"));
     W().AddEnglishWord(1, QStringLiteral("ș}"));
     W().AddSense({1, 1, 1, 1, 1, 0, 0});
-    const QByteArray doc = *Translate(QStringLiteral("1"), QStringLiteral("a{"));
+    const QByteArray doc = *Translate(Language::Romanian, QStringLiteral("a{"));
     EXPECT_TRUE(doc.contains("\\ a\\{b\\}\\\\c\\cf0"));
     EXPECT_TRUE(doc.contains(QByteArray(kTarget) + "\\u537?\\}\\b"));
 }
@@ -192,14 +204,14 @@ TEST_F(TranslationDocumentTest, SensesMissingANameOrTargetAndEntriesWithoutSense
     W().AddEnglishWord(1, QStringLiteral("rare"));
     W().AddSense({2, 1, 1, 1, 1, 0, 99});  // label 99 has no row: not listed
     W().AddSense({2, 77, 1, 1, 1, 0, 3});  // no such target: empty word, label kept
-    const QByteArray doc = *Translate(QStringLiteral("1"), QStringLiteral("rar"));
+    const QByteArray doc = *Translate(Language::Romanian, QStringLiteral("rar"));
     EXPECT_FALSE(doc.contains("rare"));
     EXPECT_TRUE(doc.contains(QByteArray(kTarget) + "\\lang1048\\cf2\\i"));
-    EXPECT_FALSE(Translate(QStringLiteral("1"), QStringLiteral("gol")));
+    EXPECT_FALSE(Translate(Language::Romanian, QStringLiteral("gol")));
 }
 
 TEST_F(TranslationDocumentTest, AnEmptyListTranslatesToNothing) {
-    EXPECT_FALSE(Translate(QStringLiteral("2"), QString()));
+    EXPECT_FALSE(Translate(Language::English, QString()));
 }
 
 TEST_F(TranslationDocumentTest, QueryErrorsAreThrown) {
@@ -207,7 +219,7 @@ TEST_F(TranslationDocumentTest, QueryErrorsAreThrown) {
     W().AddRomanianWord(1, QStringLiteral("lup"), QString(), QString());
     m_fixture.Change("INSERT INTO matrix VALUES ('d', 'not a number', 1, 1, 1, 0, 0)");
     m_db = &m_fixture.Open(Database::Mode::Exclusive);
-    EXPECT_THROW(Translate(QStringLiteral("1"), QStringLiteral("lup")), DatabaseError);
+    EXPECT_THROW(Translate(Language::Romanian, QStringLiteral("lup")), DatabaseError);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "FixtureDictionary.h"
 #include "dictionary/WordList.h"
 #include "lookup/WordFormResolution.h"
@@ -29,14 +31,14 @@ class WordFormResolutionTest : public testing::Test {
                                        QString::fromUtf16(rule.inf));
         }
         m_db = &m_fixture.Open();
-        m_list.Rebuild(*m_db, WordListQuery::Build(QStringLiteral("1"), QString(), false,
+        m_list.Rebuild(*m_db, WordListQuery::Build(Language::Romanian, Spelling::WithI, false,
                                                    WordListQuery::Order::Ascending));
     }
 
-    QString Resolve(const QString& box, const QString& limba = QStringLiteral("1")) {
+    QString Resolve(const QString& box) {
         SuffixRules statements(*m_db);
         m_translated.clear();
-        return ResolveWordForm(statements, m_list, box, limba,
+        return ResolveWordForm(statements, m_list, box, Language::Romanian,
                                [this] { m_translated.append(m_list.CurrentHeadword()); });
     }
 
@@ -75,9 +77,13 @@ TEST_F(WordFormResolutionTest, ResolvesPrefixThenRulesThenLongestPrefix) {
 }
 
 TEST_F(WordFormResolutionTest, HostileTextIsMatchedLiterallyAndNeverFails) {
-    const QString hostile[] = {QStringLiteral("'; drop table lista1; --"), QStringLiteral("%"),
-                               QStringLiteral("_"), QStringLiteral("*"), QStringLiteral("?"),
-                               QStringLiteral("ca\\"), QStringLiteral("\"\x01\x7F"),
+    const QString hostile[] = {QStringLiteral("'; drop table lista1; --"),
+                               QStringLiteral("%"),
+                               QStringLiteral("_"),
+                               QStringLiteral("*"),
+                               QStringLiteral("?"),
+                               QStringLiteral("ca\\"),
+                               QStringLiteral("\"\x01\x7F"),
                                QStringLiteral("casă").repeated(25000)};
     for (const QString& box : hostile) {
         m_list.SetCurrentRow(0);
@@ -89,7 +95,13 @@ TEST_F(WordFormResolutionTest, HostileTextIsMatchedLiterallyAndNeverFails) {
 }
 
 TEST_F(WordFormResolutionTest, ADatabaseErrorEndsTheRunBeforeTheTranslation) {
-    EXPECT_THROW(Resolve(QStringLiteral("caselor"), QStringLiteral("3")), DatabaseError);
+    // Rules read from a file without rule tables.
+    const QTemporaryDir folder;
+    Database empty(folder.filePath(QStringLiteral("empty.bts")), Database::Mode::Create, QString());
+    SuffixRules rules(empty);
+    EXPECT_THROW(ResolveWordForm(rules, m_list, QStringLiteral("caselor"), Language::Romanian,
+                                 [this] { m_translated.append(m_list.CurrentHeadword()); }),
+                 DatabaseError);
     EXPECT_TRUE(m_translated.isEmpty());
 }
 

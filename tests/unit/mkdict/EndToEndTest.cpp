@@ -77,14 +77,14 @@ class MkdictEndToEndTest : public testing::Test {
 
     QByteArray Translate(bool fromRomanian, const QString& word) {
         Languages languages;
-        languages.limba = fromRomanian ? QStringLiteral("1") : QStringLiteral("2");
-        languages.tranlang = fromRomanian ? QStringLiteral("2") : QStringLiteral("1");
-        m_list.Rebuild(*m_db, WordListQuery::Build(languages.limba, QString(), false,
+        languages.source = fromRomanian ? Language::Romanian : Language::English;
+        languages.target = fromRomanian ? Language::English : Language::Romanian;
+        m_list.Rebuild(*m_db, WordListQuery::Build(languages.source, Spelling::WithI, false,
                                                    WordListQuery::Order::Ascending));
         EXPECT_TRUE(m_list.PositionOnPrefix(word));
         EXPECT_EQ(m_list.CurrentHeadword(), word);
         TranslationDocument document(*m_db);
-        return document.Build(m_list, languages, languages.VerbPrefix()).value_or(QByteArray());
+        return document.Build(m_list, languages).value_or(QByteArray());
     }
 
     static QTemporaryDir* s_folder;
@@ -151,11 +151,11 @@ TEST_F(MkdictEndToEndTest, ShowsLabelsOfBothSides) {
 }
 
 TEST_F(MkdictEndToEndTest, ResolvesAnInflectedFormThroughTheAffixRules) {
-    m_list.Rebuild(*m_db, WordListQuery::Build(QStringLiteral("1"), QString(), false,
+    m_list.Rebuild(*m_db, WordListQuery::Build(Language::Romanian, Spelling::WithI, false,
                                                WordListQuery::Order::Ascending));
     SuffixRules statements(*m_db);
     QString translated;
-    ResolveWordForm(statements, m_list, QStringLiteral("caselor"), QStringLiteral("1"),
+    ResolveWordForm(statements, m_list, QStringLiteral("caselor"), Language::Romanian,
                     [&] { translated = m_list.CurrentHeadword(); });
     EXPECT_EQ(translated, QStringLiteral("casă"));
 }

@@ -40,6 +40,24 @@ TEST(VisibleText, ShowsControlCharactersAsEscapes) {
     EXPECT_EQ(VisibleText(QString(1, QChar(0))), QStringLiteral("\\x00"));
 }
 
+TEST(RtfValue, Utf8IsWrittenAsItsTextWouldBe) {
+    // Well-formed text, and the sequences the decoder leaves to QString::fromUtf8:
+    // a byte order mark, broken, overlong and surrogate sequences, a code point past U+10FFFF.
+    for (const char* utf8 : {"cîine {ş}",
+                             "a\xF0\x9F\x98\x80"
+                             "b",
+                             "\xEF\xBB\xBF"
+                             "lup",
+                             "a\xC4",
+                             "\xC4"
+                             "x",
+                             "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80", "\xE2\x82"}) {
+        QByteArray written;
+        AppendRtfCp1250(written, std::string_view(utf8));
+        EXPECT_EQ(written, ToRtfCp1250(QString::fromUtf8(utf8))) << utf8;
+    }
+}
+
 TEST(Blanks, TrimRemovesSpacesAndControlCharacters) {
     EXPECT_EQ(TrimBlanks(QStringLiteral("\t  casa \r\n\x01")), QStringLiteral("casa"));
     EXPECT_EQ(TrimBlanks(QStringLiteral(" go on ")), QStringLiteral("go on"));

@@ -43,7 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{u"ţ", u"u", -1}, Case{u"t", u"ţ", -1}, Case{u"cas", u"casa", -1},
                     Case{u"", u"a", -1}, Case{u"go on", u"go-between", -1}, Case{u"9", u"a", -1},
                     Case{u" a", u"a", -1}, Case{u"z", u"é", -1}, Case{u"z", u"{", -1},
-                    Case{u"zz", u"ab", 1}, Case{u"Ă", u"ă", 0}));
+                    Case{u"zz", u"ab", 1}, Case{u"Ă", u"ă", 0}, Case{u"caș", u"caț", -1},
+                    Case{u"aă", u"aą", -1}, Case{u"aâb", u"aăc", 1}));
+
+TEST(Collation, BytesSharedUpToTheMiddleOfACharacterCompareAsWholeCharacters) {
+    const auto compare = [](std::string_view left, std::string_view right) {
+        return Sign(Collation::Compare(left, right));
+    };
+    EXPECT_EQ(compare("ca\xC4\x83", "ca\xC4\x85"), -1);  // ă before ą
+    EXPECT_EQ(compare("\xC4", "\xC4\x83"), 1);           // a broken byte sorts after the letters
+    EXPECT_EQ(compare("\xC4\x83", "\xC4"), -1);
+    EXPECT_EQ(compare("x\xE2\x82", "x\xE2\x82\xAC"), 1);  // broken, against the euro sign
+    EXPECT_EQ(compare("\xC4\x83x", "\xC4\x83x"), 0);
+}
 
 TEST(Collation, PrefixTestAgreesWithOrder) {
     // Everything that begins with a key sorts contiguously, so a binary search works.

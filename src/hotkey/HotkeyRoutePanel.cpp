@@ -1,0 +1,87 @@
+#include "hotkey/HotkeyRoutePanel.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+HotkeyRoutePanel::HotkeyRoutePanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("hotkeyRoutePanel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setSpacing(4);
+
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("routeNote"));
+    m_note->setWordWrap(true);
+    layout->addWidget(m_note);
+
+    auto* commandRow = new QHBoxLayout;
+    m_command = new QLineEdit(QLatin1String(HotkeyRoute::kBindCommand), this);
+    m_command->setObjectName(QStringLiteral("bindCommand"));
+    m_command->setReadOnly(true);
+    m_command->setAccessibleName(QStringLiteral("Command to bind"));
+    m_command->setAccessibleDescription(
+        QStringLiteral("Bind this command to a key in the desktop's keyboard settings."));
+    m_copy = new QPushButton(QStringLiteral("Copy"), this);
+    m_copy->setObjectName(QStringLiteral("copyCommandButton"));
+    m_copy->setAccessibleDescription(QStringLiteral("Copies the command to the clipboard."));
+    commandRow->addWidget(m_command);
+    commandRow->addWidget(m_copy);
+    layout->addLayout(commandRow);
+
+    m_desktopDialog = new QPushButton(QStringLiteral("Change on the desktop..."), this);
+    m_desktopDialog->setObjectName(QStringLiteral("desktopDialogButton"));
+    m_desktopDialog->setAccessibleDescription(
+        QStringLiteral("Opens the desktop's own dialog to change the hotkey's trigger."));
+    layout->addWidget(m_desktopDialog, 0, Qt::AlignLeft);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("routeSummary"));
+    m_summary->setWordWrap(true);
+    // Smaller than the dialog's text: a status line, not a control.
+    QFont small = m_summary->font();
+    if (small.pixelSize() > 0) {
+        small.setPixelSize(small.pixelSize() * 85 / 100);
+    } else {
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+    }
+    m_summary->setFont(small);
+    layout->addWidget(m_summary);
+
+    connect(m_copy, &QPushButton::clicked, this, [] {
+        QGuiApplication::clipboard()->setText(QLatin1String(HotkeyRoute::kBindCommand));
+    });
+    connect(m_desktopDialog, &QPushButton::clicked, this,
+            &HotkeyRoutePanel::DesktopDialogRequested);
+}
+
+void HotkeyRoutePanel::ShowRoute(const HotkeyRoute& route, const QString& summary,
+                                 const QString& details) {
+    m_summary->setText(summary);
+    m_summary->setToolTip(details);
+    m_summary->setAccessibleName(summary);
+    m_summary->setAccessibleDescription(details);
+    const bool binding = route.kind == HotkeyRoute::Kind::DesktopBinding;
+    const bool portal = route.kind == HotkeyRoute::Kind::Portal;
+    if (binding) {
+        m_note->setText(
+            QStringLiteral("This desktop owns global keys: bind this command to a key "
+                           "in its keyboard settings."));
+        m_note->setToolTip(route.problem);
+    } else if (portal) {
+        m_note->setText(
+            route.trigger.isEmpty()
+                ? QStringLiteral("The desktop owns the hotkey and has given it no key yet.")
+                : QStringLiteral("The desktop owns the hotkey; its key: %1").arg(route.trigger));
+        m_note->setToolTip(QStringLiteral("The combination above is the one VELTA proposes."));
+    }
+    m_note->setVisible(binding || portal);
+    m_command->setVisible(binding);
+    m_copy->setVisible(binding);
+    m_desktopDialog->setVisible(portal && route.desktopDialog);
+    adjustSize();
+}
