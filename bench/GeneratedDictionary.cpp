@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <random>
+#include <utility>
 
 #include "dictionary/DictionaryWriter.h"
 
@@ -23,6 +24,13 @@ QString Word(std::mt19937& random) {
 }
 
 }  // namespace
+
+QString WithoutDiacritics(QString word) {
+    static const std::pair<QChar, QChar> kPlain[] = {
+        {u'ă', u'a'}, {u'â', u'a'}, {u'î', u'i'}, {u'ş', u's'}, {u'ţ', u't'}};
+    for (const auto& [letter, plain] : kPlain) word.replace(letter, plain);
+    return word;
+}
 
 GeneratedDictionary GenerateDictionary(const QString& path, int romanianWords, bool withSenses) {
     GeneratedDictionary result{path, {}};
@@ -50,7 +58,7 @@ GeneratedDictionary GenerateDictionary(const QString& path, int romanianWords, b
         std::int64_t english = 0;
         for (int i = 0; i < romanianWords; ++i) {
             const QString& word = words[i];
-            writer.AddRomanianWord(i + 1, word, word, word);
+            writer.AddRomanianWord(i + 1, word, word, WithoutDiacritics(word));
             if (!withSenses) continue;
             for (int sense = 0; sense < 5; ++sense) {
                 ++english;

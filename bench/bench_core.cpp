@@ -5,6 +5,7 @@
 #include "GeneratedDictionary.h"
 #include "dictionary/IdentifierScrambling.h"
 #include "dictionary/WordList.h"
+#include "lookup/DiacriticSuggestions.h"
 #include "lookup/TranslationDocument.h"
 #include "lookup/WordFormResolution.h"
 
@@ -17,7 +18,7 @@ const WordListQuery::Text kRomanianList =
 
 GeneratedDictionary WordsOnly(int size) {
     return GenerateDictionary(
-        QDir::temp().filePath(QStringLiteral("velta-bench-words-%1.bts").arg(size)), size, false);
+        QDir::temp().filePath(QStringLiteral("velta-bench-list-%1.bts").arg(size)), size, false);
 }
 
 void BM_PositionOnPrefix(benchmark::State& state) {
@@ -41,6 +42,33 @@ void BM_RebuildWordList(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(list.Count());
 }
 BENCHMARK(BM_RebuildWordList)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The suggestion line's work for one key typed: the text so far, without diacritics.
+void BM_DiacriticSuggestions(benchmark::State& state) {
+    const GeneratedDictionary dictionary = WordsOnly(static_cast<int>(state.range(0)));
+    Database db(dictionary.path, Database::Mode::ReadOnly, QString());
+    WordList list;
+    list.Rebuild(db, kRomanianList);
+    DiacriticSuggestions suggestions(db);
+    const int shortest = static_cast<int>(state.range(1));
+    QStringList typed;  // every prefix of the sample words, as they are typed
+    for (const QString& word : dictionary.sampleWords) {
+        const QString plain = WithoutDiacritics(word);
+        for (qsizetype length = shortest; length <= plain.size(); ++length) {
+            typed.append(plain.left(length));
+        }
+    }
+    std::size_t next = 0;
+    std::size_t offered = 0;
+    for (auto _ : state) offered += suggestions.For(list, typed[next++ % typed.size()]).size();
+    state.counters["offered"] =
+        benchmark::Counter(static_cast<double>(offered), benchmark::Counter::kAvgIterations);
+}
+// Every prefix, and those of three letters or more (longer texts try more spellings).
+BENCHMARK(BM_DiacriticSuggestions)
+    ->Args({1000000, 1})
+    ->Args({1000000, 3})
+    ->Unit(benchmark::kMicrosecond);
 
 // An entry with five senses and as many phrases as can be found (up to three),
 // as a typical lookup translates.

@@ -10,6 +10,7 @@
 #include "mainwindow/MenuPictures.h"
 #include "platform/DesktopDiagnosis.h"
 #include "platform/InstanceLock.h"
+#include "platform/TerminationRequests.h"
 #include "startup/DisplayRequired.h"
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     // Without a session bus the program runs as ever, only without its commands.
     BusService bus(MainWindowBusActions(*mainWindow, settingsWindow));
     bus.Register();
+    // The session's end is the user's Exit: the pane and the main window write their settings.
+    OnTerminationRequest([&mainWindow] { mainWindow->close(); });
     QApplication::exec();
     return 0;
 }

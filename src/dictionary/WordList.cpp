@@ -86,6 +86,31 @@ bool WordList::PositionOnPrefix(const QString& key) {
     return true;
 }
 
+std::pair<qsizetype, qsizetype> WordList::RowsBeginningWith(const std::u32string& key,
+                                                            qsizetype from, qsizetype to) const {
+    qsizetype low = from;
+    qsizetype high = to;
+    while (low < high) {  // the first row not before the key
+        const qsizetype middle = low + (high - low) / 2;
+        if (Collation::ComparePrefix(Utf8At(middle), key) < 0) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    const qsizetype first = low;
+    high = to;
+    while (low < high) {  // the first row after the key's entries
+        const qsizetype middle = low + (high - low) / 2;
+        if (Collation::ComparePrefix(Utf8At(middle), key) == 0) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return {first, low};
+}
+
 QString WordList::CurrentId() const { return IsEmpty() ? QString() : QString::number(IdAt(m_row)); }
 
 QString WordList::CurrentHeadword() const { return IsEmpty() ? QString() : HeadwordAt(m_row); }

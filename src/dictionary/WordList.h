@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dictionary/Sqlite.h"
@@ -32,6 +33,11 @@ class WordList : public WordPositioner {
 
     std::int64_t IdAt(qsizetype row) const { return m_ids[static_cast<std::size_t>(row)]; }
     QString HeadwordAt(qsizetype row) const;
+    std::string_view Utf8At(qsizetype row) const { return Utf8At(static_cast<std::size_t>(row)); }
+    // The rows [first, second) of [from, to) whose headwords begin with the key
+    // (Collation::Key); the list is in collation order, so they are contiguous.
+    std::pair<qsizetype, qsizetype> RowsBeginningWith(const std::u32string& key, qsizetype from,
+                                                      qsizetype to) const;
 
     bool PositionOnPrefix(const QString& key) override;
     QString CurrentId() const override;

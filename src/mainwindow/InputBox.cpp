@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include "mainwindow/ProgramFont.h"
 #include "text/Blanks.h"
 
 namespace {
@@ -24,9 +25,7 @@ class IntoBoxValidator : public QValidator {
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent) {
     setObjectName(QStringLiteral("inputBox"));
     setValidator(new IntoBoxValidator(this));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(ProgramFont::OfPixelSize(13));
 }
 
 void InputBox::keyPressEvent(QKeyEvent* event) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 #include <functional>
 #include <variant>
 
@@ -20,7 +21,9 @@
 #include "mainwindow/KeyboardRemap.h"
 #include "mainwindow/MenuPictures.h"
 #include "mainwindow/NotificationIcon.h"
+#include "mainwindow/SuggestionLine.h"
 #include "mainwindow/TranslationPane.h"
+#include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WordGrid.h"
 #include "mainwindow/WordListModel.h"
 #include "platform/KeyboardLayout.h"
@@ -129,6 +132,7 @@ void MainWindow::LoadSettingsAndDictionary() {
                                           DatabasePassword(m_workingFolder));
         m_rules = std::make_unique<SuffixRules>(*m_db);
         m_document = std::make_unique<TranslationDocument>(*m_db);
+        m_suggestions = std::make_unique<DiacriticSuggestions>(*m_db);
         if (const auto* error = std::get_if<std::string>(&stored)) throw DatabaseError(*error);
         RebuildWordList(WordListQuery::Build(m_languages.source, m_languages.spelling,
                                              m_languages.ListsSpellingVariant(),
@@ -184,6 +188,11 @@ void MainWindow::ConnectHandlers() {
     m_ui.inputBox->keyUp = [this](QKeyEvent* event) {
         RunGuarded([this, event] { OnInputKeyUp(event); });
     };
+    connect(m_ui.inputBox, &QLineEdit::textChanged, this, &MainWindow::OfferSuggestions);
+    connect(m_ui.suggestionLine, &SuggestionLine::Taken, this,
+            [this](const DiacriticSuggestions::Suggestion& suggestion) {
+                RunGuarded([this, suggestion] { TakeSuggestion(suggestion); });
+            });
     connect(&m_positionTimer, &QTimer::timeout, this, Guarded(&MainWindow::PositionOnTypedPrefix));
     connect(&m_resolveTimer, &QTimer::timeout, this, Guarded(&MainWindow::ResolveTypedWord));
     for (QToolButton* button : m_ui.letterButtons) {
@@ -195,8 +204,12 @@ void MainWindow::ConnectHandlers() {
             [this](int row) { m_list.SetCurrentRow(row); });
     connect(m_ui.wordGrid, &QAbstractItemView::clicked, this,
             Guarded(&MainWindow::TakeClickedHeadword));
-    connect(m_ui.wordGrid, &QAbstractItemView::doubleClicked, this,
-            Guarded(&MainWindow::Translate));
+    // The click's work first (box filled, selected, focused), so that the keys after a
+    // double-click go to the box, and a paste replaces the headword.
+    connect(m_ui.wordGrid, &QAbstractItemView::doubleClicked, this, Guarded([](MainWindow* form) {
+                form->TakeClickedHeadword();
+                form->Translate();
+            }));
     connect(m_ui.copyButton, &QToolButton::clicked, this, Guarded(&MainWindow::CopyFromBox));
     connect(m_ui.pasteButton, &QToolButton::clicked, this, Guarded(&MainWindow::PasteIntoBox));
     connect(m_ui.translateButton, &QToolButton::clicked, this, Guarded(&MainWindow::Translate));
@@ -246,6 +259,7 @@ Database& MainWindow::Db() {
 void MainWindow::RebuildWordList(const WordListQuery::Text& query) {
     m_model->Rebuild(Db(), query);
     FollowList();
+    OfferSuggestions();  // their rows were the old list's
 }
 
 void MainWindow::FollowList() { m_ui.wordGrid->FollowRow(m_list.CurrentRow()); }
@@ -283,6 +297,10 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_shownBefore) {
         m_shownBefore = true;
+        // The windows are placed once this one's frame is known: at its first expose, or
+        // a little later should none come (a window manager that maps it minimized).
+        m_placementPending = true;
+        QTimer::singleShot(2000, this, &MainWindow::PlaceWindows);
         // The pane leaves the always-on-top band it was made in; "Above all" brings it back.
         try {
             m_pane->SetStayOnTop(false);
@@ -429,6 +447,28 @@ void MainWindow::TakeClickedHeadword() {
     m_ui.inputBox->setFocus();
 }
 
+void MainWindow::OfferSuggestions() {
+    // Only the Romanian list has a spelling without diacritics; the phrase search's list
+    // holds only the entries of one word.
+    if (!m_suggestions || m_languages.source != Language::Romanian || m_selectionMode != 1) {
+        m_ui.suggestionLine->Show({});
+        return;
+    }
+    m_ui.suggestionLine->Show(m_suggestions->For(m_list, TrimBlanks(m_ui.inputBox->text())));
+}
+
+void MainWindow::TakeSuggestion(const DiacriticSuggestions::Suggestion& suggestion) {
+    if (suggestion.row < m_list.Count() &&
+        m_list.HeadwordAt(suggestion.row) == suggestion.headword) {
+        m_list.SetCurrentRow(suggestion.row);
+    } else {
+        m_list.PositionOnPrefix(suggestion.headword);
+    }
+    FollowList();
+    TakeClickedHeadword();
+    Translate();
+}
+
 void MainWindow::CopyFromBox() {
     if (m_ui.inputBox->hasFocus()) m_ui.inputBox->copy();
 }
@@ -453,6 +493,9 @@ bool MainWindow::IsMenuShortcut(const QKeyEvent& key) const {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    if (type == QEvent::Expose && m_placementPending && watched == windowHandle()) {
+        QMetaObject::invokeMethod(this, &MainWindow::PlaceWindows, Qt::QueuedConnection);
+    }
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) {
         return QMainWindow::eventFilter(watched, event);
     }
@@ -486,17 +529,50 @@ void MainWindow::changeEvent(QEvent* event) {
         return;
     }
     if (m_minimizedToTaskbar) {
-        // Back from the taskbar: the pane comes back with the window.
+        // Back from the taskbar: the pane comes back with the window, without the focus,
+        // which stays in the box (keys in the pane would empty the clipboard).
         m_minimizedToTaskbar = false;
-        if (m_paneMinimizedWithWindow) {
-            m_paneMinimizedWithWindow = false;
-            m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
+        if (m_paneHiddenWithWindow) {
+            m_paneHiddenWithWindow = false;
             m_pane->ShowWithoutActivating();
         }
+        QTimer::singleShot(0, this, [this] {
+            activateWindow();
+            m_ui.inputBox->setFocus();
+        });
     }
     if (states & Qt::WindowMaximized) {
         QTimer::singleShot(0, this, &MainWindow::RestoreFromMaximizeRequest);
     }
+}
+
+void MainWindow::PlaceWindows() {
+    if (!m_placementPending) return;
+    m_placementPending = false;
+    const QMargins margins = windowHandle()->frameMargins();
+    const QRect frame = geometry().marginsAdded(margins);
+    const QRect screen = WindowPlacement::ScreenFor(frame);
+    const QRect placed = WindowPlacement::OntoScreen(frame, screen);
+    if (placed != frame) {
+        move(placed.topLeft());
+        resize(placed.size().shrunkBy(margins));
+    }
+    if (m_pane->AwaitsPlace()) {
+        // Not while this window is away (minimized meanwhile): its return shows the pane.
+        if (m_pane->PlaceAt(WindowPlacement::PaneBeside(placed, margins, screen), margins) &&
+            isVisible() && !isMinimized()) {
+            m_pane->ShowWithoutActivating();
+        }
+        return;
+    }
+    // A pane stored on a monitor that is gone comes onto one that is there.
+    const QWindow* paneWindow = m_pane->windowHandle();
+    const QMargins paneMargins =
+        paneWindow && m_pane->isVisible() ? paneWindow->frameMargins() : margins;
+    const QRect paneFrame = m_pane->geometry().marginsAdded(paneMargins);
+    const QRect paneOnScreen =
+        WindowPlacement::OntoScreen(paneFrame, WindowPlacement::ScreenFor(paneFrame));
+    if (paneOnScreen != paneFrame) m_pane->PlaceAt(paneOnScreen, paneMargins);
 }
 
 NotificationIcon& MainWindow::Icon() {
@@ -532,8 +608,10 @@ void MainWindow::RestoreFromMaximizeRequest() {
 
 void MainWindow::MinimizeToTaskbar() {
     m_minimizedToTaskbar = true;
-    m_paneMinimizedWithWindow = m_pane->isVisible();
-    if (m_paneMinimizedWithWindow) m_pane->showMinimized();
+    // Hidden rather than minimized: a window manager activates a window it restores from
+    // minimized, and the pane is shown again without activation.
+    m_paneHiddenWithWindow = m_pane->isVisible();
+    if (m_paneHiddenWithWindow) m_pane->hide();
     showMinimized();
 }
 
@@ -584,8 +662,9 @@ void MainWindow::ToggleAboveAll() {
         throw std::runtime_error("Cannot open file \"" + path.toStdString() + '"');
     }
     m_ui.aboveAllButton->setIcon(QIcon(picture));
-    m_menu.aboveAll->setIcon(
-        MenuPictures::Picture(on ? MenuPictures::AboveOn : MenuPictures::AboveOff));
+    // Checked, the item shows the style's check mark, which a picture would replace by a
+    // faint frame around itself.
+    m_menu.aboveAll->setIcon(on ? QIcon() : MenuPictures::Picture(MenuPictures::AboveOff));
     m_stacking->SetAbove(*this, on);
     m_pane->SetStayOnTop(on);
 }

@@ -8,6 +8,7 @@
 #include "dictionary/Sqlite.h"
 #include "dictionary/WordList.h"
 #include "hotkey/MainWindowAccess.h"
+#include "lookup/DiacriticSuggestions.h"
 #include "lookup/SuffixRules.h"
 #include "lookup/TranslationDocument.h"
 #include "mainwindow/MainMenu.h"
@@ -86,6 +87,9 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void ResolveTypedWord();
     void InsertLetter(int tag);
     void TakeClickedHeadword();
+    // The line under the box: headwords with diacritics for a text typed without them.
+    void OfferSuggestions();
+    void TakeSuggestion(const DiacriticSuggestions::Suggestion& suggestion);
     void CopyFromBox();
     void PasteIntoBox();
 
@@ -95,6 +99,9 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void SearchPhrases();
 
     // The window.
+    // Brings windows stored off the screens back, and the pane beside this window when it
+    // has no stored place.
+    void PlaceWindows();
     void MinimizeToTaskbar();
     void MinimizeToNotificationArea();
     void RestoreFromMaximizeRequest();
@@ -127,10 +134,12 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     std::unique_ptr<Database> m_db;
     std::unique_ptr<SuffixRules> m_rules;
     std::unique_ptr<TranslationDocument> m_document;
+    std::unique_ptr<DiacriticSuggestions> m_suggestions;
 
     Languages m_languages;
     int m_selectionMode = 1;
     bool m_shownBefore = false;
     bool m_minimizedToTaskbar = false;
-    bool m_paneMinimizedWithWindow = false;
+    bool m_paneHiddenWithWindow = false;
+    bool m_placementPending = false;
 };

@@ -8,6 +8,8 @@
 
 #include "mainwindow/InputBox.h"
 #include "mainwindow/MenuPictures.h"
+#include "mainwindow/ProgramFont.h"
+#include "mainwindow/SuggestionLine.h"
 #include "mainwindow/WordGrid.h"
 
 namespace {
@@ -38,10 +40,7 @@ QToolButton* LetterButton(const char* name, int tag) {
     button->setObjectName(QLatin1String(name));
     button->setProperty("Tag", tag);
     button->setText(QString(MainWindowControls::LetterOfTag(tag)));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(14);
-    font.setBold(true);
-    button->setFont(font);
+    button->setFont(ProgramFont::OfPixelSize(14, true));
     button->setFixedSize(27, 24);
     // A click leaves the focus in the box; Tab still reaches the button, for keyboards
     // that cannot type the letter.
@@ -129,7 +128,7 @@ MainWindowControls MainWindowControls::Build(QMainWindow& window, WordListModel*
 
     auto* strip = new QWidget;
     strip->setObjectName(QStringLiteral("inputStrip"));
-    strip->setFixedHeight(52);
+    strip->setFixedHeight(76);
     auto* lines = new QVBoxLayout(strip);
     lines->setContentsMargins(0, 2, 0, 0);
     lines->setSpacing(2);
@@ -146,10 +145,7 @@ MainWindowControls MainWindowControls::Build(QMainWindow& window, WordListModel*
     first->addStretch(1);
     ui.phraseSearchBox = new QCheckBox(QStringLiteral("Selection"));
     ui.phraseSearchBox->setObjectName(QStringLiteral("phraseSearchBox"));
-    QFont checkFont(QStringLiteral("Arial"));
-    checkFont.setPixelSize(12);
-    checkFont.setBold(true);
-    ui.phraseSearchBox->setFont(checkFont);
+    ui.phraseSearchBox->setFont(ProgramFont::OfPixelSize(12, true));
     Describe(ui.phraseSearchBox, QStringLiteral("Selection"),
              QStringLiteral("Phrase search. When checked, the search button after it lists the "
                             "entries made of the typed word, or that begin or end with it."));
@@ -167,6 +163,8 @@ MainWindowControls MainWindowControls::Build(QMainWindow& window, WordListModel*
     ui.inputBox->setAccessibleName(QStringLiteral("Word to look up"));
     ui.DescribeSourceLanguage(true);
     lines->addWidget(ui.inputBox);
+    ui.suggestionLine = new SuggestionLine;
+    lines->addWidget(ui.suggestionLine);
     column->addWidget(strip);
 
     window.setCentralWidget(central);

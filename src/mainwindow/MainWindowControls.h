@@ -8,11 +8,13 @@ class QCheckBox;
 class QMainWindow;
 class QToolBar;
 class QToolButton;
+class SuggestionLine;
 class WordGrid;
 class WordListModel;
 
 // The controls of the main window below its menu bar: the tool bar, the word
-// list, and the strip with the letter buttons, the phrase search and the box.
+// list, and the strip with the letter buttons, the phrase search, the box and the line of
+// suggestions under it.
 struct MainWindowControls {
     QToolBar* toolBar;
     QToolButton* copyButton;
@@ -26,6 +28,7 @@ struct MainWindowControls {
     QCheckBox* phraseSearchBox;
     QToolButton* searchButton;
     InputBox* inputBox;
+    SuggestionLine* suggestionLine;
 
     static MainWindowControls Build(QMainWindow& window, WordListModel* model);
     // What a screen reader says the box is for names the language to type.

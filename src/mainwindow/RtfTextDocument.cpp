@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "mainwindow/ProgramFont.h"
 #include "text/RtfReader.h"
 
 namespace {
@@ -15,7 +16,9 @@ QTextCharFormat CharFormat(const RtfRun& run) {
     format.setFontItalic(run.italic);
     format.setFontUnderline(run.underline);
     format.setFontPointSize(run.pointSize);
-    if (!run.fontName.isEmpty()) format.setFontFamilies({run.fontName});
+    // The document's font where the machine has it, else the program's.
+    if (!run.fontName.isEmpty())
+        format.setFontFamilies(QStringList{run.fontName} + ProgramFont::Families());
     if (run.color) {
         format.setForeground(QColor(run.color->red, run.color->green, run.color->blue));
     }

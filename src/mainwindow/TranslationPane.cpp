@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <exception>
+#include <utility>
 
 #include "mainwindow/RtfTextDocument.h"
 #include "platform/WindowStacking.h"
@@ -62,6 +63,17 @@ void TranslationPane::ReadGeometry() {
            ini.ReadInteger(QStringLiteral("SizeT"), QStringLiteral("Height"), kDefaultHeight));
     move(ini.ReadInteger(QStringLiteral("PositionT"), QStringLiteral("X"), kDefaultX), y());
     move(x(), ini.ReadInteger(QStringLiteral("PositionT"), QStringLiteral("Y"), kDefaultY));
+    // Without a stored place the default one lies under the main window, out of sight.
+    m_awaitsPlace =
+        ini.ReadString(QStringLiteral("PositionT"), QStringLiteral("X"), QString()).isEmpty() ||
+        ini.ReadString(QStringLiteral("PositionT"), QStringLiteral("Y"), QString()).isEmpty();
+}
+
+bool TranslationPane::PlaceAt(const QRect& frame, const QMargins& margins) {
+    move(frame.topLeft());
+    resize(frame.size().shrunkBy(margins));
+    m_awaitsPlace = false;
+    return std::exchange(m_showWhenPlaced, false);
 }
 
 void TranslationPane::LoadDocument(const QByteArray& rtf) {
@@ -72,6 +84,10 @@ void TranslationPane::LoadDocument(const QByteArray& rtf) {
 }
 
 void TranslationPane::ShowWithoutActivating() {
+    if (m_awaitsPlace) {
+        m_showWhenPlaced = true;
+        return;
+    }
     if (!isVisible()) show();
     // A fresh translation must be seen: bring the pane above the main window
     // without taking the keyboard focus from it.
@@ -111,6 +127,7 @@ void TranslationPane::ApplyBand() {
 
 void TranslationPane::closeEvent(QCloseEvent* event) {
     WriteGeometry();
+    m_awaitsPlace = false;  // the place is stored now
     event->accept();
 }
 

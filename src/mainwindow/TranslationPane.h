@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -26,8 +28,16 @@ class TranslationPane : public QWidget {
     const QByteArray& Document() const { return m_document; }
 
     // Shows the pane in its current place, size and state without activating it, also after
-    // the user closed it, and raises it above the other windows.
+    // the user closed it, and raises it above the other windows. A pane waiting for its
+    // first place is shown once it has it.
     void ShowWithoutActivating();
+
+    // The settings file gave no position: the main window places the pane (PlaceAt) once
+    // its own frame is known.
+    bool AwaitsPlace() const { return m_awaitsPlace; }
+    // Moves the pane's frame to the rectangle; the frame's margins are the window manager's.
+    // True when a show came while the pane waited for its place.
+    bool PlaceAt(const QRect& frame, const QMargins& margins);
 
     void SetBackground(const QColor& color);
 
@@ -62,4 +72,6 @@ class TranslationPane : public QWidget {
     QTextEdit* m_text = nullptr;
     QByteArray m_document;
     bool m_stayOnTop = true;
+    bool m_awaitsPlace = false;
+    bool m_showWhenPlaced = false;
 };

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
+#include "mainwindow/ProgramFont.h"
 #include "mainwindow/WordListModel.h"
 #include "settings/IniFile.h"
 
@@ -10,18 +11,12 @@ namespace {
 
 const QString kSection = QStringLiteral("grid");
 
-QFont GridFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    return font;
-}
-
 }  // namespace
 
 WordGrid::WordGrid(WordListModel* model, QWidget* parent) : QTableView(parent) {
     setObjectName(QStringLiteral("wordGrid"));
     setModel(model);
-    setFont(GridFont());
+    setFont(ProgramFont::OfPixelSize(13));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the list for the next control instead of stepping through its rows.
     setTabKeyNavigation(false);

@@ -15,6 +15,20 @@ void BuildLog::SkipPart(const QString& file, qsizetype line, const QString& what
     Write(file + u':' + QString::number(line) + QStringLiteral(": ") + what);
 }
 
+void BuildLog::LeaveOutCyrillic(const QString& file, qsizetype line, const QString& word) {
+    ++m_cyrillicLeftOut;
+    Note(file, line,
+         QStringLiteral("Cyrillic letters in '") + word + QStringLiteral("': left out"));
+}
+
+void BuildLog::RemoveStress(const QString& file, qsizetype line, const QString& before,
+                            const QString& after) {
+    ++m_stressRemoved;
+    Note(file, line,
+         QStringLiteral("stress marks removed: '") + before + QStringLiteral("' -> '") + after +
+             u'\'');
+}
+
 void BuildLog::Note(const QString& file, qsizetype line, const QString& what) {
     Write(file + u':' + QString::number(line) + QStringLiteral(": ") + what);
 }

@@ -15,6 +15,10 @@ class BuildLog {
     void SkipLine(const QString& file, qsizetype line, const QString& what);
     // A part of a line (one translation, one rule) that is skipped; the rest is kept.
     void SkipPart(const QString& file, qsizetype line, const QString& what);
+    // A Romanian headword left out for its Cyrillic letters, or stored without its stress marks.
+    void LeaveOutCyrillic(const QString& file, qsizetype line, const QString& word);
+    void RemoveStress(const QString& file, qsizetype line, const QString& before,
+                      const QString& after);
     // A line that is taken in after a change.
     void Note(const QString& file, qsizetype line, const QString& what);
     void Error(const QString& message);
@@ -29,6 +33,8 @@ class BuildLog {
     qsizetype LinesRead() const { return m_linesRead; }
     qsizetype LinesSkipped() const { return m_linesSkipped; }
     qsizetype PartsSkipped() const { return m_partsSkipped; }
+    qsizetype CyrillicLeftOut() const { return m_cyrillicLeftOut; }
+    qsizetype StressRemoved() const { return m_stressRemoved; }
     const QStringList& Messages() const { return m_messages; }
 
   private:
@@ -44,5 +50,7 @@ class BuildLog {
     qsizetype m_linesRead = 0;
     qsizetype m_linesSkipped = 0;
     qsizetype m_partsSkipped = 0;
+    qsizetype m_cyrillicLeftOut = 0;
+    qsizetype m_stressRemoved = 0;
     QStringList m_messages;
 };

@@ -160,7 +160,8 @@ int BuildDictionary(const MkdictOptions& options, const QString& password, Build
         return 1;
     }
     log.Summary(QStringLiteral("%1 lines read, %2 senses, %3 Romanian and %4 English words, "
-                               "%5 phrases, %6 rules built; %7 lines and %8 translations skipped")
+                               "%5 phrases, %6 rules built; %7 lines and %8 translations skipped; "
+                               "%9 Cyrillic headwords left out, %10 stress marks removed")
                     .arg(log.LinesRead())
                     .arg(content.SenseCount())
                     .arg(content.RomanianWordCount())
@@ -168,6 +169,8 @@ int BuildDictionary(const MkdictOptions& options, const QString& password, Build
                     .arg(content.PhraseCount())
                     .arg(content.RuleCount())
                     .arg(log.LinesSkipped())
-                    .arg(log.PartsSkipped()));
+                    .arg(log.PartsSkipped())
+                    .arg(log.CyrillicLeftOut())
+                    .arg(log.StressRemoved()));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "WiktionaryReader.h"
 
 #include "PartsOfSpeech.h"
+#include "RomanianHeadword.h"
 #include "TextLines.h"
 
 namespace {
@@ -22,13 +23,34 @@ WiktionaryReader::WiktionaryReader(DictionaryContent& content, BuildLog& log)
 
 void WiktionaryReader::Read(const QString& fileName, const QByteArray& bytes) {
     ForEachLine(fileName, bytes, m_log, [&](qsizetype number, QStringView text) {
-        const WiktionaryLine line = ParseWiktionaryLine(text);
+        WiktionaryLine line = ParseWiktionaryLine(text);
         if (!line.error.isEmpty()) {
             m_log.SkipLine(fileName, number, line.error);
             return;
         }
         for (const QString& problem : line.problems) m_log.SkipPart(fileName, number, problem);
-        Add(line);
+        CleanTranslations(fileName, number, line);
+        // A line whose every translation was Cyrillic adds no English word either.
+        if (!line.translations.empty()) Add(line);
+    });
+}
+
+void WiktionaryReader::CleanTranslations(const QString& fileName, qsizetype number,
+                                         WiktionaryLine& line) {
+    std::erase_if(line.translations, [&](WiktionaryLine::Translation& t) {
+        RomanianHeadword cleaned = CleanRomanianHeadword(t.romanian);
+        switch (cleaned.change) {
+            case RomanianHeadword::Change::None:
+                return false;
+            case RomanianHeadword::Change::LeftOutCyrillic:
+                m_log.LeaveOutCyrillic(fileName, number, t.romanian);
+                return true;
+            case RomanianHeadword::Change::StressRemoved:
+                m_log.RemoveStress(fileName, number, t.romanian, cleaned.text);
+                t.romanian = std::move(cleaned.text);
+                return false;
+        }
+        return false;
     });
 }
 

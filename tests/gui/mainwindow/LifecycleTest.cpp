@@ -36,8 +36,8 @@ class LifecycleTest : public QObject {
         QCOMPARE(window->SelectionMode(), 1);
         QVERIFY(!MainWindowControlsByName(*window).searchButton->isVisible());
         QTRY_VERIFY(MainWindowControlsByName(*window).inputBox->hasFocus());
-        // The first entry is translated into the pane, which is on screen.
-        QVERIFY(PaneWindow().isVisible());
+        // The first entry is translated into the pane, which is on screen once placed.
+        QTRY_VERIFY(PaneWindow().isVisible());
         QVERIFY(PaneText().contains(u"abac"_s));
         QVERIFY(PaneText().contains(u"cash"_s));
     }

@@ -130,6 +130,10 @@ class MainWindowFixture {
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) qWarning("main window not active");
+        // A first start places the pane once the main window's frame is known.
+        if (!QTest::qWaitFor([&] { return !PaneWindow().AwaitsPlace(); })) {
+            qWarning("pane not placed");
+        }
         return window;
     }
 

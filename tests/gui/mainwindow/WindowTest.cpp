@@ -136,17 +136,17 @@ class WindowTest : public QObject {
         trayer.waitForFinished();
     }
 
-    void ctrlMMinimizesToTheTaskbarWithThePane() {
+    void ctrlMMinimizesToTheTaskbarAndHidesThePane() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
         QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_M, Qt::ControlModifier);
         QTRY_VERIFY(window->isMinimized());
-        QTRY_VERIFY(PaneWindow().isMinimized());
+        QTRY_VERIFY(!PaneWindow().isVisible());
         QCOMPARE(NotificationIconOf(*window), nullptr);
         window->showNormal();
         QTRY_VERIFY(!window->isMinimized());
-        QTRY_VERIFY(!PaneWindow().isMinimized());
-        QVERIFY(PaneWindow().isVisible());
+        QTRY_VERIFY(PaneWindow().isVisible());
+        QTRY_VERIFY(MainWindowControlsByName(*window).inputBox->hasFocus());
     }
 
     void helpOpensTheDocumentOfTheWorkingFolder() {

@@ -4,6 +4,7 @@
 #include <QTextFragment>
 #include <QtTest>
 
+#include "mainwindow/ProgramFont.h"
 #include "mainwindow/RtfTextDocument.h"
 
 namespace {
@@ -91,8 +92,9 @@ class RtfTextDocumentTest : public QObject {
             QCOMPARE(piece->format.fontItalic(), expected.italic);
             QCOMPARE(piece->format.fontPointSize(), expected.points);
             QCOMPARE(piece->format.foreground().color(), expected.colour);
+            // The document's font first, then the program's where the machine lacks it.
             QCOMPARE(piece->format.fontFamilies().toStringList(),
-                     QStringList{QStringLiteral("Arial")});
+                     QStringList{QStringLiteral("Arial")} + ProgramFont::Families());
             QCOMPARE(piece->leftMargin, expected.indentTwips * kDpi / 1440);
         }
         // Each target ends with a bold separator.

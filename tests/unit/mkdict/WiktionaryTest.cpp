@@ -178,3 +178,57 @@ TEST(WiktionaryReaderTest, PutsVerbIdiomsAmongThePhrases) {
 }
 
 }  // namespace
+
+TEST(WiktionaryReaderTest, LeavesOutCyrillicHeadwordsAndTakesStressMarksOffCommonWords) {
+    DictionaryContent content;
+    BuildLog log;
+    WiktionaryReader(content, log)
+        .Read(QStringLiteral("d.txt"), FixtureBytes("dirty-headwords.txt"));
+    struct Case {
+        const char16_t* given;
+        const char16_t* stored;  // empty: left out
+    };
+    const Case cases[] = {
+        {u"драк", u""},  // Moldovan Cyrillic spelling
+        {u"амик", u""},
+        {u"\u041carte", u""},          // a Latin word with a Cyrillic look-alike M
+        {u"чер", u""},                 // the line's only translation
+        {u"ápă", u"apă"},              // a common word's stress mark
+        {u"évrica", u"evrica"},        // on the first letter
+        {u"mắr", u"măr"},              // on a letter with a breve: the breve stays
+        {u"prostituá", u"prostitua"},  // a verb, after its "a se "
+        {u"Asunción", u"Asunción"},    // foreign names keep theirs
+        {u"Yucatán", u"Yucatán"},
+    };
+    const QStringList& words = content.RomanianWords();
+    for (const Case& c : cases) {
+        const QString given = QString::fromUtf16(c.given);
+        const QString stored = QString::fromUtf16(c.stored);
+        SCOPED_TRACE(given.toStdString());
+        EXPECT_EQ(words.contains(given), given == stored);
+        if (!stored.isEmpty()) {
+            EXPECT_TRUE(words.contains(stored));
+        }
+    }
+    EXPECT_TRUE(words.contains(QStringLiteral("balaur")));
+    EXPECT_TRUE(words.contains(QStringLiteral("amic")));
+    // A line left with no translation brings no English word either.
+    EXPECT_FALSE(content.EnglishWords().contains(QStringLiteral("sky")));
+    EXPECT_FALSE(content.EnglishWords().contains(QStringLiteral("Mars")));
+
+    const QStringList expected = {
+        QStringLiteral("d.txt:2: Cyrillic letters in 'драк': left out"),
+        QStringLiteral("d.txt:3: Cyrillic letters in 'амик': left out"),
+        QStringLiteral("d.txt:4: Cyrillic letters in '\u041carte': left out"),
+        QStringLiteral("d.txt:5: Cyrillic letters in 'чер': left out"),
+        QStringLiteral("d.txt:6: stress marks removed: 'ápă' -> 'apă'"),
+        QStringLiteral("d.txt:7: stress marks removed: 'évrica' -> 'evrica'"),
+        QStringLiteral("d.txt:8: stress marks removed: 'mắr' -> 'măr'"),
+        QStringLiteral("d.txt:9: stress marks removed: 'prostituá' -> 'prostitua'"),
+    };
+    EXPECT_EQ(log.Messages(), expected);
+    EXPECT_EQ(log.CyrillicLeftOut(), 4);
+    EXPECT_EQ(log.StressRemoved(), 4);
+    EXPECT_EQ(log.LinesSkipped(), 0);
+    EXPECT_EQ(log.PartsSkipped(), 0);
+}
