@@ -17,12 +17,13 @@ void BuildWordLists(const QString& path) {
     try {
         Database db(path, Database::Mode::Exclusive, QString());
         WordList list;
-        for (const char* dia : {"", "a", "d"}) {
-            list.Rebuild(db, WordListQuery::Build(QStringLiteral("1"), QLatin1String(dia), true,
+        for (const Spelling spelling :
+             {Spelling::WithI, Spelling::WithA, Spelling::WithoutDiacritics}) {
+            list.Rebuild(db, WordListQuery::Build(Language::Romanian, spelling, true,
                                                   WordListQuery::Order::Ascending));
             list.PositionOnPrefix(QStringLiteral("cas"));
         }
-        list.Rebuild(db, WordListQuery::PhraseSearch(QStringLiteral("2"), QStringLiteral("go")));
+        list.Rebuild(db, WordListQuery::PhraseSearch(Language::English, QStringLiteral("go")));
     } catch (const DatabaseError&) {
     }
 }
