@@ -32,6 +32,7 @@
 #include "settings/SettingsPath.h"
 #include "text/Blanks.h"
 #include "widgets/UserMessages.h"
+#include "widgets/WindowActivation.h"
 
 namespace {
 
@@ -537,7 +538,7 @@ void MainWindow::changeEvent(QEvent* event) {
             m_pane->ShowWithoutActivating();
         }
         QTimer::singleShot(0, this, [this] {
-            activateWindow();
+            ActivateShownWindow(*this);
             m_ui.inputBox->setFocus();
         });
     }
@@ -618,8 +619,7 @@ void MainWindow::MinimizeToTaskbar() {
 void MainWindow::BringToFront() {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
-    raise();
-    activateWindow();
+    ActivateShownWindow(*this);
     m_ui.inputBox->setFocus();
 }
 
@@ -678,6 +678,5 @@ void MainWindow::ShowHelp() {
 void MainWindow::ShowSettingsWindow() {
     if (m_settingsWindow == nullptr) return;
     m_settingsWindow->show();
-    m_settingsWindow->raise();
-    m_settingsWindow->activateWindow();
+    ActivateShownWindow(*m_settingsWindow);
 }

@@ -106,7 +106,8 @@ class WindowTest : public QObject {
             QVERIFY(NotificationIconOf(*window) != nullptr &&
                     NotificationIconOf(*window)->IsShown());
 
-            // A click on the icon brings both windows back, the box focused.
+            // A click on the icon brings both windows back, the box focused, also when it
+            // comes before the window's loss of focus has reached the program.
             Q_EMIT NotificationIconOf(*window)->Clicked();
             QTRY_VERIFY(window->isVisible() && !window->isMinimized());
             QVERIFY(PaneWindow().isVisible());
