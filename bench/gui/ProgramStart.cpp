@@ -105,6 +105,7 @@ ProgramStart::Result ProgramStart::Run() {
     const auto pid = static_cast<pid_t>(process.processId());
     Clock::time_point splash{};
     Clock::time_point mainWindow{};
+    Clock::time_point shown{};
     unsigned long pane = 0;
     for (;;) {
         // The splash is the first window the program shows.
@@ -114,12 +115,11 @@ ProgramStart::Result ProgramStart::Run() {
         if (mainWindow == Clock::time_point{} && watch.FindViewable(pid, m_mainTitle) != 0) {
             mainWindow = Clock::now();
         }
-        // The pane's pixels only once the main window is there: reading them all along
-        // keeps the X server busy and slows the start measured.
-        if (mainWindow != Clock::time_point{}) {
-            if (pane == 0) pane = watch.FindViewable(pid, paneTitle);
-            if (pane != 0 && watch.ShowsTextOn(pane, paneBackground)) break;
+        if (pane == 0) pane = watch.FindViewable(pid, paneTitle);
+        if (shown == Clock::time_point{} && pane != 0 && watch.ShowsTextOn(pane, paneBackground)) {
+            shown = Clock::now();
         }
+        if (shown != Clock::time_point{} && mainWindow != Clock::time_point{}) break;
         if (Clock::now() - begin > std::chrono::seconds(30) || process.waitForFinished(0)) {
             process.kill();
             process.waitForFinished();
@@ -127,7 +127,6 @@ ProgramStart::Result ProgramStart::Run() {
         }
         QThread::msleep(1);
     }
-    const Clock::time_point shown = Clock::now();
 
     // Whatever the start left to the event loop (the splash's release) is done by then.
     QThread::msleep(500);

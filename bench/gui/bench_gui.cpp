@@ -53,16 +53,19 @@ void MeasureStartAtScale(const QString& dictionary, int runs) {
     ProgramStart program(QStringLiteral(VELTA_PROGRAM), dictionary, "[lang]\nlimba=2\ntranlang=1\n",
                          QStringLiteral("VELTA (Direction: English - Romanian)"));
     Samples mainWindow;
+    Samples translation;
     Samples heap;
     Samples resident;
     for (int run = 0; run < runs; ++run) {
         const ProgramStart::Result result = program.Run();
         mainWindow.Add(result.mainWindowMs - SplashScreen::kPauseMs);
+        translation.Add(result.startMs - SplashScreen::kPauseMs);
         heap.Add(result.privateHeapMb);
         resident.Add(result.residentMb);
     }
     Report("start to the main window on screen, minus the 3000 ms pause, 1,000,000 headwords",
            mainWindow, "ms", "<= 200 ms");
+    Report("  and to the first translation on screen", translation, "ms", "none");
     Report("private heap after start, 1,000,000 headwords", heap, "MB", "<= 30 MB");
     Report("resident memory after start, 1,000,000 headwords", resident, "MB", "none");
 }

@@ -70,9 +70,11 @@ void HeadwordPool::ReadNext() const {
     ++m_readRow;
 }
 
-std::string HeadwordPool::At(qsizetype row) const {
+std::string_view HeadwordPool::View(qsizetype row) const {
     const qsizetype block = row / kBlock;
     if (m_readRow < 0 || m_readRow > row || m_readRow / kBlock != block) ReadFromHead(block);
     while (m_readRow < row) ReadNext();
     return m_readText;
 }
+
+std::string HeadwordPool::At(qsizetype row) const { return std::string(View(row)); }

@@ -23,6 +23,8 @@ class HeadwordPool {
     // The headword of a row (0 <= row < Count()). Rows read one after the other cost one
     // step each; any other row, at most a block's steps. Not for two threads at once.
     std::string At(qsizetype row) const;
+    // The same without a copy, valid until the pool's next read.
+    std::string_view View(qsizetype row) const;
 
     // The first row of [from, to) for which `before` is false, `before` holding for a
     // leading run of those rows (the rows are sorted); `to` when it holds for all.
@@ -61,7 +63,7 @@ qsizetype HeadwordPool::FirstNotBefore(qsizetype from, qsizetype to, Before befo
     // The answer lies before the head of block `low`: the rows of one block at most.
     const qsizetype end = std::min(to, low * kBlock);
     for (qsizetype row = std::max(from, (low - 1) * kBlock); row < end; ++row) {
-        if (!before(std::string_view(At(row)))) return row;
+        if (!before(View(row))) return row;
     }
     return end;
 }

@@ -80,7 +80,9 @@ bool WordList::PositionOnPrefix(const QString& key) {
     const qsizetype row = m_headwords.FirstNotBefore(0, Count(), [&weights](std::string_view text) {
         return Collation::ComparePrefix(text, weights) < 0;
     });
-    if (row == Count() || Collation::ComparePrefix(Utf8At(row), weights) != 0) return false;
+    if (row == Count() || Collation::ComparePrefix(m_headwords.View(row), weights) != 0) {
+        return false;
+    }
     m_row = row;
     m_eof = false;
     return true;
