@@ -142,4 +142,6 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     bool m_minimizedToTaskbar = false;
     bool m_paneHiddenWithWindow = false;
     bool m_placementPending = false;
+    // A capture brought this window forward: its activation must not bury the pane.
+    bool m_paneToFrontOnActivation = false;
 };
