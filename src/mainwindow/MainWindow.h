@@ -57,8 +57,6 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void SwitchDirection();
 
     const WordList& Words() const { return m_list; }
-    const Languages& CurrentLanguages() const { return m_languages; }
-    int SelectionMode() const { return m_selectionMode; }
 
   protected:
     void showEvent(QShowEvent* event) override;
