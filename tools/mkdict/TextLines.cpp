@@ -22,10 +22,12 @@ bool DropControlCharacters(QString& line) {
 
 }  // namespace
 
-void ForEachLine(const QString& file, const QByteArray& bytes, BuildLog& log,
-                 const std::function<void(qsizetype, QStringView)>& handle) {
+qsizetype ForEachLine(const QString& file, const QByteArray& bytes, BuildLog& log,
+                      const std::function<void(qsizetype, QStringView)>& handle,
+                      qsizetype linesBefore) {
+    const QString tooLong = QStringLiteral("longer than %1 characters").arg(kMaxTextCharacters);
     qsizetype start = 0;
-    qsizetype number = 0;
+    qsizetype number = linesBefore;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0) end = bytes.size();
@@ -35,7 +37,6 @@ void ForEachLine(const QString& file, const QByteArray& bytes, BuildLog& log,
         ++number;
         // A headword or a sense is part of a line: a line over the limit holds one
         // over it. Four bytes a character at most: longer is not even decoded.
-        const QString tooLong = QStringLiteral("longer than %1 characters").arg(kMaxTextCharacters);
         if (static_cast<std::size_t>(length) > 4 * kMaxTextCharacters) {
             log.SkipLine(file, number, tooLong);
         } else {
@@ -56,6 +57,7 @@ void ForEachLine(const QString& file, const QByteArray& bytes, BuildLog& log,
         log.Advance(next - start);
         start = next;
     }
+    return number;
 }
 
 QString Simplified(QStringView text) { return text.toString().simplified(); }

@@ -21,8 +21,9 @@ WiktionaryReader::WiktionaryReader(DictionaryContent& content, BuildLog& log)
     }
 }
 
-void WiktionaryReader::Read(const QString& fileName, const QByteArray& bytes) {
-    ForEachLine(fileName, bytes, m_log, [&](qsizetype number, QStringView text) {
+qsizetype WiktionaryReader::Read(const QString& fileName, const QByteArray& bytes,
+                                 qsizetype linesBefore) {
+    const auto take = [&](qsizetype number, QStringView text) {
         WiktionaryLine line = ParseWiktionaryLine(text);
         if (!line.error.isEmpty()) {
             m_log.SkipLine(fileName, number, line.error);
@@ -32,7 +33,8 @@ void WiktionaryReader::Read(const QString& fileName, const QByteArray& bytes) {
         CleanTranslations(fileName, number, line);
         // A line whose every translation was Cyrillic adds no English word either.
         if (!line.translations.empty()) Add(line);
-    });
+    };
+    return ForEachLine(fileName, bytes, m_log, take, linesBefore);
 }
 
 void WiktionaryReader::CleanTranslations(const QString& fileName, qsizetype number,

@@ -14,7 +14,9 @@ class WiktionaryReader {
   public:
     WiktionaryReader(DictionaryContent& content, BuildLog& log);
 
-    void Read(const QString& fileName, const QByteArray& bytes);
+    // The bytes may be a piece of the file (LinePieces); returns the number of
+    // its last line, to be passed on as linesBefore with the next piece.
+    qsizetype Read(const QString& fileName, const QByteArray& bytes, qsizetype linesBefore = 0);
     void Add(const WiktionaryLine& line);
 
   private:
