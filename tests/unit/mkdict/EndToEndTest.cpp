@@ -161,7 +161,7 @@ TEST_F(MkdictEndToEndTest, ResolvesAnInflectedFormThroughTheAffixRules) {
 }
 
 TEST(MkdictFailureTest, LeavesTheOldOutputAloneWhenAnInputCannotBeRead) {
-    for (const QString option : {QStringLiteral("--source"), QStringLiteral("--wiktionary")}) {
+    for (const QString& option : {QStringLiteral("--source"), QStringLiteral("--wiktionary")}) {
         SCOPED_TRACE(option.toStdString());
         QTemporaryDir folder;
         const QString output = folder.filePath(QStringLiteral("vorez.bts"));

@@ -34,7 +34,9 @@ TEST(LinePiecesTest, HandsOutTheWholeFileInPiecesOfWholeLines) {
         ASSERT_TRUE(piece) << problem.toStdString();
         if (piece->isEmpty()) break;
         ++count;
-        if (joined.size() + piece->size() < bytes.size()) EXPECT_TRUE(piece->endsWith('\n'));
+        if (joined.size() + piece->size() < bytes.size()) {
+            EXPECT_TRUE(piece->endsWith('\n'));
+        }
         joined += *piece;
     }
     EXPECT_GT(count, 2);
