@@ -101,10 +101,8 @@ void DictionaryWriter::AddRule(Language language, const QString& term, const QSt
 }
 
 void DictionaryWriter::Finish() {
-    // The engine sorts each index's rows on helper threads only when it spills
-    // sorted runs to temporary files; kept in memory, it sorts alone, record by
-    // malloc'd record, and holds the whole index at once.
-    m_db.Execute("PRAGMA temp_store=FILE");
+    // The engine may sort each index's rows on helper threads (when its sorted
+    // runs go to temporary files: PRAGMA temp_store=FILE).
     m_db.Execute("PRAGMA threads=4");
     Create(m_db, DictionarySchema::Indexes());
     m_db.Execute("COMMIT");

@@ -126,6 +126,11 @@ QString WriteDictionaryFile(DictionaryContent content, const QString& output,
         Database db(tempPath, Database::Mode::Create, password);
         // The file is new and thrown away on failure: a rollback journal buys nothing.
         db.Execute("PRAGMA journal_mode=OFF");
+        // Sorting an index in memory, the engine works alone, record by malloc'd
+        // record, and holds the whole index at once; through temporary files it
+        // sorts runs on helper threads. It does not encrypt those files: only
+        // for a plain dictionary.
+        if (password.isEmpty()) db.Execute("PRAGMA temp_store=FILE");
         DictionaryWriter writer(db);
         std::move(content).WriteTo(writer);
         writer.Finish();
