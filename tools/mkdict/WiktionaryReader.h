@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 #include "BuildLog.h"
 #include "DictionaryContent.h"
+#include "RomanianHeadword.h"
 #include "WiktionaryLine.h"
 
 // Takes the extract's lines into the content: the English headword and each
@@ -21,7 +23,9 @@ class WiktionaryReader {
 
   private:
     // Leaves out the Cyrillic Romanian headwords and takes the stress marks off the others.
-    void CleanTranslations(const QString& fileName, qsizetype number, WiktionaryLine& line);
+    // cleaned: what CleanRomanianHeadword made of each translation.
+    void CleanTranslations(const QString& fileName, qsizetype number, WiktionaryLine& line,
+                           std::vector<RomanianHeadword>& cleaned);
 
     DictionaryContent& m_content;
     BuildLog& m_log;
