@@ -8,7 +8,7 @@
 namespace {
 
 QString Written(const QTemporaryDir& folder, const QByteArray& bytes) {
-    const QString path = folder.filePath(QStringLiteral("extract.txt"));
+    QString path = folder.filePath(QStringLiteral("extract.txt"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
