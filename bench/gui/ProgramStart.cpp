@@ -1,33 +1,19 @@
 #include "ProgramStart.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <chrono>
 #include <stdexcept>
 
+#include "ProgramFolderLayout.h"
 #include "ScreenWatch.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void Copy(const QString& from, const QString& to) {
-    if (!QFile::copy(from, to)) {
-        throw std::runtime_error("cannot copy " + from.toStdString() + " to " + to.toStdString());
-    }
-}
-
-void CopyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    QDirIterator files(from, QDir::Files);
-    while (files.hasNext()) {
-        files.next();
-        Copy(files.filePath(), QDir(to).filePath(files.fileName()));
-    }
-}
 
 double ResidentMb(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -45,11 +31,11 @@ double ResidentMb(qint64 pid) {
 ProgramStart::ProgramStart(const QString& program, const QString& dictionary) {
     if (!m_folder.isValid()) throw std::runtime_error("no scratch folder");
     const QDir folder(m_folder.path());
-    const QDir build = QFileInfo(program).dir();
-    Copy(program, folder.filePath(QStringLiteral("velta")));
-    Copy(build.filePath(QStringLiteral("help.htm")), folder.filePath(QStringLiteral("help.htm")));
-    CopyFolder(build.filePath(QStringLiteral("img")), folder.filePath(QStringLiteral("img")));
-    Copy(dictionary, folder.filePath(QStringLiteral("vorez.bts")));
+    if (const QString error =
+            LayOutProgramFolder(QFileInfo(program).path(), folder.path(), dictionary);
+        !error.isEmpty()) {
+        throw std::runtime_error(error.toStdString());
+    }
     const QString runtime = folder.filePath(QStringLiteral("runtime"));
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

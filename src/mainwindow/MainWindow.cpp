@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <functional>
+#include <utility>
 #include <variant>
 
 #include "dictionary/DatabasePassword.h"
@@ -248,6 +249,9 @@ QByteArray MainWindow::PaneDocument() const { return m_pane->Document(); }
 void MainWindow::ShowCapturedText(const QString& text) {
     // Nothing captured changes nothing: the box, the list and the pane stay as they were.
     if (!text.isEmpty()) m_ui.inputBox->setText(text);
+    // The window manager raises this window when it activates it, which may come after the
+    // pane was raised with the new translation.
+    m_paneToFrontOnActivation = !text.isEmpty() && !isActiveWindow();
     BringToFront();
     if (!text.isEmpty()) m_resolveTimer.Arm();
 }
@@ -517,6 +521,9 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         m_ui.inputBox->setFocus();
+        if (std::exchange(m_paneToFrontOnActivation, false) && m_pane->isVisible()) {
+            m_pane->raise();
+        }
         return;
     }
     if (event->type() != QEvent::WindowStateChange) return;

@@ -57,8 +57,6 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void SwitchDirection();
 
     const WordList& Words() const { return m_list; }
-    const Languages& CurrentLanguages() const { return m_languages; }
-    int SelectionMode() const { return m_selectionMode; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -142,4 +140,6 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     bool m_minimizedToTaskbar = false;
     bool m_paneHiddenWithWindow = false;
     bool m_placementPending = false;
+    // A capture brought this window forward: its activation must not bury the pane.
+    bool m_paneToFrontOnActivation = false;
 };

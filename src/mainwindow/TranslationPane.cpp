@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <exception>
 #include <utility>
 
@@ -88,7 +89,13 @@ void TranslationPane::ShowWithoutActivating() {
         m_showWhenPlaced = true;
         return;
     }
-    if (!isVisible()) show();
+    if (!isVisible()) {
+        show();
+        // A window manager stacks a window it maps without activating it below the active
+        // one, whatever was asked before: the pane asks again once it is on the screen.
+        m_raiseWhenExposed = true;
+        windowHandle()->installEventFilter(this);
+    }
     // A fresh translation must be seen: bring the pane above the main window
     // without taking the keyboard focus from it.
     raise();
@@ -145,6 +152,12 @@ void TranslationPane::WriteGeometry() {
 
 bool TranslationPane::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_text && event->type() == QEvent::KeyRelease) OnTextKeyUp();
+    if (m_raiseWhenExposed && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        m_raiseWhenExposed = false;
+        windowHandle()->removeEventFilter(this);
+        raise();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

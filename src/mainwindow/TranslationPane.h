@@ -74,4 +74,5 @@ class TranslationPane : public QWidget {
     bool m_stayOnTop = true;
     bool m_awaitsPlace = false;
     bool m_showWhenPlaced = false;
+    bool m_raiseWhenExposed = false;
 };

@@ -313,7 +313,7 @@ std::vector<Action> MonkeyTest::Actions() {
          }},
         {"phrase search", 4,
          [this, log] {
-             if (W().SelectionMode() != 2) Ui().phraseSearchBox->click();
+             if (!Ui().phraseSearchBox->isChecked()) Ui().phraseSearchBox->click();
              // A word of a phrase headword finds it; a part of a word finds nothing.
              const QStringList words = RandomHeadword().split(u' ', Qt::SkipEmptyParts);
              QString phrase = words.isEmpty() ? u"go"_s : words[Pick(words.size())];

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "ProgramFolderLayout.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -22,13 +24,9 @@ ProgramFolder::ProgramFolder() {
         m_account = UnprivilegedAccount();
         if (!m_account) qFatal("running as root without a \"nobody\" account");
     }
-    const QDir build(QStringLiteral(VELTA_BUILD_FOLDER));
-    Copy(QStringLiteral(VELTA_PROGRAM), Path(u"velta"_s));
-    Copy(build.filePath(u"vorez.bts"_s), Path(u"vorez.bts"_s));
-    Copy(build.filePath(u"help.htm"_s), Path(u"help.htm"_s));
-    QDir(Path()).mkpath(u"img"_s);
-    for (const QString& picture : QDir(build.filePath(u"img"_s)).entryList(QDir::Files)) {
-        Copy(build.filePath(u"img/"_s + picture), Path(u"img/"_s + picture));
+    if (const QString error = LayOutProgramFolder(QStringLiteral(VELTA_BUILD_FOLDER), Path());
+        !error.isEmpty()) {
+        qFatal("%s", qPrintable(error));
     }
     // The sanitizers' suppressions, where the account can read them.
     Copy(QStringLiteral(VELTA_LSAN_SUPPRESSIONS), Path(u"lsan.supp"_s));

@@ -279,7 +279,7 @@ class AccessibilityTest : public QObject {
         m_window->SwitchDirection();
         QVERIFY(Focus(ui.phraseSearchBox));
         QTest::keyClick(ui.phraseSearchBox, Qt::Key_Space);
-        QCOMPARE(m_window->SelectionMode(), 2);
+        QVERIFY(ui.phraseSearchBox->isChecked());
         QTest::keyClick(ui.phraseSearchBox, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), ui.searchButton);
         ui.inputBox->setText(u"go"_s);

@@ -116,12 +116,25 @@ class FakeClipboard final : public SystemClipboard {
     // What Save gives when set, instead of what the clipboard holds.
     std::optional<ClipboardSnapshot> saveResult;
 
+    // From now on a clipboard keeper runs beside, as desktop clipboard managers do: it copies
+    // whatever an owner offers and, once the owner leaves, takes the clipboard back with that
+    // copy.
+    void StartKeeper() {
+        m_keeper = true;
+        m_kept = held;
+    }
+
     // Another program takes the clipboard with this text.
     void TakenBy(const QString& text) {
-        held = {true,
-                {{QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, text.toUtf8()}},
-                {}};
+        Take({true,
+              {{QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, text.toUtf8()}},
+              {}});
+    }
+    // The clipboard's owner ends, or lets the clipboard go.
+    void OwnerLeaves() {
+        held = {};
         ++changes;
+        if (m_keeper && m_kept.hadOwner) Take(m_kept);
     }
 
     ClipboardSnapshot Save(std::chrono::milliseconds budget) override {
@@ -131,8 +144,11 @@ class FakeClipboard final : public SystemClipboard {
     std::optional<QString> Restore(const ClipboardSnapshot& snapshot) override {
         m_log.Add(QStringLiteral("restore"));
         if (!restoreFailure.isEmpty()) return restoreFailure;
-        held = snapshot;
-        ++changes;
+        if (snapshot.hadOwner) {
+            Take(snapshot);
+        } else {
+            OwnerLeaves();
+        }
         return std::nullopt;
     }
     std::uint64_t ChangeCount() override { return changes; }
@@ -147,7 +163,15 @@ class FakeClipboard final : public SystemClipboard {
     }
 
   private:
+    void Take(const ClipboardSnapshot& offered) {
+        held = offered;
+        ++changes;
+        if (m_keeper) m_kept = offered;
+    }
+
     EventLog& m_log;
+    bool m_keeper = false;
+    ClipboardSnapshot m_kept;
 };
 
 // What the program in front publishes as its selection.

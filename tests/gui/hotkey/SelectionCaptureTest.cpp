@@ -18,6 +18,7 @@ struct Rig {
     FakeMainWindow main{&log};
     FakeSelection* selection = nullptr;
     FakeClipboard* clipboard = nullptr;
+    FakeKeys* keys = nullptr;
     FakeKeyboard* keyboard = nullptr;
     FakeFocusedWindow* focused = nullptr;
     QStringList errors;
@@ -33,6 +34,7 @@ struct Rig {
         auto fakeFocused = std::make_unique<FakeFocusedWindow>();
         selection = fakeSelection.get();
         clipboard = fakeClipboard.get();
+        keys = fakeKeys.get();
         keyboard = fakeKeyboard.get();
         focused = fakeFocused.get();
         selection->published = {published, publishedText};
@@ -145,6 +147,50 @@ class SelectionCaptureTest : public QObject {
         QCOMPARE(rig.main.resolutionsArmed, 0);
         QVERIFY(!rig.log.entries.contains(QStringLiteral("restore")));
         QCOMPARE(rig.clipboard->held.targets, before.targets);
+    }
+
+    // A clipboard manager that takes the clipboard back whenever its owner leaves: the user's
+    // clipboard still comes back as it was, and only what the copy changed counts as copied.
+    void aClipboardKeeperGetsTheUsersClipboardBack_data() {
+        QTest::addColumn<bool>("userOwnerGone");
+        QTest::addColumn<bool>("copies");
+        QTest::addColumn<bool>("copierEnds");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("a word copied") << false << true << false << QStringLiteral("casa");
+        QTest::newRow("the keeper holds the user's clipboard")
+            << true << true << false << QStringLiteral("casa");
+        QTest::newRow("the copying program ends at once")
+            << false << true << true << QStringLiteral("casa");
+        QTest::newRow("nothing selected") << false << false << false << QStringLiteral("previous");
+        QTest::newRow("nothing selected, the keeper holding it")
+            << true << false << false << QStringLiteral("previous");
+    }
+
+    void aClipboardKeeperGetsTheUsersClipboardBack() {
+        QFETCH(bool, userOwnerGone);
+        QFETCH(bool, copies);
+        QFETCH(bool, copierEnds);
+        QFETCH(QString, box);
+        Rig rig(Outcome::Nothing);
+        FakeClipboard& clipboard = *rig.clipboard;
+        clipboard.held.targets = {
+            {QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8,
+             QStringLiteral(u"ţară").toUtf8()},
+            {QStringLiteral("text/html"), QStringLiteral("text/html"), 8, "<b>ţară</b>"},
+            {QStringLiteral("application/x-empty"), QStringLiteral("STRING"), 8, {}}};
+        const ClipboardSnapshot before = clipboard.held;
+        clipboard.StartKeeper();
+        if (userOwnerGone) clipboard.OwnerLeaves();
+        rig.keys->onCopy = [&] {
+            if (!copies) return;
+            clipboard.TakenBy(QStringLiteral("casa"));
+            if (copierEnds) clipboard.OwnerLeaves();
+        };
+        rig.capture->CaptureSelection();
+        QVERIFY(clipboard.held.hadOwner);
+        QCOMPARE(clipboard.held.targets, before.targets);
+        QCOMPARE(rig.main.edit.text(), box);
+        QCOMPARE(rig.log.entries.count(QStringLiteral("restore")), copies ? 1 : 0);
     }
 
     void theCopyWaitsForTheKeysToComeUp() {

@@ -29,11 +29,9 @@ class LifecycleTest : public QObject {
         QCOMPARE(window->size(), QSize(630, 419));
         QTRY_COMPARE(window->pos(), QPoint(69, 45));
         QCOMPARE(window->windowTitle(), u"VELTA (Directia: Romana-Engleza)"_s);
-        QCOMPARE(window->CurrentLanguages().VerbPrefix(), u"to "_s);
-        QCOMPARE(window->CurrentLanguages().source, Language::Romanian);
-        QCOMPARE(window->CurrentLanguages().target, Language::English);
-        QCOMPARE(window->CurrentLanguages().spelling, Spelling::WithI);
-        QCOMPARE(window->SelectionMode(), 1);
+        // Romanian headwords with î, the phrase search off.
+        QCOMPARE(window->Words().HeadwordAt(9), u"cîine"_s);
+        QVERIFY(!MainWindowControlsByName(*window).phraseSearchBox->isChecked());
         QVERIFY(!MainWindowControlsByName(*window).searchButton->isVisible());
         QTRY_VERIFY(MainWindowControlsByName(*window).inputBox->hasFocus());
         // The first entry is translated into the pane, which is on screen once placed.
@@ -73,10 +71,16 @@ class LifecycleTest : public QObject {
         QCOMPARE(window->size(), QSize(500, 380));
         QTRY_COMPARE(window->pos(), QPoint(150, 120));
         QCOMPARE(window->windowTitle(), u"VELTA (Direction: English - Romanian)"_s);
-        QCOMPARE(window->CurrentLanguages().VerbPrefix(), u"a "_s);
-        QCOMPARE(window->CurrentLanguages().spelling, Spelling::WithA);
-        // English source: the plain English headwords, whatever the spelling.
+        // English source: the plain English headwords, whatever the spelling, and Romanian
+        // verbs with their prefix.
         QCOMPARE(window->Words().HeadwordAt(0), u"cash"_s);
+        QTest::keyClicks(MainWindowControlsByName(*window).inputBox, u"go"_s);
+        QTRY_COMPARE(window->Words().CurrentHeadword(), u"go"_s);
+        QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_Return);
+        QTRY_VERIFY(PaneText().contains(u"a merge"_s));
+        // Back to Romanian: its headwords in the spelling with â.
+        window->SwitchDirection();
+        QCOMPARE(window->Words().HeadwordAt(9), u"câine"_s);
     }
 
     // A settings file named in other letter case is the one file every part uses.
@@ -138,7 +142,6 @@ class LifecycleTest : public QObject {
         QCOMPARE(catcher.boxes.front().icon, QMessageBox::Critical);
         QCOMPARE(window->Words().Count(), 0);
         QCOMPARE(window->windowTitle(), u"VELTA (Directia: Romana-Engleza)"_s);
-        QCOMPARE(window->CurrentLanguages().source, Language::English);  // kept for the next start
         QCOMPARE(PaneText(), QString());
 
         // Typing positions nothing and reports nothing; a lookup reports its own error.
@@ -148,6 +151,11 @@ class LifecycleTest : public QObject {
         QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_Return);
         QTRY_COMPARE(catcher.boxes.size(), 2);
         QVERIFY(window->isVisible());
+
+        // The direction of the settings file is kept for the next start.
+        window->close();
+        window.reset();
+        QCOMPARE(IniFile(ini.fileName()).ReadString(u"lang"_s, u"limba"_s, {}), u"2"_s);
     }
 };
 

@@ -168,24 +168,20 @@ class LookupTest : public QObject {
         MainWindowFixture fixture;
         auto window = fixture.Start();
         QCOMPARE(window->windowTitle(), u"VELTA (Directia: Romana-Engleza)"_s);
-        QCOMPARE(window->CurrentLanguages().VerbPrefix(), u"to "_s);
         SetBox(*window, u"go"_s);
 
         QTest::mouseClick(MainWindowControlsByName(*window).directionButton, Qt::LeftButton);
         QCOMPARE(window->windowTitle(), u"VELTA (Direction: English - Romanian)"_s);
-        QCOMPARE(window->CurrentLanguages().VerbPrefix(), u"a "_s);
-        QCOMPARE(window->CurrentLanguages().source, Language::English);
-        QCOMPARE(window->CurrentLanguages().target, Language::Romanian);
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
         QTRY_COMPARE(Current(*window), u"go"_s);
+        // Romanian verbs now, with their prefix.
         QTRY_VERIFY(PaneText().contains(u"a merge"_s));
         QCOMPARE(MainWindowControlsByName(*window).inputBox->selectedText(), u"go"_s);
 
         // The second switch has the caption with blanks around the dash.
         MainWindowControlsByName(*window).direction->trigger();
         QCOMPARE(window->windowTitle(), u"VELTA (Directia: Romana - Engleza)"_s);
-        QCOMPARE(window->CurrentLanguages().VerbPrefix(), u"to "_s);
-        QCOMPARE(window->CurrentLanguages().source, Language::Romanian);
+        QCOMPARE(window->Words().Count(), MainWindowFixture::RomanianWords().size());
         QTRY_COMPARE(Current(*window), u"gol"_s);
         SetBox(*window, u"merge"_s);
         QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_End);
@@ -200,7 +196,6 @@ class LookupTest : public QObject {
         const QString pane = PaneText();
         PickRow(*window, 7);
         window->ApplySpellingVariant(Spelling::WithoutDiacritics);
-        QCOMPARE(window->CurrentLanguages().spelling, Spelling::WithoutDiacritics);
         QCOMPARE(window->Words().CurrentRow(), 0);
         QCOMPARE(window->Words().HeadwordAt(7), u"casa"_s);
         QCOMPARE(PaneText(), pane);
@@ -223,7 +218,6 @@ class LookupTest : public QObject {
 
         // On: caption and button change, the list does not.
         ui.phraseSearchBox->click();
-        QCOMPARE(window->SelectionMode(), 2);
         QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"Selection"_s);
         QVERIFY(ui.searchButton->isVisible());
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
@@ -249,7 +243,6 @@ class LookupTest : public QObject {
         // Off through the menu: the check box follows and the full list comes back.
         MainWindowControlsByName(*window).phraseSearch->trigger();
         QVERIFY(!ui.phraseSearchBox->isChecked());
-        QCOMPARE(window->SelectionMode(), 1);
         QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"No Selection"_s);
         QVERIFY(!ui.searchButton->isVisible());
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());

@@ -19,6 +19,51 @@ class OpenedDocuments : public QObject {
     void open(const QUrl& url) { urls.append(url); }
 };
 
+// A notification area (trayer) at the top of the screen while it lives.
+class NotificationArea {
+  public:
+    NotificationArea() {
+        m_trayer.start(u"trayer"_s, {u"--edge"_s, u"top"_s, u"--align"_s, u"right"_s,
+                                     u"--widthtype"_s, u"pixel"_s, u"--width"_s, u"120"_s,
+                                     u"--heighttype"_s, u"pixel"_s, u"--height"_s, u"24"_s});
+        m_started = m_trayer.waitForStarted(3000);
+    }
+    ~NotificationArea() {
+        m_trayer.kill();
+        m_trayer.waitForFinished();
+    }
+    NotificationArea(const NotificationArea&) = delete;
+    NotificationArea& operator=(const NotificationArea&) = delete;
+
+    bool Started() const { return m_started; }
+
+  private:
+    QProcess m_trayer;
+    bool m_started = false;
+};
+
+// The top-level windows as the window manager stacks them, bottom first; empty without one.
+QList<WId> StackingOrder() {
+    QProcess xprop;
+    xprop.start(u"xprop"_s, {u"-root"_s, u"-notype"_s, u"_NET_CLIENT_LIST_STACKING"_s});
+    if (!xprop.waitForFinished(5000)) return {};
+    // _NET_CLIENT_LIST_STACKING: window id # 0x400007, 0x600007
+    const QByteArray output = xprop.readAllStandardOutput();
+    const qsizetype list = output.indexOf('#');
+    QList<WId> windows;
+    if (list < 0) return windows;
+    for (const QByteArray& id : output.mid(list + 1).split(',')) {
+        windows.append(id.trimmed().toULongLong(nullptr, 16));
+    }
+    return windows;
+}
+
+bool StackedAbove(const QWidget& upper, const QWidget& lower) {
+    const QList<WId> order = StackingOrder();
+    const qsizetype up = order.indexOf(upper.winId()), down = order.indexOf(lower.winId());
+    return up >= 0 && down >= 0 && up > down;
+}
+
 // The main window's frame: "Above all", minimizing, help.
 class WindowTest : public QObject {
     Q_OBJECT
@@ -91,11 +136,8 @@ class WindowTest : public QObject {
     }
 
     void minimizeGoesToTheNotificationAreaWhenThereIsOne() {
-        QProcess trayer;
-        trayer.start(u"trayer"_s, {u"--edge"_s, u"top"_s, u"--align"_s, u"right"_s,
-                                   u"--widthtype"_s, u"pixel"_s, u"--width"_s, u"120"_s,
-                                   u"--heighttype"_s, u"pixel"_s, u"--height"_s, u"24"_s});
-        if (!trayer.waitForStarted(3000)) QSKIP("trayer is not installed");
+        const NotificationArea area;
+        if (!area.Started()) QSKIP("trayer is not installed");
         QTRY_VERIFY_WITH_TIMEOUT(NotificationIcon::IsAreaAvailable(), 5000);
         {
             MainWindowFixture fixture;
@@ -133,8 +175,29 @@ class WindowTest : public QObject {
             QVERIFY(!fixture.ReadSettings().contains(u"[SizeT]"_s));
             QVERIFY(fixture.ReadSettings().contains(u"[Size]"_s));
         }
-        trayer.kill();
-        trayer.waitForFinished();
+    }
+
+    // A capture brings both windows back from the notification area, the translation on top:
+    // the main window's activation must not bury the pane under it.
+    void aCaptureFromTheNotificationAreaShowsThePaneAboveTheMainWindow() {
+        const NotificationArea area;
+        if (!area.Started()) QSKIP("trayer is not installed");
+        QTRY_VERIFY_WITH_TIMEOUT(NotificationIcon::IsAreaAvailable(), 5000);
+        if (StackingOrder().isEmpty()) QSKIP("no window manager keeps a stacking order");
+        MainWindowFixture fixture;
+        auto window = fixture.Start();
+        TranslationPane& pane = PaneWindow();
+        window->showMinimized();
+        QTRY_VERIFY(!window->isVisible() && !pane.isVisible());
+
+        window->ShowCapturedText(u"casa"_s);
+        QTRY_VERIFY(window->isVisible() && pane.isVisible());
+        QTRY_VERIFY(Named<QTextEdit>(pane, "translationText")->toPlainText().contains(u"house"));
+        QTRY_VERIFY(StackedAbove(pane, *window));
+        // Still so once the window manager has handled the activation.
+        QTest::qWait(500);
+        QVERIFY(StackedAbove(pane, *window));
+        QVERIFY(window->isActiveWindow());
     }
 
     void ctrlMMinimizesToTheTaskbarAndHidesThePane() {
