@@ -1,11 +1,27 @@
 #include "dictionary/DictionaryWriter.h"
 
+#include <charconv>
+
 #include "dictionary/DictionarySchema.h"
 #include "dictionary/IdentifierScrambling.h"
 
 namespace {
 
-QByteArray Scrambled(std::int64_t id) { return EncodeText(QByteArray::number(id)); }
+// An id's decimal digits, scrambled, held in place: two of these per sense, a
+// million senses and more, each without an allocation.
+class ScrambledId {
+  public:
+    explicit ScrambledId(std::int64_t id) {
+        const auto end = std::to_chars(m_digits, m_digits + sizeof m_digits, id).ptr;
+        m_size = static_cast<std::size_t>(end - m_digits);
+        EncodeBytes({m_digits, m_size});
+    }
+    std::string_view Text() const { return {m_digits, m_size}; }
+
+  private:
+    char m_digits[24];
+    std::size_t m_size = 0;
+};
 
 void Create(Database& db, std::span<const DictionarySchema::Object> objects) {
     for (const DictionarySchema::Object& object : objects) db.Execute(object.sql);
@@ -58,11 +74,9 @@ void DictionaryWriter::AddEnglishWord(std::int64_t id, std::string_view cuvint) 
 }
 
 void DictionaryWriter::AddSense(const Sense& sense) {
-    const QByteArray ro = Scrambled(sense.romanianId);
-    const QByteArray en = Scrambled(sense.englishId);
     m_sense.Reset()
-        .Bind(1, std::string_view(ro.constData(), ro.size()))
-        .Bind(2, std::string_view(en.constData(), en.size()))
+        .Bind(1, ScrambledId(sense.romanianId).Text())
+        .Bind(2, ScrambledId(sense.englishId).Text())
         .Bind(3, std::int64_t{sense.parte1})
         .Bind(4, std::int64_t{sense.parte2})
         .Bind(5, std::int64_t{sense.tipdictionar})
@@ -87,7 +101,8 @@ void DictionaryWriter::AddRule(Language language, const QString& term, const QSt
 }
 
 void DictionaryWriter::Finish() {
-    // The engine may sort each index's rows on helper threads.
+    // The engine may sort each index's rows on helper threads (when its sorted
+    // runs go to temporary files: PRAGMA temp_store=FILE).
     m_db.Execute("PRAGMA threads=4");
     Create(m_db, DictionarySchema::Indexes());
     m_db.Execute("COMMIT");

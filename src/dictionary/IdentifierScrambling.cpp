@@ -7,9 +7,13 @@ namespace {
 constexpr char kKey = 0x55;
 }  // namespace
 
+void EncodeBytes(std::span<char> text) {
+    for (char& c : text) c = static_cast<char>(c ^ kKey);
+}
+
 QByteArray EncodeText(const QByteArray& text) {
     QByteArray out(text);
-    for (char& c : out) c = static_cast<char>(c ^ kKey);
+    EncodeBytes(out);
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <tuple>
 
+#include "dictionary/CheckedDictionaries.h"
 #include "dictionary/DictionarySchema.h"
 #include "dictionary/IsolatedCall.h"
 #include "dictionary/SchemaCheck.h"
@@ -214,19 +215,24 @@ void CheckDictionaryFile(const QString& path, const QByteArray& file, const QStr
     if (::stat(file.constData(), &status) != 0) throw DatabaseError("unable to open database file");
     if (!S_ISREG(status.st_mode)) NotADictionary(path, "not a regular file");
     if (status.st_size == 0) NotADictionary(path, "the file is empty");
-    // A file is checked once per process for as long as it stays the same: any
-    // change to it moves its change time on.
+    // A file is checked once for as long as it stays the same: any change to it
+    // moves its change time on.
     static std::set<CheckedVersion> checked;
     const CheckedVersion version{
         status.st_dev,          status.st_ino,         status.st_size,        status.st_mtim.tv_sec,
         status.st_mtim.tv_nsec, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
     if (checked.contains(version)) return;
+    if (CheckedDictionaries::Contains(status)) {
+        checked.insert(version);
+        return;
+    }
     const std::optional<std::string> answer =
         CallIsolated([&] { return ProbeSchema(file, password); }, std::chrono::seconds(20), 65536);
     if (!answer || answer->empty()) NotADictionary(path, "its schema cannot be read");
     switch (answer->front()) {
         case 'O':
             checked.insert(version);
+            CheckedDictionaries::Add(status);
             return;
         case 'S':
             NotADictionary(path, answer->substr(1));

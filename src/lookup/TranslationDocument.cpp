@@ -109,6 +109,48 @@ std::vector<PhraseRow> OrderedPhrases(Statement& byStart, Statement& byEnd, bool
     return rows;
 }
 
+// A text's weights in reading order, three bytes each as ReversedSortKey
+// writes them, so that byte order is the store's collation order.
+std::string ForwardSortKey(std::string_view text) {
+    const std::string reversed = Collation::ReversedSortKey(text);
+    std::string key;
+    key.reserve(reversed.size());
+    for (std::size_t end = reversed.size(); end >= 3; end -= 3) key.append(reversed, end - 3, 3);
+    return key;
+}
+
+bool AnyStartsWith(const std::vector<std::string>& sorted, const std::string& prefix) {
+    const auto found = std::lower_bound(sorted.begin(), sorted.end(), prefix);
+    return found != sorted.end() && found->starts_with(prefix);
+}
+
+// A row the phrase queries find has, in its searched column, the weights of the
+// headword and a blank at its start, or the end key of a blank and the headword
+// at the start of its end key (the index's values, the same function of it).
+// Only text compares with the first query's text bounds; the end key takes any
+// value as text.
+std::optional<TranslationDocument::PhraseKeys> PhraseKeysOf(Database& db,
+                                                            const Languages& languages) {
+    const std::string column = languages.target == Language::English ? "ex1" : "ex2";
+    TranslationDocument::PhraseKeys keys;
+    try {
+        Statement all = db.Prepare("select " + column + " from express");
+        while (all.Step()) {
+            const int type = all.ColumnType(0);
+            if (type == SQLITE_NULL) continue;
+            const std::string_view text = all.ColumnUtf8(0);
+            if (type == SQLITE_TEXT) keys.starts.push_back(ForwardSortKey(text));
+            keys.ends.push_back(Collation::ReversedSortKey(text));
+        }
+    } catch (const DatabaseError&) {
+        // The queries then run for every document, and meet what is wrong themselves.
+        return std::nullopt;
+    }
+    std::sort(keys.starts.begin(), keys.starts.end());
+    std::sort(keys.ends.begin(), keys.ends.end());
+    return keys;
+}
+
 Statement& Prepared(Database& db, std::optional<Statement>& statement,
                     std::string (*sql)(const Languages&), const Languages& languages) {
     if (!statement) statement.emplace(db.Prepare(sql(languages)));
@@ -252,16 +294,31 @@ std::optional<QByteArray> TranslationDocument::Build(const WordPositioner& entry
         }
     }
 
-    Statement& byStart = Prepared(m_db, queries.phrasesByStart, PhrasesByStartSql, languages);
-    byStart.Bind(1, headword + u' ');
-    Statement& byEnd = Prepared(m_db, queries.phrasesByEnd, PhrasesByEndSql, languages);
-    const QByteArray endKey = (u' ' + headword).toUtf8();
+    const QByteArray startText = (headword + u' ').toUtf8();
+    const QByteArray endText = (u' ' + headword).toUtf8();
     const std::string endKeyLow =
-        Collation::ReversedSortKey(std::string_view(endKey.constData(), endKey.size()));
-    byEnd.BindBlob(1, endKeyLow).BindBlob(2, Collation::KeyRangeEnd(endKeyLow));
+        Collation::ReversedSortKey(std::string_view(endText.constData(), endText.size()));
     doc.PhraseSection();
+    if (m_readPhraseKeys && !queries.phraseKeysRead) {
+        queries.phraseKeys = PhraseKeysOf(m_db, languages);
+        queries.phraseKeysRead = true;
+    }
+    if (queries.phraseKeys &&
+        !queries.phraseKeys->MayHold(
+            ForwardSortKey(std::string_view(startText.constData(), startText.size())), endKeyLow)) {
+        return doc.Finish();
+    }
+    Statement& byStart = Prepared(m_db, queries.phrasesByStart, PhrasesByStartSql, languages);
+    byStart.Bind(1, std::string_view(startText.constData(), startText.size()));
+    Statement& byEnd = Prepared(m_db, queries.phrasesByEnd, PhrasesByEndSql, languages);
+    byEnd.BindBlob(1, endKeyLow).BindBlob(2, Collation::KeyRangeEnd(endKeyLow));
     for (const PhraseRow& row : OrderedPhrases(byStart, byEnd, !targetRomanian)) {
         doc.Phrase(row.phrase, row.translation);
     }
     return doc.Finish();
+}
+
+bool TranslationDocument::PhraseKeys::MayHold(const std::string& startKey,
+                                              const std::string& endKey) const {
+    return AnyStartsWith(starts, startKey) || AnyStartsWith(ends, endKey);
 }

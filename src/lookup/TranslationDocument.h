@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <map>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "dictionary/Languages.h"
 #include "dictionary/Sqlite.h"
@@ -19,6 +21,21 @@ class TranslationDocument {
 
     std::optional<QByteArray> Build(const WordPositioner& entry, const Languages& languages);
 
+    // For a caller that builds many documents from one open: the phrase
+    // table's sort keys are read once per direction, and a document whose
+    // headword no phrase can begin or end with skips both phrase queries.
+    void ReadPhraseKeys() { m_readPhraseKeys = true; }
+
+    // The sorted keys of every phrase: of its searched column from the start,
+    // and as its end key.
+    struct PhraseKeys {
+        std::vector<std::string> starts;
+        std::vector<std::string> ends;
+        // False only when no phrase can begin with the start key's text nor end
+        // with the end key's.
+        bool MayHold(const std::string& startKey, const std::string& endKey) const;
+    };
+
   private:
     // Prepared once per direction and spelling, each when first needed.
     struct Queries {
@@ -26,9 +43,12 @@ class TranslationDocument {
         std::optional<Statement> target;
         std::optional<Statement> phrasesByStart;
         std::optional<Statement> phrasesByEnd;
+        bool phraseKeysRead = false;
+        std::optional<PhraseKeys> phraseKeys;
     };
 
     Database& m_db;
     QByteArray m_buffer;
+    bool m_readPhraseKeys = false;
     std::map<std::tuple<Language, Language, Spelling>, Queries> m_queries;
 };

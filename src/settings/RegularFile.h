@@ -11,3 +11,7 @@
 // bytes" or the system's message.
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes,
                                           QString* error = nullptr);
+
+// The same checks, without reading: the open file, for a reader that takes it
+// piece by piece and closes it; -1 with the reason in *error.
+int OpenRegularFile(const QString& path, qint64 maxBytes, QString* error = nullptr);

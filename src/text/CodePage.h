@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-// An 8-bit Windows code page, its tables built once from the system's iconv.
+// An 8-bit Windows code page, its tables built once from the system's iconv (1250
+// and 1252 are built in).
 class CodePage {
   public:
     // 1250, 1251, 1252 and the others iconv knows as "CP<n>"; unknown numbers give 1252.
@@ -21,6 +22,9 @@ class CodePage {
     // -1 when the code page lacks the character.
     int Encode(char16_t unit) const;
     QString DecodeAll(const QByteArray& bytes) const;
+    // The page as the system's iconv decodes it, U+FFFD where it fails or
+    // knows no such page.
+    static std::array<char16_t, 256> SystemTable(int number);
 
   private:
     explicit CodePage(int number);

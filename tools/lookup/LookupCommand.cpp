@@ -24,6 +24,9 @@ constexpr char kUsage[] =
     "An empty line means no translation. The password comes from VELTA_DB_PASSWORD or\n"
     "the first line of vorez.key in the working folder.\n";
 
+// From this many words on, the phrase table is read once instead of searched for every word.
+constexpr std::size_t kManyWords = 64;
+
 struct Options {
     QString dictionary = QStringLiteral("vorez.bts");
     Languages languages;
@@ -118,6 +121,8 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
         WordCursor list(db, languages.source, languages.spelling);
         SuffixRules rules(db);
         TranslationDocument document(db);
+        // Reading the phrases' keys costs about as much as a few dozen lookups save.
+        if (words.size() >= kManyWords) document.ReadPhraseKeys();
 
         // Written only once every word succeeded: the documents are kept, not copied.
         std::vector<QByteArray> results;

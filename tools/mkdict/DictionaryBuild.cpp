@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AffixRules.h"
+#include "LinePieces.h"
 #include "RemovedOnInterrupt.h"
 #include "SourceReader.h"
 #include "WiktionaryReader.h"
@@ -27,17 +28,20 @@ struct Input {
     Kind kind;
     QString path;
     QByteArray bytes;
+    // An extract is read in pieces while it is taken in: it is most of the input.
+    std::optional<LinePieces> pieces;
 };
 
 std::vector<Input> InputsOf(const MkdictOptions& options) {
     std::vector<Input> inputs;
-    for (const QString& path : options.sources) inputs.push_back({Kind::Source, path, {}});
-    for (const QString& path : options.wiktionary) inputs.push_back({Kind::Wiktionary, path, {}});
+    for (const QString& path : options.sources) inputs.push_back({Kind::Source, path, {}, {}});
+    for (const QString& path : options.wiktionary)
+        inputs.push_back({Kind::Wiktionary, path, {}, {}});
     if (!options.romanianAffixes.isEmpty()) {
-        inputs.push_back({Kind::RomanianAffixes, options.romanianAffixes, {}});
+        inputs.push_back({Kind::RomanianAffixes, options.romanianAffixes, {}, {}});
     }
     if (!options.englishAffixes.isEmpty()) {
-        inputs.push_back({Kind::EnglishAffixes, options.englishAffixes, {}});
+        inputs.push_back({Kind::EnglishAffixes, options.englishAffixes, {}, {}});
     }
     return inputs;
 }
@@ -45,17 +49,41 @@ std::vector<Input> InputsOf(const MkdictOptions& options) {
 // Far above the largest extract (a few megabytes); also what memory can hold.
 constexpr qint64 kMaxInputBytes = qint64{256} << 20;
 
-// Reads all inputs before anything is written, so that a missing one costs nothing.
+void CannotRead(const Input& input, const QString& problem, BuildLog& log) {
+    log.Error(QStringLiteral("cannot read ") + input.path + QStringLiteral(": ") + problem);
+}
+
+// Reads (or opens) all inputs before anything is taken in, so that a missing one costs nothing.
 bool ReadAll(std::vector<Input>& inputs, BuildLog& log) {
     for (Input& input : inputs) {
         QString problem;
-        std::optional<QByteArray> bytes = ReadRegularFile(input.path, kMaxInputBytes, &problem);
-        if (!bytes) {
-            log.Error(QStringLiteral("cannot read ") + input.path + QStringLiteral(": ") + problem);
+        if (input.kind == Kind::Wiktionary) {
+            input.pieces = LinePieces::Open(input.path, kMaxInputBytes, &problem);
+            if (input.pieces) continue;
+        } else if (std::optional<QByteArray> bytes =
+                       ReadRegularFile(input.path, kMaxInputBytes, &problem)) {
+            input.bytes = std::move(*bytes);
+            continue;
+        }
+        CannotRead(input, problem, log);
+        return false;
+    }
+    return true;
+}
+
+bool ReadWiktionary(Input& input, WiktionaryReader& reader, BuildLog& log) {
+    QString problem;
+    qsizetype lines = 0;
+    for (;;) {
+        const std::optional<QByteArray> piece = input.pieces->Next(&problem);
+        if (!piece) {
+            CannotRead(input, problem, log);
             return false;
         }
-        input.bytes = std::move(*bytes);
+        if (piece->isEmpty()) break;
+        lines = reader.Read(input.path, *piece, lines);
     }
+    input.pieces.reset();
     return true;
 }
 
@@ -80,7 +108,7 @@ QString ReplaceableOutput(const QString& output) {
 
 }  // namespace
 
-QString WriteDictionaryFile(const DictionaryContent& content, const QString& output,
+QString WriteDictionaryFile(DictionaryContent content, const QString& output,
                             const QString& password) {
     const QFileInfo target(output);
     const QDir folder = target.absoluteDir();
@@ -98,8 +126,13 @@ QString WriteDictionaryFile(const DictionaryContent& content, const QString& out
         Database db(tempPath, Database::Mode::Create, password);
         // The file is new and thrown away on failure: a rollback journal buys nothing.
         db.Execute("PRAGMA journal_mode=OFF");
+        // Sorting an index in memory, the engine works alone, record by malloc'd
+        // record, and holds the whole index at once; through temporary files it
+        // sorts runs on helper threads. It does not encrypt those files: only
+        // for a plain dictionary.
+        if (password.isEmpty()) db.Execute("PRAGMA temp_store=FILE");
         DictionaryWriter writer(db);
-        content.WriteTo(writer);
+        std::move(content).WriteTo(writer);
         writer.Finish();
     } catch (const DatabaseError& e) {
         QFile::remove(tempPath + QStringLiteral("-journal"));
@@ -127,7 +160,9 @@ int BuildDictionary(const MkdictOptions& options, const QString& password, Build
     if (!ReadAll(inputs, log)) return 1;
 
     qint64 total = 0;
-    for (const Input& input : inputs) total += input.bytes.size();
+    for (const Input& input : inputs) {
+        total += input.pieces ? input.pieces->Size() : input.bytes.size();
+    }
     log.StartProgress(total);
     DictionaryContent content;
     SourceReader sources(content, log);
@@ -139,7 +174,10 @@ int BuildDictionary(const MkdictOptions& options, const QString& password, Build
                 break;
             case Kind::Wiktionary:
                 if (!wiktionary) wiktionary.emplace(content, log);
-                wiktionary->Read(input.path, input.bytes);
+                if (!ReadWiktionary(input, *wiktionary, log)) {
+                    log.EndProgress();
+                    return 1;
+                }
                 break;
             case Kind::RomanianAffixes:
             case Kind::EnglishAffixes:
@@ -154,23 +192,25 @@ int BuildDictionary(const MkdictOptions& options, const QString& password, Build
     }
     log.EndProgress();
 
-    const QString problem = WriteDictionaryFile(content, options.output, password);
+    const QString built = QStringLiteral(
+                              "%1 lines read, %2 senses, %3 Romanian and %4 English words, "
+                              "%5 phrases, %6 rules built; ")
+                              .arg(log.LinesRead())
+                              .arg(content.SenseCount())
+                              .arg(content.RomanianWordCount())
+                              .arg(content.EnglishWordCount())
+                              .arg(content.PhraseCount())
+                              .arg(content.RuleCount());
+    const QString problem = WriteDictionaryFile(std::move(content), options.output, password);
     if (!problem.isEmpty()) {
         log.Error(problem);
         return 1;
     }
-    log.Summary(QStringLiteral("%1 lines read, %2 senses, %3 Romanian and %4 English words, "
-                               "%5 phrases, %6 rules built; %7 lines and %8 translations skipped; "
-                               "%9 Cyrillic headwords left out, %10 stress marks removed")
-                    .arg(log.LinesRead())
-                    .arg(content.SenseCount())
-                    .arg(content.RomanianWordCount())
-                    .arg(content.EnglishWordCount())
-                    .arg(content.PhraseCount())
-                    .arg(content.RuleCount())
-                    .arg(log.LinesSkipped())
-                    .arg(log.PartsSkipped())
-                    .arg(log.CyrillicLeftOut())
-                    .arg(log.StressRemoved()));
+    log.Summary(built + QStringLiteral("%1 lines and %2 translations skipped; "
+                                       "%3 Cyrillic headwords left out, %4 stress marks removed")
+                            .arg(log.LinesSkipped())
+                            .arg(log.PartsSkipped())
+                            .arg(log.CyrillicLeftOut())
+                            .arg(log.StressRemoved()));
     return 0;
 }

@@ -12,6 +12,7 @@ int BuildDictionary(const MkdictOptions& options, const QString& password, Build
 
 // Writes the content to a temporary file beside the output and renames it over
 // the output once complete. Returns what went wrong, or an empty text; on an
-// error no file is left behind.
-QString WriteDictionaryFile(const DictionaryContent& content, const QString& output,
+// error no file is left behind. The content is let go of as it is written, so
+// the engine's index sorting does not come on top of it.
+QString WriteDictionaryFile(DictionaryContent content, const QString& output,
                             const QString& password);

@@ -37,19 +37,34 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Ids fit 32 bits: a table holds fewer texts.
+// Ids fit 32 bits: a table holds fewer texts. Seven bits a byte, most numbers
+// of a sense take one byte and an id three, not four bytes each: the senses are
+// the largest part of what the builder holds.
 std::string SenseKey(const DictionaryWriter::Sense& s) {
-    return NumbersKey(static_cast<std::uint32_t>(s.romanianId),
-                      static_cast<std::uint32_t>(s.englishId), s.parte1, s.parte2, s.tipdictionar,
-                      s.abreviere1, s.abreviere2);
+    std::string key;
+    for (const auto number :
+         {s.romanianId, s.englishId, std::int64_t{s.parte1}, std::int64_t{s.parte2},
+          std::int64_t{s.tipdictionar}, std::int64_t{s.abreviere1}, std::int64_t{s.abreviere2}}) {
+        auto bits = static_cast<std::uint32_t>(number);
+        for (; bits >= 0x80; bits >>= 7) key.push_back(static_cast<char>(bits | 0x80));
+        key.push_back(static_cast<char>(bits));
+    }
+    return key;
 }
 
 DictionaryWriter::Sense SenseOf(std::string_view key) {
-    std::uint32_t ids[2];
-    int numbers[5];
-    std::memcpy(ids, key.data(), sizeof ids);
-    std::memcpy(numbers, key.data() + sizeof ids, sizeof numbers);
-    return {ids[0], ids[1], numbers[0], numbers[1], numbers[2], numbers[3], numbers[4]};
+    std::uint32_t numbers[7] = {};
+    std::size_t at = 0;
+    for (std::uint32_t& number : numbers) {
+        for (int shift = 0;; shift += 7) {
+            const auto byte = static_cast<unsigned char>(key[at++]);
+            number |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+            if (byte < 0x80) break;
+        }
+    }
+    const auto signedAt = [&](int i) { return static_cast<int>(numbers[i]); };
+    return {numbers[0],  numbers[1],  signedAt(2), signedAt(3),
+            signedAt(4), signedAt(5), signedAt(6)};
 }
 
 // The Romanian side's length first, so that no text can run into the other.
@@ -121,7 +136,7 @@ bool DictionaryContent::AddRule(DictionaryWriter::Language language, const QStri
     return true;
 }
 
-void DictionaryContent::WriteTo(DictionaryWriter& writer) const {
+void DictionaryContent::WriteTo(DictionaryWriter& writer) && {
     using Writer = DictionaryWriter;
     for (const auto& [id, names] : m_parts) {
         writer.AddPart(Writer::Romanian, id, names.romanian);
@@ -139,14 +154,18 @@ void DictionaryContent::WriteTo(DictionaryWriter& writer) const {
         const Spellings s = RomanianSpellings(FromUtf8(m_romanianWords.At(i)));
         writer.AddRomanianWord(static_cast<std::int64_t>(i + 1), s.older, s.modern, s.plain);
     }
+    m_romanianWords = TextTable();
     for (std::size_t i = 0; i < m_englishWords.Size(); ++i) {
         writer.AddEnglishWord(static_cast<std::int64_t>(i + 1), m_englishWords.At(i));
     }
+    m_englishWords = TextTable();
     for (std::size_t i = 0; i < m_senses.Size(); ++i) writer.AddSense(SenseOf(m_senses.At(i)));
+    m_senses = TextTable();
     for (std::size_t i = 0; i < m_phrases.Size(); ++i) {
         const auto [romanian, english] = PhraseOf(m_phrases.At(i));
         writer.AddPhrase(romanian, english);
     }
+    m_phrases = TextTable();
     for (const auto& [language, term, deriv, lung, inf] : m_rules) {
         writer.AddRule(static_cast<Writer::Language>(language), term, deriv, lung, inf);
     }

@@ -63,7 +63,8 @@ class DictionaryContent {
     std::vector<DictionaryWriter::Sense> Senses() const;
     std::vector<std::pair<QString, QString>> Phrases() const;
 
-    void WriteTo(DictionaryWriter& writer) const;
+    // Lets go of each table once it is written.
+    void WriteTo(DictionaryWriter& writer) &&;
 
   private:
     static bool Declare(NameTable& table, int id, const Names& names);

@@ -6,6 +6,14 @@ namespace {
 
 constexpr QChar kCombiningAcute = u'\u0301';
 
+// ASCII and the letters of the Romanian alphabet: neither Cyrillic nor a stress
+// mark, even decomposed. Nearly every headword is made of these alone.
+bool IsPlainRomanian(const QString& word) {
+    return std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+        return c.unicode() < 0x80 || QStringView(u"ăâîşţșțĂÂÎŞŢȘȚ").contains(c);
+    });
+}
+
 bool HasCyrillic(const QString& word) {
     return std::any_of(word.cbegin(), word.cend(),
                        [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
@@ -20,6 +28,7 @@ bool StartsLowerCase(const QString& word) {
 }  // namespace
 
 RomanianHeadword CleanRomanianHeadword(const QString& word) {
+    if (IsPlainRomanian(word)) return {RomanianHeadword::Change::None, word};
     if (HasCyrillic(word)) return {RomanianHeadword::Change::LeftOutCyrillic, {}};
     if (!StartsLowerCase(word)) return {RomanianHeadword::Change::None, word};
     // Decomposed, the stress mark is a character of its own after its vowel,

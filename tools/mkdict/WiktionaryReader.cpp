@@ -21,37 +21,61 @@ WiktionaryReader::WiktionaryReader(DictionaryContent& content, BuildLog& log)
     }
 }
 
-void WiktionaryReader::Read(const QString& fileName, const QByteArray& bytes) {
-    ForEachLine(fileName, bytes, m_log, [&](qsizetype number, QStringView text) {
-        WiktionaryLine line = ParseWiktionaryLine(text);
+namespace {
+
+// What of a line depends on nothing read before it, worked out on a helper thread.
+struct PreparedLine {
+    WiktionaryLine line;
+    std::vector<RomanianHeadword> cleaned;  // of each translation
+};
+
+}  // namespace
+
+qsizetype WiktionaryReader::Read(const QString& fileName, const QByteArray& bytes,
+                                 qsizetype linesBefore) {
+    std::vector<PreparedLine> prepared(kLineBatch);
+    const auto prepare = [&](std::size_t slot, QStringView text) {
+        PreparedLine& p = prepared[slot];
+        p.line = ParseWiktionaryLine(text);
+        p.cleaned.clear();
+        for (const WiktionaryLine::Translation& t : p.line.translations) {
+            p.cleaned.push_back(CleanRomanianHeadword(t.romanian));
+        }
+    };
+    const auto take = [&](qsizetype number, QStringView, std::size_t slot) {
+        WiktionaryLine& line = prepared[slot].line;
         if (!line.error.isEmpty()) {
             m_log.SkipLine(fileName, number, line.error);
             return;
         }
         for (const QString& problem : line.problems) m_log.SkipPart(fileName, number, problem);
-        CleanTranslations(fileName, number, line);
+        CleanTranslations(fileName, number, line, prepared[slot].cleaned);
         // A line whose every translation was Cyrillic adds no English word either.
         if (!line.translations.empty()) Add(line);
-    });
+    };
+    return ForEachLineBatched(fileName, bytes, m_log, prepare, take, linesBefore);
 }
 
 void WiktionaryReader::CleanTranslations(const QString& fileName, qsizetype number,
-                                         WiktionaryLine& line) {
-    std::erase_if(line.translations, [&](WiktionaryLine::Translation& t) {
-        RomanianHeadword cleaned = CleanRomanianHeadword(t.romanian);
-        switch (cleaned.change) {
+                                         WiktionaryLine& line,
+                                         std::vector<RomanianHeadword>& cleaned) {
+    std::vector<WiktionaryLine::Translation> kept;
+    for (std::size_t i = 0; i < line.translations.size(); ++i) {
+        WiktionaryLine::Translation& t = line.translations[i];
+        switch (cleaned[i].change) {
             case RomanianHeadword::Change::None:
-                return false;
+                break;
             case RomanianHeadword::Change::LeftOutCyrillic:
                 m_log.LeaveOutCyrillic(fileName, number, t.romanian);
-                return true;
+                continue;
             case RomanianHeadword::Change::StressRemoved:
-                m_log.RemoveStress(fileName, number, t.romanian, cleaned.text);
-                t.romanian = std::move(cleaned.text);
-                return false;
+                m_log.RemoveStress(fileName, number, t.romanian, cleaned[i].text);
+                t.romanian = std::move(cleaned[i].text);
+                break;
         }
-        return false;
-    });
+        kept.push_back(std::move(t));
+    }
+    line.translations = std::move(kept);
 }
 
 void WiktionaryReader::Add(const WiktionaryLine& line) {

@@ -5,18 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
 
-namespace {
+#include "settings/PrivateFolder.h"
 
-// A folder no one else can put a name into: ours, a real folder (not a link
-// to one), and closed to the group and to others.
-bool IsPrivateFolder(const QString& path) {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           status.st_uid == ::getuid() && (status.st_mode & 077) == 0;
-}
+namespace {
 
 // $XDG_RUNTIME_DIR when it is private as it should be; else "velta" in the
 // user's cache folder, made private. Never a shared folder such as /tmp, where
@@ -24,12 +17,7 @@ bool IsPrivateFolder(const QString& path) {
 QString LockFolder() {
     QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && IsPrivateFolder(runtime)) return runtime;
-    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (!QDir::isAbsolutePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
-    const QString folder = cache + QStringLiteral("/velta");
-    ::mkdir(QFile::encodeName(cache).constData(), 0700);
-    ::mkdir(QFile::encodeName(folder).constData(), 0700);
-    return IsPrivateFolder(folder) ? folder : QString();
+    return PrivateCacheFolder();
 }
 
 }  // namespace

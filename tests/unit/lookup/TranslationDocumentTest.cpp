@@ -56,7 +56,12 @@ class TranslationDocumentTest : public testing::Test {
                                             WordListQuery::Order::Ascending));
         EXPECT_TRUE(m_list.PositionOnPrefix(word) || word.isEmpty());
         TranslationDocument document(*m_db);
-        return document.Build(m_list, languages);
+        std::optional<QByteArray> built = document.Build(m_list, languages);
+        // The phrase keys read once leave every document as the queries make it.
+        TranslationDocument withPhraseKeys(*m_db);
+        withPhraseKeys.ReadPhraseKeys();
+        EXPECT_EQ(withPhraseKeys.Build(m_list, languages), built);
+        return built;
     }
 
     FixtureDictionary m_fixture;
@@ -162,6 +167,7 @@ TEST_F(TranslationDocumentTest, TargetsAndPhrasesFollowTheDirectionAndSpelling) 
     W().AddPhrase(QStringLiteral("crenvurşt"), QStringLiteral("hot dog"));
     W().AddPhrase(QStringLiteral("crenvurşt"), QStringLiteral("hot dog"));
     W().AddPhrase(QStringLiteral("dog"), QStringLiteral("only the word"));
+    W().AddPhrase(QStringLiteral("câine de vânătoare"), QStringLiteral("hunting hound"));
 
     for (const auto& [spelling, word] : {std::pair{Spelling::WithI, "cîine"},
                                          {Spelling::WithA, "câine"},
@@ -180,6 +186,8 @@ TEST_F(TranslationDocumentTest, TargetsAndPhrasesFollowTheDirectionAndSpelling) 
                                      phrase("hot dog", "crenvur\xBAt") +
                                      phrase("watch dog", "c\xE2ine de paz\xE3") +
                                      phrase("watch dog", "c\xE2ine de paz\xE3") + " \\par}"));
+    // A phrase that only ends with the word.
+    EXPECT_TRUE(Translate(Language::English, QStringLiteral("hound"))->contains("hunting hound"));
     const QByteArray fromRomanian =
         *Translate(Language::Romanian, QStringLiteral("câine"), Spelling::WithA);
     EXPECT_EQ(fromRomanian.count("watch dog"), 1);  // distinct rows

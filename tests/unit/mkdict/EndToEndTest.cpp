@@ -161,24 +161,48 @@ TEST_F(MkdictEndToEndTest, ResolvesAnInflectedFormThroughTheAffixRules) {
 }
 
 TEST(MkdictFailureTest, LeavesTheOldOutputAloneWhenAnInputCannotBeRead) {
-    QTemporaryDir folder;
-    const QString output = folder.filePath(QStringLiteral("vorez.bts"));
-    {
+    for (const QString& option : {QStringLiteral("--source"), QStringLiteral("--wiktionary")}) {
+        SCOPED_TRACE(option.toStdString());
+        QTemporaryDir folder;
+        const QString output = folder.filePath(QStringLiteral("vorez.bts"));
+        {
+            QFile old(output);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        const MkdictRun run = RunMkdict(
+            {QStringLiteral("--output"), output, QStringLiteral("--source"),
+             FixturePath("names.txt"), option, folder.filePath(QStringLiteral("missing.txt"))},
+            folder.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("cannot read ")));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("vorez.bts")});
         QFile old(output);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("old"));
     }
-    const MkdictRun run = RunMkdict(
-        {QStringLiteral("--output"), output, QStringLiteral("--source"), FixturePath("names.txt"),
-         QStringLiteral("--source"), folder.filePath(QStringLiteral("missing.txt"))},
-        folder.path());
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.errors.contains(QStringLiteral("cannot read ")));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("vorez.bts")});
-    QFile old(output);
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), QByteArray("old"));
+}
+
+// An extract is read in pieces of a few megabytes: a line far into it keeps its number.
+TEST(MkdictLargeExtractTest, ReportsALineOfALaterPieceByItsNumber) {
+    QTemporaryDir folder;
+    const QString extract = folder.filePath(QStringLiteral("large.txt"));
+    {
+        QFile file(extract);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray comment = "# " + QByteArray(998, 'c') + '\n';
+        for (int i = 0; i < 10000; ++i) file.write(comment);
+        file.write("dog {n} :: câine {m}\nno separator here\ncat {n} :: pisică {f}");
+    }
+    const QString output = folder.filePath(QStringLiteral("vorez.bts"));
+    const MkdictRun run =
+        RunMkdict({QStringLiteral("--output"), output, QStringLiteral("--wiktionary"), extract},
+                  folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(extract + QStringLiteral(":10002: missing ' :: '")))
+        << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("10003 lines read, 2 senses")));
 }
 
 TEST(MkdictFailureTest, FailsWhenTheOutputFolderIsMissing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MkdictFixtures.h"
+#include "TextLines.h"
 #include "WiktionaryLine.h"
 #include "WiktionaryReader.h"
 
@@ -232,3 +233,36 @@ TEST(WiktionaryReaderTest, LeavesOutCyrillicHeadwordsAndTakesStressMarksOffCommo
     EXPECT_EQ(log.LinesSkipped(), 0);
     EXPECT_EQ(log.PartsSkipped(), 0);
 }
+
+namespace {
+
+// Lines are parsed on helper threads a batch at a time: what they give is still
+// taken in file order, across batches, with each message on its own line.
+TEST(WiktionaryReaderTest, TakesThreadParsedLinesInFileOrder) {
+    const int count = 3 * static_cast<int>(kLineBatch) + 10;
+    QByteArray bytes;
+    QStringList expectedMessages;
+    QStringList expectedWords;
+    for (int i = 1; i <= count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        if (i % 997 == 0) {
+            bytes += "broken " + n + '\n';
+            expectedMessages.append(QStringLiteral("w.txt:%1: missing ' :: '").arg(i));
+        } else if (i % 1009 == 0) {
+            bytes += "word" + n + " {n} :: мир\n";
+            expectedMessages.append(
+                QStringLiteral("w.txt:%1: Cyrillic letters in 'мир': left out").arg(i));
+        } else {
+            bytes += "word" + n + " {n} :: cuvânt" + n + '\n';
+            expectedWords.append(QStringLiteral("cuvânt") + QString::number(i));
+        }
+    }
+    DictionaryContent content;
+    BuildLog log;
+    EXPECT_EQ(WiktionaryReader(content, log).Read(QStringLiteral("w.txt"), bytes, 0), count);
+    EXPECT_EQ(log.Messages(), expectedMessages);
+    EXPECT_EQ(content.RomanianWords(), expectedWords);
+    EXPECT_EQ(log.LinesRead(), count);
+}
+
+}  // namespace

@@ -13,6 +13,18 @@ TEST(CodePage, RomanianLettersHaveTheirCp1250Bytes) {
     EXPECT_EQ(CodePage::Get(1250).Encode(u'€'), 0x80);
 }
 
+// The built-in pages must decode every byte as the system's iconv does.
+TEST(CodePage, BuiltInPagesAgreeWithIconv) {
+    for (const int number : {1250, 1252}) {
+        const std::array<char16_t, 256> system = CodePage::SystemTable(number);
+        ASSERT_EQ(system['A'], u'A') << number;
+        for (int b = 0; b < 256; ++b) {
+            EXPECT_EQ(CodePage::Get(number).Decode(static_cast<std::uint8_t>(b)), system[b])
+                << number << " byte " << b;
+        }
+    }
+}
+
 struct RtfCase {
     const char16_t* text;
     const char* bytes;
