@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <memory>
 
@@ -6,11 +7,13 @@
 #include "bus/MainWindowBus.h"
 #include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
+#include "mainwindow/DictionaryPreload.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MenuPictures.h"
 #include "platform/DesktopDiagnosis.h"
 #include "platform/InstanceLock.h"
 #include "platform/TerminationRequests.h"
+#include "settings/SettingsPath.h"
 #include "startup/DisplayRequired.h"
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
@@ -47,15 +50,20 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     std::unique_ptr<MainWindow> mainWindow;
+    // The dictionary is opened and its list read in the splash's pause, once it is on screen.
+    DictionaryPreload preload(SettingsFilePath(), QDir::currentPath());
     // The splash makes the main window after its pause and frees itself once the event loop runs.
-    new SplashScreen([&mainWindow] {
-        try {
-            mainWindow = std::make_unique<MainWindow>();
-            mainWindow->show();
-        } catch (const std::exception& error) {
-            ShowErrorBox(error);
-        }
-    });
+    new SplashScreen(
+        [&mainWindow, &preload] {
+            try {
+                mainWindow =
+                    std::make_unique<MainWindow>(SettingsFilePath(), QDir::currentPath(), &preload);
+                mainWindow->show();
+            } catch (const std::exception& error) {
+                ShowErrorBox(error);
+            }
+        },
+        nullptr, [&preload] { preload.Read(); });
     if (!mainWindow) return 0;
     // Destroyed in the reverse order: the hotkey owner, the Settings window, the main window.
     SettingsWindow settingsWindow(*mainWindow);

@@ -4,6 +4,9 @@
 //   resident memory after start;
 //   a key typed to the word list repainted, on a 200,000-entry list;
 //   Enter to the translation painted in the pane.
+// With `--scale FILE` (a dictionary of 1,000,000 English headwords, bench/mkdict-scale's) it
+// measures only the start on it, the English list shown: start to the main window on screen
+// and the private heap after start.
 // Translation and start use VELTA_BENCH_DICTIONARY (the full dictionary) when it is set,
 // otherwise a generated dictionary of the full one's size.
 #include <QDir>
@@ -23,11 +26,13 @@ struct Runs {
     int start = 7;
     int key = 200;
     int enter = 100;
+    QString scale;
 };
 
 Runs ParseRuns(int argc, char** argv) {
     Runs runs;
     for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--scale") == 0) runs.scale = QString::fromLocal8Bit(argv[i + 1]);
         const int value = std::atoi(argv[i + 1]);
         if (value <= 0) continue;
         if (std::strcmp(argv[i], "--start-runs") == 0) runs.start = value;
@@ -43,12 +48,38 @@ void Report(const char* what, const Samples& samples, const char* unit, const ch
     std::fflush(stdout);
 }
 
+void MeasureStartAtScale(const QString& dictionary, int runs) {
+    std::printf("start on %s, English headwords listed\n", qPrintable(dictionary));
+    ProgramStart program(QStringLiteral(VELTA_PROGRAM), dictionary, "[lang]\nlimba=2\ntranlang=1\n",
+                         QStringLiteral("VELTA (Direction: English - Romanian)"));
+    Samples mainWindow;
+    Samples translation;
+    Samples heap;
+    Samples resident;
+    for (int run = 0; run < runs; ++run) {
+        const ProgramStart::Result result = program.Run();
+        mainWindow.Add(result.mainWindowMs - SplashScreen::kPauseMs);
+        translation.Add(result.startMs - SplashScreen::kPauseMs);
+        heap.Add(result.privateHeapMb);
+        resident.Add(result.residentMb);
+    }
+    Report("start to the main window on screen, minus the 3000 ms pause, 1,000,000 headwords",
+           mainWindow, "ms", "<= 200 ms");
+    Report("  and to the first translation on screen", translation, "ms", "none");
+    Report("private heap after start, 1,000,000 headwords", heap, "MB", "<= 30 MB");
+    Report("resident memory after start, 1,000,000 headwords", resident, "MB", "none");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     VeltaApplication app(argc, argv);
     const Runs runs = ParseRuns(argc, argv);
     try {
+        if (!runs.scale.isEmpty()) {
+            MeasureStartAtScale(runs.scale, runs.start);
+            return 0;
+        }
         const GeneratedDictionary full = TranslationDictionary();
         const GeneratedDictionary large = GenerateDictionary(
             QDir::temp().filePath(QStringLiteral("velta-bench-words-200000.bts")), 200000, false);

@@ -5,9 +5,9 @@
 #include "text/Collation.h"
 
 void WordList::Close() {
+    m_headwords.Clear();
     m_ids.clear();
-    m_ends.clear();
-    m_pool.clear();
+    m_wideIds.clear();
     m_row = 0;
     m_eof = true;
 }
@@ -18,24 +18,31 @@ void WordList::Rebuild(Database& db, const WordListQuery::Text& query) {
         Statement statement = db.Prepare(query.sql.toStdString());
         if (query.parameter) statement.Bind(1, *query.parameter);
         while (statement.Step()) {
-            m_ids.push_back(statement.ColumnInt(0));
-            m_pool.append(statement.ColumnUtf8(1));
-            m_ends.push_back(static_cast<std::uint32_t>(m_pool.size()));
+            const std::int64_t id = statement.ColumnInt(0);
+            const auto narrow = static_cast<std::uint32_t>(id);
+            if (narrow != id) m_wideIds.emplace_back(Count(), id);
+            m_ids.push_back(narrow);
+            m_headwords.Append(statement.ColumnUtf8(1));
         }
     } catch (...) {
         Close();
         throw;
     }
-    m_eof = m_ids.empty();
+    m_eof = IsEmpty();
 }
 
-std::string_view WordList::Utf8At(std::size_t row) const {
-    const std::uint32_t begin = row == 0 ? 0 : m_ends[row - 1];
-    return std::string_view(m_pool).substr(begin, m_ends[row] - begin);
+std::int64_t WordList::IdAt(qsizetype row) const {
+    if (!m_wideIds.empty()) {
+        const auto wide = std::lower_bound(m_wideIds.begin(), m_wideIds.end(), row,
+                                           [](const std::pair<qsizetype, std::int64_t>& entry,
+                                              qsizetype r) { return entry.first < r; });
+        if (wide != m_wideIds.end() && wide->first == row) return wide->second;
+    }
+    return m_ids[static_cast<std::size_t>(row)];
 }
 
 QString WordList::HeadwordAt(qsizetype row) const {
-    const std::string_view utf8 = Utf8At(static_cast<std::size_t>(row));
+    const std::string utf8 = Utf8At(row);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
@@ -70,45 +77,26 @@ void WordList::MoveBy(qsizetype rows) {
 
 bool WordList::PositionOnPrefix(const QString& key) {
     const std::u32string weights = Collation::Key(key);
-    std::size_t low = 0;
-    std::size_t high = m_ids.size();
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (Collation::ComparePrefix(Utf8At(middle), weights) < 0) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
+    const qsizetype row = m_headwords.FirstNotBefore(0, Count(), [&weights](std::string_view text) {
+        return Collation::ComparePrefix(text, weights) < 0;
+    });
+    if (row == Count() || Collation::ComparePrefix(m_headwords.View(row), weights) != 0) {
+        return false;
     }
-    if (low == m_ids.size() || Collation::ComparePrefix(Utf8At(low), weights) != 0) return false;
-    m_row = static_cast<qsizetype>(low);
+    m_row = row;
     m_eof = false;
     return true;
 }
 
 std::pair<qsizetype, qsizetype> WordList::RowsBeginningWith(const std::u32string& key,
                                                             qsizetype from, qsizetype to) const {
-    qsizetype low = from;
-    qsizetype high = to;
-    while (low < high) {  // the first row not before the key
-        const qsizetype middle = low + (high - low) / 2;
-        if (Collation::ComparePrefix(Utf8At(middle), key) < 0) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    const qsizetype first = low;
-    high = to;
-    while (low < high) {  // the first row after the key's entries
-        const qsizetype middle = low + (high - low) / 2;
-        if (Collation::ComparePrefix(Utf8At(middle), key) == 0) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    return {first, low};
+    const qsizetype first = m_headwords.FirstNotBefore(from, to, [&key](std::string_view text) {
+        return Collation::ComparePrefix(text, key) < 0;
+    });
+    const qsizetype end = m_headwords.FirstNotBefore(first, to, [&key](std::string_view text) {
+        return Collation::ComparePrefix(text, key) <= 0;
+    });
+    return {first, end};
 }
 
 QString WordList::CurrentId() const { return IsEmpty() ? QString() : QString::number(IdAt(m_row)); }

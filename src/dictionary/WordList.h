@@ -7,12 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "dictionary/HeadwordPool.h"
 #include "dictionary/Sqlite.h"
 #include "dictionary/WordListQuery.h"
 #include "dictionary/WordPositioner.h"
 
 // The alphabetical list of the source language's headwords,
-// held whole in memory so that it rebuilds quickly and scrolls without fetching.
+// held whole in memory so that it rebuilds quickly and scrolls without fetching;
+// compactly, as a million of them are a language's every headword.
 class WordList : public WordPositioner {
   public:
     // Closes the list, runs the new text and opens it on its first entry. On an
@@ -20,7 +22,7 @@ class WordList : public WordPositioner {
     void Rebuild(Database& db, const WordListQuery::Text& query);
     void Close();
 
-    qsizetype Count() const { return static_cast<qsizetype>(m_ids.size()); }
+    qsizetype Count() const { return m_headwords.Count(); }
     bool IsEmpty() const { return m_ids.empty(); }
     qsizetype CurrentRow() const { return m_row; }
     // Makes a row current (a click on the grid); out-of-range rows are ignored.
@@ -31,9 +33,10 @@ class WordList : public WordPositioner {
     void Prior();
     void MoveBy(qsizetype rows);
 
-    std::int64_t IdAt(qsizetype row) const { return m_ids[static_cast<std::size_t>(row)]; }
+    std::int64_t IdAt(qsizetype row) const;
     QString HeadwordAt(qsizetype row) const;
-    std::string_view Utf8At(qsizetype row) const { return Utf8At(static_cast<std::size_t>(row)); }
+    // Reading rows in order is cheapest (HeadwordPool).
+    std::string Utf8At(qsizetype row) const { return m_headwords.At(row); }
     // The rows [first, second) of [from, to) whose headwords begin with the key
     // (Collation::Key); the list is in collation order, so they are contiguous.
     std::pair<qsizetype, qsizetype> RowsBeginningWith(const std::u32string& key, qsizetype from,
@@ -44,11 +47,10 @@ class WordList : public WordPositioner {
     QString CurrentHeadword() const override;
 
   private:
-    std::string_view Utf8At(std::size_t row) const;
-
-    std::vector<std::int64_t> m_ids;
-    std::vector<std::uint32_t> m_ends;  // end offset of each headword in m_pool
-    std::string m_pool;
+    HeadwordPool m_headwords;
+    // Identifiers in 32 bits; the rare one that does not fit is kept aside, by row.
+    std::vector<std::uint32_t> m_ids;
+    std::vector<std::pair<qsizetype, std::int64_t>> m_wideIds;
     qsizetype m_row = 0;
     bool m_eof = true;
 };

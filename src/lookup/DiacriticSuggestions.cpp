@@ -109,7 +109,7 @@ std::vector<DiacriticSuggestions::Suggestion> DiacriticSuggestions::For(const Wo
     // An entry with diacritics whose plain spelling begins with the text; *equal
     // when it is the text. Without an î the key itself is that spelling.
     const auto matches = [&](const Candidate& c, qsizetype row, bool* equal) {
-        const std::string_view utf8 = list.Utf8At(row);
+        const std::string utf8 = list.Utf8At(row);
         if (!HasNonAscii(utf8) || !HasRomanianLetter(QString::fromUtf8(utf8))) return false;
         if (c.hasI) return PlainSpellingBeginsWith(list.IdAt(row), plainKey, equal);
         *equal = CodePointCount(utf8) == c.key.size();

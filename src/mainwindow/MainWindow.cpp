@@ -17,11 +17,13 @@
 
 #include "dictionary/DatabasePassword.h"
 #include "lookup/WordFormResolution.h"
+#include "mainwindow/DictionaryPreload.h"
 #include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
 #include "mainwindow/KeyboardRemap.h"
 #include "mainwindow/MenuPictures.h"
 #include "mainwindow/NotificationIcon.h"
+#include "mainwindow/StoredLanguages.h"
 #include "mainwindow/SuggestionLine.h"
 #include "mainwindow/TranslationPane.h"
 #include "mainwindow/WindowPlacement.h"
@@ -40,20 +42,6 @@ namespace {
 const QString kDesignCaption = QStringLiteral("VELTA (Directia: Romana-Engleza)");
 const QString kEnglishSourceCaption = QStringLiteral("VELTA (Direction: English - Romanian)");
 const QString kRomanianSourceCaption = QStringLiteral("VELTA (Directia: Romana - Engleza)");
-// The direction and spelling the settings file holds; a code that names no table
-// or column gives the error the word list or the translation would meet with it.
-std::variant<Languages, std::string> LanguagesFromSettings(const QString& limba,
-                                                           const QString& tranlang,
-                                                           const QString& dia) {
-    const std::optional<Language> source = LanguageFromCode(limba);
-    if (!source) return "no such table: lista" + limba.toStdString();
-    const std::optional<Spelling> spelling = SpellingFromSuffix(dia);
-    if (!spelling) return "no such column: cuvint" + dia.toStdString();
-    const std::optional<Language> target = LanguageFromCode(tranlang);
-    if (!target) return "no such table: Parte" + tranlang.toStdString();
-    return Languages{*source, *target, *spelling};
-}
-
 // A busy cursor on a window for the length of a scope, also when it ends by an error.
 class BusyCursor {
   public:
@@ -68,8 +56,8 @@ class BusyCursor {
 
 }  // namespace
 
-MainWindow::MainWindow(QString settingsPath, QString workingFolder, QWidget* parent)
-    : QMainWindow(parent),
+MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPreload* preload)
+    : QMainWindow(nullptr),
       m_settingsPath(std::move(settingsPath)),
       m_workingFolder(std::move(workingFolder)),
       m_stacking(CreateWindowStacking()),
@@ -103,10 +91,10 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, QWidget* par
     m_ui.wordGrid->LoadLayout(IniFile(SettingsFilePathFor(m_workingFolder)));
     ConnectHandlers();
     qApp->installEventFilter(this);
-    LoadSettingsAndDictionary();
+    LoadSettingsAndDictionary(preload);
 }
 
-void MainWindow::LoadSettingsAndDictionary() {
+void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
     m_pane = std::make_unique<TranslationPane>(m_settingsPath);
     m_pane->ShowWithoutActivating();
     m_selectionMode = 1;
@@ -118,27 +106,26 @@ void MainWindow::LoadSettingsAndDictionary() {
          ini.ReadInteger(QStringLiteral("Position"), QStringLiteral("Y"), 45));
     // "gridHeight" is read for its place in the file only: the layout sizes the grid.
     ini.ReadInteger(QStringLiteral("Size"), QStringLiteral("gridHeight"), 285);
-    const QString limba = ini.ReadString(QStringLiteral("lang"), QStringLiteral("limba"),
-                                         LanguageCode(m_languages.source));
-    const QString tranlang = ini.ReadString(QStringLiteral("lang"), QStringLiteral("tranlang"),
-                                            LanguageCode(m_languages.target));
-    const QString dia = ini.ReadString(QStringLiteral("lang"), QStringLiteral("dia"), QString());
-    const std::variant<Languages, std::string> stored = LanguagesFromSettings(limba, tranlang, dia);
+    const std::variant<Languages, std::string> stored = ReadStoredLanguages(ini);
     if (const auto* languages = std::get_if<Languages>(&stored)) m_languages = *languages;
 
     // An error from here on skips the rest; the window still opens, empty.
     try {
-        const QDir folder(m_workingFolder);
-        m_db = std::make_unique<Database>(folder.filePath(QStringLiteral("vorez.bts")),
-                                          Database::Mode::Exclusive,
-                                          DatabasePassword(m_workingFolder));
+        if (preload != nullptr) {
+            m_db = preload->TakeDatabase();
+        } else {
+            m_db = std::make_unique<Database>(
+                QDir(m_workingFolder).filePath(QStringLiteral("vorez.bts")),
+                Database::Mode::Exclusive, DatabasePassword(m_workingFolder));
+        }
         m_rules = std::make_unique<SuffixRules>(*m_db);
         m_document = std::make_unique<TranslationDocument>(*m_db);
         m_suggestions = std::make_unique<DiacriticSuggestions>(*m_db);
         if (const auto* error = std::get_if<std::string>(&stored)) throw DatabaseError(*error);
         RebuildWordList(WordListQuery::Build(m_languages.source, m_languages.spelling,
                                              m_languages.ListsSpellingVariant(),
-                                             WordListQuery::Order::Ascending));
+                                             WordListQuery::Order::Ascending),
+                        preload);
         if (m_languages.source == Language::English) {
             setWindowTitle(kEnglishSourceCaption);
             m_ui.DescribeSourceLanguage(false);
@@ -261,8 +248,14 @@ Database& MainWindow::Db() {
     return *m_db;
 }
 
-void MainWindow::RebuildWordList(const WordListQuery::Text& query) {
-    m_model->Rebuild(Db(), query);
+void MainWindow::RebuildWordList(const WordListQuery::Text& query, DictionaryPreload* preload) {
+    std::optional<WordList> readInAdvance;
+    if (preload != nullptr) readInAdvance = preload->TakeList(query);
+    if (readInAdvance) {
+        m_model->Replace(std::move(*readInAdvance));
+    } else {
+        m_model->Rebuild(Db(), query);
+    }
     FollowList();
     OfferSuggestions();  // their rows were the old list's
 }

@@ -16,6 +16,7 @@
 #include "mainwindow/OneShotTimer.h"
 #include "settings/SettingsPath.h"
 
+class DictionaryPreload;
 class KeyboardLayout;
 class NotificationIcon;
 class TranslationPane;
@@ -30,9 +31,11 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
 
   public:
     // The settings file and the working folder (which holds "vorez.bts",
-    // "help.htm" and "img/") can be given, for tests; the program uses the defaults.
+    // "help.htm" and "img/") can be given, for tests; the program uses the defaults. With
+    // a preload, the dictionary and the list come from it instead of being read here.
     explicit MainWindow(QString settingsPath = SettingsFilePath(),
-                        QString workingFolder = QDir::currentPath(), QWidget* parent = nullptr);
+                        QString workingFolder = QDir::currentPath(),
+                        DictionaryPreload* preload = nullptr);
     ~MainWindow() override;
 
     // The Settings window that "Options" shows; made after this window.
@@ -67,12 +70,13 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
 
   private:
     // Reads the window's settings, opens the dictionary and shows the first translation.
-    void LoadSettingsAndDictionary();
+    void LoadSettingsAndDictionary(DictionaryPreload* preload);
     void ConnectHandlers();
     // A slot that runs a handler with its errors shown in the error box.
     template <typename Handler>
     auto Guarded(Handler handler);
-    void RebuildWordList(const WordListQuery::Text& query);
+    // The list the preload read for the query, when it did, else the list read now.
+    void RebuildWordList(const WordListQuery::Text& query, DictionaryPreload* preload = nullptr);
     Database& Db();
     void FollowList();
     void CurrentHeadwordIntoBox();

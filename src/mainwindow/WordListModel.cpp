@@ -14,6 +14,12 @@ void WordListModel::Rebuild(Database& db, const WordListQuery::Text& query) {
     endResetModel();
 }
 
+void WordListModel::Replace(WordList list) {
+    beginResetModel();
+    m_list = std::move(list);
+    endResetModel();
+}
+
 int WordListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_list.Count());
 }

@@ -15,6 +15,8 @@ class WordListModel : public QAbstractTableModel {
     // Rebuilds the list (RebuildWordList) with the views told; on an error the
     // list is left empty and the error is thrown.
     void Rebuild(Database& db, const WordListQuery::Text& query);
+    // Shows a list read elsewhere (in advance) in place of the one shown.
+    void Replace(WordList list);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

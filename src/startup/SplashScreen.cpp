@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "platform/WindowStacking.h"
 #include "resources/VeltaResources.h"
@@ -50,9 +52,11 @@ QRegion SplashScreen::Shape() {
     return shape;
 }
 
-SplashScreen::SplashScreen(std::function<void()> createMainWindow, TickSource* ticks)
+SplashScreen::SplashScreen(std::function<void()> createMainWindow, TickSource* ticks,
+                           std::function<void()> whilePausing)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_createMainWindow(std::move(createMainWindow)) {
+      m_createMainWindow(std::move(createMainWindow)),
+      m_whilePausing(std::move(whilePausing)) {
     InitVeltaResources();
     setAccessibleName(QStringLiteral("VELTA"));
     setAccessibleDescription(
@@ -94,6 +98,10 @@ void SplashScreen::LeaveTopBand() {
 }
 
 void SplashScreen::paintEvent(QPaintEvent*) {
+    if (m_whilePausing && m_sequenceRunning) {
+        // Once this first picture has reached the screen: the next pass of the pause.
+        QTimer::singleShot(0, this, std::exchange(m_whilePausing, {}));
+    }
     QPainter painter(this);
     // On a scaled screen the picture is enlarged: smoothly, not in blocks.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

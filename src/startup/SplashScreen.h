@@ -11,12 +11,14 @@ class TickSource;
 // rounded shape, show it in front and above other windows, pause 3000 ms handling events, leave
 // the always-on-top band, call `createMainWindow`, then close; it frees itself once the event
 // loop runs, and stays on screen until then. Close requests during the sequence are refused.
-// Create it with new and do not delete it.
+// `whilePausing` runs once the splash is on screen, in the pause's idle time (when the pause
+// lasts that long). Create it with new and do not delete it.
 class SplashScreen : public QWidget {
     Q_OBJECT
 
   public:
-    explicit SplashScreen(std::function<void()> createMainWindow, TickSource* ticks = nullptr);
+    explicit SplashScreen(std::function<void()> createMainWindow, TickSource* ticks = nullptr,
+                          std::function<void()> whilePausing = {});
 
     static constexpr int kClientWidth = 450;
     static constexpr int kClientHeight = 361;
@@ -35,6 +37,7 @@ class SplashScreen : public QWidget {
     void LeaveTopBand();
 
     std::function<void()> m_createMainWindow;
+    std::function<void()> m_whilePausing;
     QPixmap m_picture;
     bool m_sequenceRunning = false;
 };

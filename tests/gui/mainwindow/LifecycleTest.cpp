@@ -4,6 +4,7 @@
 
 #include "MainWindowControlsByName.h"
 #include "MainWindowFixture.h"
+#include "mainwindow/DictionaryPreload.h"
 #include "mainwindow/InputBox.h"
 #include "settings/IniFile.h"
 
@@ -20,6 +21,13 @@ class LifecycleTest : public QObject {
             sections.append(match.next().captured(1));
         }
         return sections;
+    }
+
+    // A "vorez.bts" that is no database.
+    static void WriteUnreadableDictionary(const QTemporaryDir& folder) {
+        QFile garbage(folder.filePath(u"vorez.bts"_s));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
     }
 
   private Q_SLOTS:
@@ -124,10 +132,7 @@ class LifecycleTest : public QObject {
 
     void dictionaryThatCannotBeOpenedGivesOneErrorAndAnEmptyWindow() {
         QTemporaryDir folder;
-        QFile garbage(folder.filePath(u"vorez.bts"_s));
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write(QByteArray(4096, 'x'));
-        garbage.close();
+        WriteUnreadableDictionary(folder);
         QFile ini(folder.filePath(u"velta.ini"_s));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[Lang]\nlimba=2\ntranlang=1\n");
@@ -156,6 +161,48 @@ class LifecycleTest : public QObject {
         window->close();
         window.reset();
         QCOMPARE(IniFile(ini.fileName()).ReadString(u"lang"_s, u"limba"_s, {}), u"2"_s);
+    }
+
+    // The program opens the dictionary and reads the list during the splash's pause.
+    void aListReadInAdvanceIsTheOneTheSettingsAskForAtCreation() {
+        MainWindowFixture fixture;
+        fixture.WriteSettings("[lang]\nlimba=2\ntranlang=1\n");
+        {
+            DictionaryPreload preload(fixture.SettingsPath(), fixture.Folder());
+            MainWindow window(fixture.SettingsPath(), fixture.Folder(), &preload);
+            QCOMPARE(window.Words().Count(), MainWindowFixture::EnglishWords().size());
+            QCOMPARE(window.Words().HeadwordAt(0), u"cash"_s);
+            QVERIFY(PaneText().contains(u"abac"_s));
+        }
+        // The direction changed in the file meanwhile: the list the file now asks for.
+        DictionaryPreload preload(fixture.SettingsPath(), fixture.Folder());
+        preload.Read();
+        fixture.WriteSettings("[lang]\nlimba=1\ntranlang=2\ndia=d\n");
+        MainWindow window(fixture.SettingsPath(), fixture.Folder(), &preload);
+        QCOMPARE(window.Words().Count(), MainWindowFixture::RomanianWords().size());
+        QCOMPARE(window.Words().HeadwordAt(9), u"ciine"_s);
+    }
+
+    void anErrorMetInAdvanceIsShownWhenTheWindowOpensTheDictionary() {
+        QTemporaryDir folder;
+        WriteUnreadableDictionary(folder);
+        const QString ini = folder.filePath(u"velta.ini"_s);
+
+        MessageBoxCatcher catcher;
+        QStringList shownWithout;
+        {
+            MainWindow window(ini, folder.path());
+            shownWithout = catcher.Texts();
+        }
+        catcher.boxes.clear();
+        DictionaryPreload preload(ini, folder.path());
+        preload.Read();
+        QTest::qWait(100);
+        QVERIFY(catcher.boxes.isEmpty());
+        MainWindow window(ini, folder.path(), &preload);
+        QCOMPARE(catcher.Texts(), shownWithout);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(window.Words().Count(), 0);
     }
 };
 

@@ -100,6 +100,37 @@ class SplashScreenTest : public QObject {
         QTRY_VERIFY(splash.isNull());
     }
 
+    // The dictionary is read in the pause, once the splash is on screen; the pause still lasts.
+    void WorkWhilePausingRunsOnceWithTheSplashOnScreen() {
+        SteppingTicks ticks(0, 10);
+        int ran = 0;
+        bool shownWhenRun = false;
+        int readsWhenRun = 0;
+        bool ranBeforeCreating = false;
+        bool pauseOverWhenCreating = false;
+        QPointer<SplashScreen> splash = new SplashScreen(
+            [&] {
+                ranBeforeCreating = ran == 1;
+                pauseOverWhenCreating = (ticks.m_reads - 1) * 10 >= 3000;
+            },
+            &ticks,
+            [&] {
+                ++ran;
+                readsWhenRun = ticks.m_reads;
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    if (qobject_cast<SplashScreen*>(widget) != nullptr) {
+                        shownWhenRun = widget->isVisible();
+                    }
+                }
+            });
+        QVERIFY(ranBeforeCreating);
+        QVERIFY(pauseOverWhenCreating);
+        QVERIFY(shownWhenRun);
+        QVERIFY(readsWhenRun < 300);  // inside the pause, not after it
+        QTRY_VERIFY(splash.isNull());
+        QCOMPARE(ran, 1);
+    }
+
     void SplashShapeAndPlace() {
         // Slow enough a clock for the window manager to act during the pause.
         SteppingTicks ticks(0, 10);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "FixtureDictionary.h"
 #include "dictionary/WordCursor.h"
 #include "dictionary/WordList.h"
+#include "text/Collation.h"
 
 namespace {
 
@@ -148,6 +152,70 @@ TEST_F(WordListTest, PhraseSearchFindsTheWordAloneFirstOrLast) {
         EXPECT_EQ(Headwords().join(u'|'), QLatin1String(c.expected))
             << QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(m_list.Eof(), *c.expected == '\0');
+    }
+}
+
+// A list of many blocks of the compact store, read in every order; identifiers that need
+// more than 32 bits keep their value.
+TEST(WordListBlocksTest, EveryRowReadsBackWithItsIdentifierInAnyOrder) {
+    FixtureDictionary fixture;
+    QStringList words;
+    for (int i = 0; i < 70; ++i) {
+        // Neighbours share beginnings of every length, a few share the whole headword.
+        words.append(QStringLiteral("w%1%2").arg(i / 10).arg(i % 10 < 7 ? i % 10 : 7));
+    }
+    words.append(QStringLiteral("w"));
+    words.append(QStringLiteral("wăl"));  // shares one byte of its ă with none
+    std::vector<std::int64_t> ids;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const std::int64_t id = i == 3    ? -7
+                                : i == 40 ? (std::int64_t{1} << 33) + i
+                                : i == 41 ? 4294967295
+                                          : i + 1;
+        fixture.Writer().AddEnglishWord(id, words[i]);
+        ids.push_back(id);
+    }
+    WordList list;
+    list.Rebuild(fixture.Open(),
+                 WordListQuery::Build(Language::English, Spelling::WithI, false, Order::Ascending));
+    ASSERT_EQ(list.Count(), words.size());
+
+    // The expected order: the collation's, ties by identifier.
+    std::vector<qsizetype> order(static_cast<std::size_t>(words.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int c = Collation::Compare(words[a].toStdString(), words[b].toStdString());
+        return c != 0 ? c < 0 : ids[static_cast<std::size_t>(a)] < ids[static_cast<std::size_t>(b)];
+    });
+    const auto check = [&](qsizetype row) {
+        const qsizetype entry = order[static_cast<std::size_t>(row)];
+        EXPECT_EQ(list.HeadwordAt(row), words[entry]) << row;
+        EXPECT_EQ(list.IdAt(row), ids[static_cast<std::size_t>(entry)]) << row;
+    };
+    for (qsizetype row = 0; row < list.Count(); ++row) check(row);
+    for (qsizetype row = list.Count() - 1; row >= 0; --row) check(row);
+    for (qsizetype row = 0; row < list.Count(); ++row) check((row * 37) % list.Count());
+
+    // Positioning finds the first of equal headwords, across block boundaries too.
+    for (qsizetype row = 0; row < list.Count(); ++row) {
+        const QString headword = list.HeadwordAt(row);
+        ASSERT_TRUE(list.PositionOnPrefix(headword));
+        EXPECT_TRUE(list.CurrentRow() == 0 || list.HeadwordAt(list.CurrentRow() - 1) != headword);
+        EXPECT_EQ(list.HeadwordAt(list.CurrentRow()), headword);
+    }
+    EXPECT_FALSE(list.PositionOnPrefix(QStringLiteral("w8")));
+
+    // The rows of a range that begin with a key, for ranges that cut blocks anywhere.
+    const std::u32string key = Collation::Key(QStringLiteral("w3"));
+    for (qsizetype from = 0; from < list.Count(); from += 5) {
+        for (qsizetype to = from; to <= list.Count(); to += 7) {
+            qsizetype first = from;
+            while (first < to && Collation::ComparePrefix(list.Utf8At(first), key) < 0) ++first;
+            qsizetype end = first;
+            while (end < to && Collation::ComparePrefix(list.Utf8At(end), key) == 0) ++end;
+            EXPECT_EQ(list.RowsBeginningWith(key, from, to), std::make_pair(first, end))
+                << from << ' ' << to;
+        }
     }
 }
 
