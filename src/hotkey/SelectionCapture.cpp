@@ -85,12 +85,14 @@ QString SelectionCapture::CopyFromProgramInFront() {
     // Ctrl+C is an interrupt in a terminal; a window that names no program is not copied from.
     const QStringList program = m_services.focused->ProgramClass();
     if (program.isEmpty() || IsTerminalProgram(program)) return {};
-    if (!WaitUntilKeysUp()) return {};
 
     SystemClipboard& clipboard = *m_services.clipboard;
     const ClipboardSnapshot saved = clipboard.Save(kSaveBudget);
     // A clipboard that could not be read at all could not be put back: it is not risked.
     if (saved.hadOwner && saved.targets.isEmpty() && !saved.missing.isEmpty()) return {};
+    // Looked at last, right before the keystroke: a key pressed again while the clipboard was
+    // being saved would combine with it.
+    if (!WaitUntilKeysUp()) return {};
 
     const std::uint64_t beforeCopy = clipboard.ChangeCount();
     KeySynthesizer& keys = *m_services.keys;

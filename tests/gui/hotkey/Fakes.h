@@ -113,6 +113,8 @@ class FakeClipboard final : public SystemClipboard {
         {}};
     std::uint64_t changes = 0;
     QString restoreFailure;
+    // Runs while the clipboard is saved: what the user does meanwhile.
+    std::function<void()> onSave;
     // What Save gives when set, instead of what the clipboard holds.
     std::optional<ClipboardSnapshot> saveResult;
 
@@ -139,6 +141,7 @@ class FakeClipboard final : public SystemClipboard {
 
     ClipboardSnapshot Save(std::chrono::milliseconds budget) override {
         m_log.Add(QStringLiteral("save %1").arg(budget.count()));
+        if (onSave) onSave();
         return saveResult ? *saveResult : held;
     }
     std::optional<QString> Restore(const ClipboardSnapshot& snapshot) override {

@@ -198,10 +198,23 @@ class SelectionCaptureTest : public QObject {
         rig.keyboard->downLooks = 3;
         rig.capture->CaptureSelection();
         QCOMPARE(rig.log.entries.mid(1, 5),
-                 Steps({{QStringLiteral("pause 5"), QStringLiteral("pause 5"),
-                         QStringLiteral("pause 5"), QStringLiteral("save 1000")},
+                 Steps({{QStringLiteral("save 1000"), QStringLiteral("pause 5"),
+                         QStringLiteral("pause 5"), QStringLiteral("pause 5")},
                         kCopy.mid(0, 1)}));
         QCOMPARE(rig.main.edit.text(), QStringLiteral("casa"));
+    }
+
+    void aKeyPressedWhileTheClipboardIsSavedSendsNoKey() {
+        Rig rig(Outcome::Nothing, {}, QStringLiteral("casa"));
+        rig.clipboard->onSave = [&rig] {
+            rig.keyboard->downLooks = std::numeric_limits<int>::max();
+        };
+        const ClipboardSnapshot before = rig.clipboard->held;
+        rig.capture->CaptureSelection();
+        QVERIFY(!rig.log.entries.contains(kCopy.front()));
+        QVERIFY(!rig.log.entries.contains(QStringLiteral("restore")));
+        QCOMPARE(rig.clipboard->held.targets, before.targets);
+        QCOMPARE(rig.main.edit.text(), QStringLiteral("previous"));
     }
 
     void anUnknownKeyboardSendsNoKey() {
