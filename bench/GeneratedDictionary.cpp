@@ -5,9 +5,21 @@
 #include <random>
 #include <utility>
 
+#include "dictionary/DatabaseError.h"
 #include "dictionary/DictionaryWriter.h"
 
 namespace {
+
+// A file left by a build with another table layout is made again, not measured or refused.
+bool OpensAsDictionary(const QString& path) {
+    if (!QFile::exists(path)) return false;
+    try {
+        Database db(path, Database::Mode::ReadOnly, QString());
+        return true;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
 
 QString Word(std::mt19937& random) {
     static const QStringList syllables = {
@@ -39,7 +51,8 @@ GeneratedDictionary GenerateDictionary(const QString& path, int romanianWords, b
     for (int i = 0; i < romanianWords; ++i) words.append(Word(random) + QString::number(i % 97));
     words[romanianWords / 2] = QStringLiteral("casă");
     for (int i = 0; i < 200; ++i) result.sampleWords.append(words[(i * 7919) % romanianWords]);
-    if (QFile::exists(path)) return result;
+    if (OpensAsDictionary(path)) return result;
+    QFile::remove(path);
 
     const QString temporary = path + QStringLiteral(".part");
     QFile::remove(temporary);
