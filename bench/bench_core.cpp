@@ -76,8 +76,9 @@ QString TypicalEntry(Database& db) {
     Statement senses = db.Prepare(
         "select Directie1 from matrix group by Directie1 having count(*) = 5 limit 2000");
     Statement headword = db.Prepare("select cuvint from lista1 where Id = ?1");
-    Statement phrases =
-        db.Prepare("select count(*) from express where ex1 like ?1 || ' %' or ex1 like '% ' || ?1");
+    Statement phrases = db.Prepare(
+        "select count(*) from express where substr(ex1, 1, length(?1) + 1) = ?1 || ' '"
+        " or substr(ex1, -length(?1) - 1) = ' ' || ?1");
     QString best;
     std::int64_t bestPhrases = -1;
     while (senses.Step() && bestPhrases < 3) {
