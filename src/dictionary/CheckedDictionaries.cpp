@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/DictionarySchema.h"
 #include "settings/PrivateFolder.h"
 
 namespace {
@@ -18,12 +20,29 @@ namespace {
 constexpr std::size_t kMaxFiles = 64;
 constexpr std::size_t kMaxBytes = 16384;
 
+// The layout a file was checked against: a build that expects another one
+// checks the file again.
+std::string LayoutTag() {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto objects : {DictionarySchema::Tables(), DictionarySchema::Indexes()}) {
+        for (const DictionarySchema::Object& object : objects) {
+            for (const std::string_view part :
+                 {object.type, object.name, object.table, object.sql}) {
+                hash.addData(QByteArrayView(part.data(), static_cast<qsizetype>(part.size())));
+                hash.addData(QByteArrayView("\0", 1));
+            }
+        }
+    }
+    return hash.result().toHex().left(16).toStdString();
+}
+
 // One line of the record. A change time without a fraction of a second comes
 // from a file system too coarse to tell two versions of a file apart by it:
 // such a file is never recorded.
 std::optional<std::string> Entry(const struct stat& file) {
     if (file.st_ctim.tv_nsec == 0) return std::nullopt;
-    std::string line;
+    static const std::string tag = LayoutTag();
+    std::string line = tag + ' ';
     for (const long long value :
          {static_cast<long long>(file.st_dev), static_cast<long long>(file.st_ino),
           static_cast<long long>(file.st_size), static_cast<long long>(file.st_mtim.tv_sec),

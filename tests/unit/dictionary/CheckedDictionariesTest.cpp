@@ -92,6 +92,25 @@ TEST_F(CheckedDictionariesTest, ADamagedRecordIsReplacedAndTheRecordStaysSmall) 
 }
 
 // The check once passed is not passed again by what the file becomes.
+// A build that expects other tables must not take another build's word for a file: here the
+// line the build before layout tags wrote for it.
+TEST_F(CheckedDictionariesTest, AFileCheckedAgainstAnotherLayoutIsNotKnown) {
+    CheckedDictionaries::Add(Status());
+    const struct stat file = Status();
+    const QByteArray untagged = QByteArray::number(qlonglong(file.st_dev)) + ' ' +
+                                QByteArray::number(qlonglong(file.st_ino)) + ' ' +
+                                QByteArray::number(qlonglong(file.st_size)) + ' ' +
+                                QByteArray::number(qlonglong(file.st_mtim.tv_sec)) + ' ' +
+                                QByteArray::number(qlonglong(file.st_mtim.tv_nsec)) + ' ' +
+                                QByteArray::number(qlonglong(file.st_ctim.tv_sec)) + ' ' +
+                                QByteArray::number(qlonglong(file.st_ctim.tv_nsec)) + '\n';
+    QFile record(QString::fromUtf8(Record()));
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    record.write(untagged);
+    record.close();
+    EXPECT_FALSE(CheckedDictionaries::Contains(Status()));
+}
+
 TEST_F(CheckedDictionariesTest, AChangedFileIsCheckedAgainOnOpen) {
     { Database db(Path(), Database::Mode::ReadOnly, QString()); }
     EXPECT_TRUE(CheckedDictionaries::Contains(Status()));
