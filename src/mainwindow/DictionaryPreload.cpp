@@ -8,6 +8,11 @@
 #include "mainwindow/StoredLanguages.h"
 #include "settings/IniFile.h"
 
+std::unique_ptr<Database> OpenProgramDictionary(const QString& workingFolder) {
+    return std::make_unique<Database>(QDir(workingFolder).filePath(QStringLiteral("vorez.bts")),
+                                      Database::Mode::Exclusive, DatabasePassword(workingFolder));
+}
+
 DictionaryPreload::DictionaryPreload(QString settingsPath, QString workingFolder)
     : m_settingsPath(std::move(settingsPath)), m_workingFolder(std::move(workingFolder)) {}
 
@@ -15,9 +20,7 @@ void DictionaryPreload::Read() {
     if (m_read) return;
     m_read = true;
     try {
-        m_db = std::make_unique<Database>(
-            QDir(m_workingFolder).filePath(QStringLiteral("vorez.bts")), Database::Mode::Exclusive,
-            DatabasePassword(m_workingFolder));
+        m_db = OpenProgramDictionary(m_workingFolder);
     } catch (...) {
         m_error = std::current_exception();
         return;

@@ -9,6 +9,9 @@
 #include "dictionary/WordList.h"
 #include "dictionary/WordListQuery.h"
 
+// The program folder's dictionary, opened as the program holds it.
+std::unique_ptr<Database> OpenProgramDictionary(const QString& workingFolder);
+
 // The dictionary opened and the word list read in advance, in the idle time of the splash's
 // pause. The main window takes them at the steps where it would open the file and read the
 // list, so what the user sees stays the same: an error met in advance is thrown at the open

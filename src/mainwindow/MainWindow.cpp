@@ -15,7 +15,6 @@
 #include <utility>
 #include <variant>
 
-#include "dictionary/DatabasePassword.h"
 #include "lookup/WordFormResolution.h"
 #include "mainwindow/DictionaryPreload.h"
 #include "mainwindow/InfoWindow.h"
@@ -111,13 +110,8 @@ void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
 
     // An error from here on skips the rest; the window still opens, empty.
     try {
-        if (preload != nullptr) {
-            m_db = preload->TakeDatabase();
-        } else {
-            m_db = std::make_unique<Database>(
-                QDir(m_workingFolder).filePath(QStringLiteral("vorez.bts")),
-                Database::Mode::Exclusive, DatabasePassword(m_workingFolder));
-        }
+        m_db =
+            preload != nullptr ? preload->TakeDatabase() : OpenProgramDictionary(m_workingFolder);
         m_rules = std::make_unique<SuffixRules>(*m_db);
         m_document = std::make_unique<TranslationDocument>(*m_db);
         m_suggestions = std::make_unique<DiacriticSuggestions>(*m_db);
