@@ -238,6 +238,14 @@ std::string_view NameOf(const Statement& row, const SenseLayout& layout, const S
     return table.Name(values.numbers[value]);
 }
 
+// The part's id as text: a whole number as the engine writes it, anything else as read.
+std::string PartText(const Statement& row, const SenseLayout& layout, const SenseValues& values) {
+    if (values.types[kPart] != SQLITE_INTEGER) return TextOf(row, layout.columns[kPart]);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, values.numbers[kPart]);
+    return std::string(digits, end.ptr);
+}
+
 // What the join does with a row read from matrix alone: keeps it when its three
 // ids are whole numbers each with a name, drops it when one has none. Any other
 // stored id is left to the join itself.
@@ -345,7 +353,7 @@ Senses WriteSenses(TranslationRtf& doc, Statement& senses, const SenseLayout& la
                                       NameOf(senses, layout, names, values, kType));
                 headingWritten[dicId - 1] = true;
             }
-            std::string part = TextOf(senses, layout.columns[kPart]);
+            std::string part = PartText(senses, layout, values);
             if (part != lastPart && part > "0") {
                 doc.PartHeading(NameOf(senses, layout, names, values, kPart));
                 lastPart = std::move(part);

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -175,7 +176,9 @@ bool AppendRtfUtf8(QByteArray& out, std::string_view utf8) {
             const auto* run = p;
             while (run < end && WrittenAsItself(*run)) ++run;
             if (run > p) {
-                out.append(reinterpret_cast<const char*>(p), run - p);
+                const qsizetype at = out.size();
+                out.resize(at + (run - p));
+                std::memcpy(out.data() + at, p, static_cast<std::size_t>(run - p));
                 p = run;
                 continue;
             }
