@@ -325,7 +325,6 @@ Senses WriteSenses(TranslationRtf& doc, Statement& senses, const SenseLayout& la
                    const SenseNames* names, Database& db, std::optional<Statement>& target,
                    const Languages& languages) {
     const bool targetRomanian = languages.target == Language::Romanian;
-    const QByteArray verbPrefix = languages.VerbPrefix().toLatin1();
     bool anySense = false;
     bool headingWritten[4] = {false, false, false, false};
     std::string lastPart;
@@ -360,6 +359,7 @@ Senses WriteSenses(TranslationRtf& doc, Statement& senses, const SenseLayout& la
             }
             const std::int64_t partId = WholeNumber(senses, layout, values, kPart);
             if (partId == 2 || partId == 9) {
+                const QByteArray verbPrefix = languages.VerbPrefix().toLatin1();
                 doc.Prefix(std::string_view(verbPrefix.constData(), verbPrefix.size()));
             } else if (targetRomanian && partId == 10) {
                 doc.Prefix(kAsiPrefix);
