@@ -96,7 +96,9 @@ QString TypicalEntry(Database& db) {
     return best;
 }
 
-void BM_Translate(benchmark::State& state) {
+// The typical entry's document, alone or as a caller building many documents
+// builds it (the phrase keys and the sense names read once, before the first).
+void Translate(benchmark::State& state, bool amongMany) {
     const GeneratedDictionary dictionary = TranslationDictionary();
     Database db(dictionary.path, Database::Mode::ReadOnly, QString());
     WordList list;
@@ -104,6 +106,10 @@ void BM_Translate(benchmark::State& state) {
     const QString entry = TypicalEntry(db);
     list.PositionOnPrefix(entry);
     TranslationDocument document(db);
+    if (amongMany) {
+        document.ReadPhraseKeys();
+        document.ReadSenseNames();
+    }
     Languages languages;
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -112,7 +118,12 @@ void BM_Translate(benchmark::State& state) {
     state.SetLabel(entry.toStdString());
     state.counters["bytes"] = static_cast<double>(bytes);
 }
+
+void BM_Translate(benchmark::State& state) { Translate(state, false); }
 BENCHMARK(BM_Translate)->Unit(benchmark::kMicrosecond);
+
+void BM_TranslateAmongMany(benchmark::State& state) { Translate(state, true); }
+BENCHMARK(BM_TranslateAmongMany)->Unit(benchmark::kMicrosecond);
 
 void BM_ResolveBySuffixRule(benchmark::State& state) {
     const GeneratedDictionary dictionary = TranslationDictionary();

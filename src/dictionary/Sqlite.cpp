@@ -298,6 +298,9 @@ Database::Database(const QString& path, Mode mode, const QString& password) {
             // non-empty file it writes nothing.
             Execute("BEGIN EXCLUSIVE; COMMIT;");
         }
+        // A reader that never writes keeps one read transaction open: no
+        // statement then begins and ends one of its own.
+        if (mode == Mode::ReadOnly) Execute("BEGIN");
         if (reading) sqlite3_set_authorizer(m_db, AuthorizeRead, nullptr);
     } catch (...) {
         sqlite3_close(m_db);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <set>
 #include <vector>
 
 #include "dictionary/IdentifierScrambling.h"
 #include "dictionary/SchemaNames.h"
+#include "lookup/SenseNames.h"
 #include "lookup/TranslationRtf.h"
 #include "text/Collation.h"
 
@@ -15,13 +17,10 @@ namespace {
 // "aşi " in code page 1250.
 constexpr char kAsiPrefix[] = "a\xBAi ";
 
-// The columns of the senses query, in its order.
-enum SenseColumn { kDir, kParte1, kPartec1, kDicId, kDic, kAbreviereId, kAbreviere };
-
 // Every sense row, duplicates included: the rows equal in all their columns are
 // dropped while reading (RepeatedSense), which keeps the first of them as
 // "select distinct" would, without the temporary table it builds per query.
-// Rows equal in type and part keep the store's order.
+// Rows equal in type and part keep the store's order (the identifier index's).
 std::string SensesSql(const Languages& languages) {
     const std::string s = LanguageCode(languages.source).toStdString();
     const std::string t = LanguageCode(languages.target).toStdString();
@@ -34,6 +33,28 @@ std::string SensesSql(const Languages& languages) {
            ".ID = matrix.Abreviere" + t + "\norder by matrix.Tipdictionar, matrix.Parte" + t;
 }
 
+// The same rows before the join, through the same index in the same order; the
+// names then come from memory.
+std::string MatrixSensesSql(const Languages& languages) {
+    const std::string s = LanguageCode(languages.source).toStdString();
+    const std::string t = LanguageCode(languages.target).toStdString();
+    return "select matrix.Directie" + t + " as Dir, matrix.Parte" + t +
+           " as parte1, matrix.Tipdictionar as DicId, matrix.Abreviere" + t +
+           " as AbreviereID\nfrom matrix\nwhere matrix.Directie" + s +
+           " = ?1\norder by matrix.Tipdictionar, matrix.Parte" + t;
+}
+
+// A sense's values: matrix's own columns, then the names its ids stand for.
+enum SenseValue { kDir, kPart, kType, kLabel };
+
+// Where a senses query has each value; a name's column is -1 when it comes from memory.
+struct SenseLayout {
+    std::array<int, 4> columns;
+    std::array<int, 4> nameColumns;
+};
+constexpr SenseLayout kJoinedLayout{{0, 1, 3, 5}, {-1, 2, 4, 6}};
+constexpr SenseLayout kMatrixLayout{{0, 1, 2, 3}, {-1, -1, -1, -1}};
+
 std::string TargetSql(const Languages& languages) {
     const std::string column =
         languages.target == Language::Romanian && languages.spelling != Spelling::WithI
@@ -44,8 +65,10 @@ std::string TargetSql(const Languages& languages) {
 }
 
 // One value of a row's identity: its kind, its length, its bytes.
-void AppendIdentity(std::string& identity, char kind, const std::string& value) {
-    identity.append(1, kind).append(std::to_string(value.size())).append(1, ':').append(value);
+void AppendIdentity(std::string& identity, char kind, std::string_view value) {
+    char length[24];
+    const auto end = std::to_chars(length, length + sizeof length, value.size());
+    identity.append(1, kind).append(length, end.ptr).append(1, ':').append(value);
 }
 
 // The phrases are the rows of express whose searched column (ex1 from Romanian,
@@ -112,10 +135,8 @@ std::vector<PhraseRow> OrderedPhrases(Statement& byStart, Statement& byEnd, bool
 // A text's weights in reading order, three bytes each as ReversedSortKey
 // writes them, so that byte order is the store's collation order.
 std::string ForwardSortKey(std::string_view text) {
-    const std::string reversed = Collation::ReversedSortKey(text);
     std::string key;
-    key.reserve(reversed.size());
-    for (std::size_t end = reversed.size(); end >= 3; end -= 3) key.append(reversed, end - 3, 3);
+    Collation::AssignSortKey(key, text);
     return key;
 }
 
@@ -171,49 +192,92 @@ std::string TextOf(const Statement& row, int column) {
     return row.ColumnText(column).toStdString();
 }
 
-// The storage types of a sense row's columns, taken before any is read as text
-// (which may change what the engine reports).
-using ColumnTypes = std::array<int, kAbreviere + 1>;
+// A sense row's storage types, taken before any value is read as text (which
+// may change what the engine reports), and its ids that are stored as whole numbers.
+struct SenseValues {
+    std::array<int, 4> types{};
+    std::array<std::int64_t, 4> numbers{};
 
-ColumnTypes TypesOf(const Statement& row) {
-    ColumnTypes types{};
-    for (int c = 0; c <= kAbreviere; ++c) types[c] = row.ColumnType(c);
-    return types;
-}
+    SenseValues(const Statement& row, const SenseLayout& layout) {
+        for (int value = kDir; value <= kLabel; ++value) {
+            types[value] = row.ColumnType(layout.columns[value]);
+            if (value != kDir && types[value] == SQLITE_INTEGER) {
+                numbers[value] = row.ColumnInt(layout.columns[value]);
+            }
+        }
+    }
+};
 
-// A column read as a whole number: null is 0, text must hold one.
-std::int64_t WholeNumber(const Statement& row, const ColumnTypes& types, int column) {
-    switch (types[column]) {
+// A value read as a whole number: null is 0, text must hold one.
+std::int64_t WholeNumber(const Statement& row, const SenseLayout& layout, const SenseValues& values,
+                         SenseValue value) {
+    switch (values.types[value]) {
         case SQLITE_NULL:
             return 0;
         case SQLITE_INTEGER:
-            return row.ColumnInt(column);
+            return values.numbers[value];
         default:
             break;
     }
-    const QString text = row.ColumnText(column);
+    const QString text = row.ColumnText(layout.columns[value]);
     bool ok = false;
-    const std::int64_t value = text.trimmed().toLongLong(&ok);
+    const std::int64_t number = text.trimmed().toLongLong(&ok);
     if (!ok) throw DatabaseError("'" + text.toStdString() + "' is not a valid integer");
-    return value;
+    return number;
+}
+
+// The name a sense's id stands for: its joined column, or the table read into
+// memory (its id then a whole number).
+std::string_view NameOf(const Statement& row, const SenseLayout& layout, const SenseNames* names,
+                        const SenseValues& values, SenseValue value) {
+    const int column = layout.nameColumns[value];
+    if (column >= 0) return row.ColumnUtf8(column);
+    const SenseNames::Table& table = value == kPart   ? names->parts
+                                     : value == kType ? names->types
+                                                      : names->labels;
+    return table.Name(values.numbers[value]);
+}
+
+// The part's id as text: a whole number as the engine writes it, anything else as read.
+std::string PartText(const Statement& row, const SenseLayout& layout, const SenseValues& values) {
+    if (values.types[kPart] != SQLITE_INTEGER) return TextOf(row, layout.columns[kPart]);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, values.numbers[kPart]);
+    return std::string(digits, end.ptr);
+}
+
+// What the join does with a row read from matrix alone: keeps it when its three
+// ids are whole numbers each with a name, drops it when one has none. Any other
+// stored id is left to the join itself.
+enum class JoinedRow { Kept, Dropped, LeftToTheJoin };
+
+JoinedRow JoinOf(const SenseValues& values, const SenseNames& names) {
+    for (const SenseValue value : {kPart, kType, kLabel}) {
+        if (values.types[value] != SQLITE_INTEGER) return JoinedRow::LeftToTheJoin;
+    }
+    const bool named = names.parts.Contains(values.numbers[kPart]) &&
+                       names.types.Contains(values.numbers[kType]) &&
+                       names.labels.Contains(values.numbers[kLabel]);
+    return named ? JoinedRow::Kept : JoinedRow::Dropped;
 }
 
 // The target word's Id: the unscrambled identifier, a decimal whole number as
 // the target query compares it with Id.
-std::int64_t TargetId(const Statement& row) {
-    const std::string_view scrambled = row.ColumnUtf8(kDir);
+std::int64_t TargetId(const Statement& row, int column) {
+    const std::string_view scrambled = row.ColumnUtf8(column);
     if (!scrambled.empty() && scrambled.size() <= 18 && IsAscii(scrambled)) {
-        const QByteArray digits =
-            DecodeText(QByteArray(scrambled.data(), static_cast<qsizetype>(scrambled.size())));
+        char digits[18];
+        std::copy(scrambled.begin(), scrambled.end(), digits);
+        EncodeBytes(std::span<char>(digits, scrambled.size()));
         std::int64_t id = 0;
         bool plain = true;
-        for (const char c : digits) {
-            plain = plain && c >= '0' && c <= '9';
-            id = id * 10 + (c - '0');
+        for (std::size_t i = 0; plain && i < scrambled.size(); ++i) {
+            plain = digits[i] >= '0' && digits[i] <= '9';
+            id = id * 10 + (digits[i] - '0');
         }
         if (plain) return id;
     }
-    const QString decoded = QString::fromLatin1(DecodeText(row.ColumnText(kDir).toLatin1()));
+    const QString decoded = QString::fromLatin1(DecodeText(row.ColumnText(column).toLatin1()));
     bool ok = false;
     const std::int64_t id = decoded.toLongLong(&ok);
     if (!ok || decoded.trimmed() != decoded) {
@@ -224,16 +288,93 @@ std::int64_t TargetId(const Statement& row) {
 }
 
 // A sense row's identity as "select distinct" compares it: the identifier under
-// the store's collation, the ids as stored. The names joined in are fixed by the
-// ids, so they need no place in it.
-std::string SenseIdentity(const Statement& row, const ColumnTypes& types) {
-    std::string identity;
-    for (const int column : {kParte1, kDicId, kAbreviereId, kDir}) {
-        const std::string_view value = row.ColumnUtf8(column);
-        AppendIdentity(identity, static_cast<char>('0' + types[column]),
-                       column == kDir ? Collation::ReversedSortKey(value) : std::string(value));
+// the store's collation, the ids as stored (a whole number as the engine writes
+// it as text). The names joined in are fixed by the ids, so they need no place in it.
+void AssignSenseIdentity(std::string& identity, const Statement& row, const SenseLayout& layout,
+                         const SenseValues& values) {
+    identity.clear();
+    for (const SenseValue value : {kPart, kType, kLabel}) {
+        const char kind = static_cast<char>('0' + values.types[value]);
+        if (values.types[value] == SQLITE_INTEGER) {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, values.numbers[value]);
+            AppendIdentity(identity, kind, std::string_view(digits, end.ptr));
+        } else {
+            AppendIdentity(identity, kind, row.ColumnUtf8(layout.columns[value]));
+        }
     }
-    return identity;
+    AppendIdentity(identity, static_cast<char>('0' + values.types[kDir]),
+                   Collation::ReversedSortKey(row.ColumnUtf8(layout.columns[kDir])));
+}
+
+// The identifier's bytes as the index holds them: each character's Latin-1 byte, scrambled.
+std::string ScrambledId(const QString& id) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(id.size()));
+    for (const QChar c : id)
+        bytes.push_back(c.unicode() < 0x100 ? static_cast<char>(c.unicode()) : '?');
+    EncodeBytes(bytes);
+    return bytes;
+}
+
+enum class Senses { None, Written, LeftToTheJoin };
+
+// The senses of the current entry, from a senses query bound to its identifier;
+// with names in memory, LeftToTheJoin as soon as a row needs the join itself.
+Senses WriteSenses(TranslationRtf& doc, Statement& senses, const SenseLayout& layout,
+                   const SenseNames* names, Database& db, std::optional<Statement>& target,
+                   const Languages& languages) {
+    const bool targetRomanian = languages.target == Language::Romanian;
+    bool anySense = false;
+    bool headingWritten[4] = {false, false, false, false};
+    std::string lastPart;
+    std::set<std::string> seen;
+    std::string identity;
+    while (senses.Step()) {
+        const SenseValues values(senses, layout);
+        if (names) {
+            const JoinedRow joined = JoinOf(values, *names);
+            if (joined == JoinedRow::LeftToTheJoin) return Senses::LeftToTheJoin;
+            if (joined == JoinedRow::Dropped) continue;
+        }
+        anySense = true;
+        AssignSenseIdentity(identity, senses, layout, values);
+        if (!seen.insert(identity).second) continue;
+        const std::int64_t currentTargetId = TargetId(senses, layout.columns[kDir]);
+        Statement& targetQuery = Prepared(db, target, TargetSql, languages);
+        targetQuery.Bind(1, currentTargetId);
+        const std::string_view targetWord = targetQuery.Step() ? targetQuery.ColumnUtf8(0) : "";
+
+        try {
+            const std::int64_t dicId = WholeNumber(senses, layout, values, kType);
+            if (dicId >= 1 && dicId <= 4 && !headingWritten[dicId - 1]) {
+                doc.DictionaryHeading(static_cast<int>(dicId),
+                                      NameOf(senses, layout, names, values, kType));
+                headingWritten[dicId - 1] = true;
+            }
+            std::string part = PartText(senses, layout, values);
+            if (part != lastPart && part > "0") {
+                doc.PartHeading(NameOf(senses, layout, names, values, kPart));
+                lastPart = std::move(part);
+            }
+            const std::int64_t partId = WholeNumber(senses, layout, values, kPart);
+            if (partId == 2 || partId == 9) {
+                const QByteArray verbPrefix = languages.VerbPrefix().toLatin1();
+                doc.Prefix(std::string_view(verbPrefix.constData(), verbPrefix.size()));
+            } else if (targetRomanian && partId == 10) {
+                doc.Prefix(kAsiPrefix);
+            } else if (targetRomanian && partId == 8) {
+                doc.Prefix("a se ");
+            }
+            doc.Target(targetWord);
+            if (WholeNumber(senses, layout, values, kLabel) > 0)
+                doc.Label(NameOf(senses, layout, names, values, kLabel));
+            doc.Separator();
+        } catch (const DatabaseError&) {
+            // A sense that cannot be formatted is skipped; what it wrote stays.
+        }
+    }
+    return anySense ? Senses::Written : Senses::None;
 }
 
 }  // namespace
@@ -242,80 +383,55 @@ std::optional<QByteArray> TranslationDocument::Build(const WordPositioner& entry
                                                      const Languages& languages) {
     Queries& queries =
         m_queries[std::make_tuple(languages.source, languages.target, languages.spelling)];
-    TranslationRtf doc(m_buffer);
-
-    Statement& senses = Prepared(m_db, queries.senses, SensesSql, languages);
-    const QByteArray scrambled = EncodeText(entry.CurrentId().toLatin1());
-    senses.Bind(1, std::string_view(scrambled.constData(), scrambled.size()));
-    bool row = senses.Step();
-
+    if (m_readSenseNames && !queries.senseNamesRead) {
+        queries.senseNames = SenseNames::Read(m_db, languages.target);
+        queries.senseNamesRead = true;
+    }
+    const std::string scrambled = ScrambledId(entry.CurrentId());
     const QString headword = entry.CurrentHeadword();
-    doc.Heading(headword);
-    if (!row) return std::nullopt;
+    std::optional<TranslationRtf> doc;
+    Senses senses = Senses::LeftToTheJoin;
+    if (queries.senseNames) {
+        doc.emplace(m_buffer).Heading(headword);
+        Statement& matrix = Prepared(m_db, queries.matrixSenses, MatrixSensesSql, languages);
+        matrix.Bind(1, scrambled);
+        senses = WriteSenses(*doc, matrix, kMatrixLayout, &*queries.senseNames, m_db,
+                             queries.target, languages);
+    }
+    if (senses == Senses::LeftToTheJoin) {
+        // From the heading on, again if begun from matrix alone.
+        doc.emplace(m_buffer).Heading(headword);
+        Statement& joined = Prepared(m_db, queries.senses, SensesSql, languages);
+        joined.Bind(1, scrambled);
+        senses = WriteSenses(*doc, joined, kJoinedLayout, nullptr, m_db, queries.target, languages);
+    }
+    if (senses == Senses::None) return std::nullopt;
 
     const bool targetRomanian = languages.target == Language::Romanian;
-    const QByteArray verbPrefix = languages.VerbPrefix().toLatin1();
-    bool headingWritten[4] = {false, false, false, false};
-    std::string lastPart;
-    std::set<std::string> seen;
-    for (; row; row = senses.Step()) {
-        const ColumnTypes types = TypesOf(senses);
-        if (!seen.insert(SenseIdentity(senses, types)).second) continue;
-        const std::int64_t currentTargetId = TargetId(senses);
-        Statement& target = Prepared(m_db, queries.target, TargetSql, languages);
-        target.Bind(1, currentTargetId);
-        const std::string_view targetWord = target.Step() ? target.ColumnUtf8(0) : "";
-
-        try {
-            const std::int64_t dicId = WholeNumber(senses, types, kDicId);
-            if (dicId >= 1 && dicId <= 4 && !headingWritten[dicId - 1]) {
-                doc.DictionaryHeading(static_cast<int>(dicId), senses.ColumnUtf8(kDic));
-                headingWritten[dicId - 1] = true;
-            }
-            std::string part = TextOf(senses, kParte1);
-            if (part != lastPart && part > "0") {
-                doc.PartHeading(senses.ColumnUtf8(kPartec1));
-                lastPart = std::move(part);
-            }
-            const std::int64_t partId = WholeNumber(senses, types, kParte1);
-            if (partId == 2 || partId == 9) {
-                doc.Prefix(std::string_view(verbPrefix.constData(), verbPrefix.size()));
-            } else if (targetRomanian && partId == 10) {
-                doc.Prefix(kAsiPrefix);
-            } else if (targetRomanian && partId == 8) {
-                doc.Prefix("a se ");
-            }
-            doc.Target(targetWord);
-            if (WholeNumber(senses, types, kAbreviereId) > 0)
-                doc.Label(senses.ColumnUtf8(kAbreviere));
-            doc.Separator();
-        } catch (const DatabaseError&) {
-            // A sense that cannot be formatted is skipped; what it wrote stays.
-        }
-    }
-
-    const QByteArray startText = (headword + u' ').toUtf8();
-    const QByteArray endText = (u' ' + headword).toUtf8();
-    const std::string endKeyLow =
-        Collation::ReversedSortKey(std::string_view(endText.constData(), endText.size()));
-    doc.PhraseSection();
+    // The headword between two blanks: the texts a phrase ends with and begins with.
+    const QByteArray utf8 = headword.toUtf8();
+    m_blankedHeadword.assign(1, ' ').append(utf8.constData(), utf8.size()).push_back(' ');
+    const std::string_view blanked = m_blankedHeadword;
+    const std::string_view startText = blanked.substr(1);
+    const std::string_view endText = blanked.substr(0, blanked.size() - 1);
+    const std::string endKeyLow = Collation::ReversedSortKey(endText);
+    doc->PhraseSection();
     if (m_readPhraseKeys && !queries.phraseKeysRead) {
         queries.phraseKeys = PhraseKeysOf(m_db, languages);
         queries.phraseKeysRead = true;
     }
-    if (queries.phraseKeys &&
-        !queries.phraseKeys->MayHold(
-            ForwardSortKey(std::string_view(startText.constData(), startText.size())), endKeyLow)) {
-        return doc.Finish();
+    if (queries.phraseKeys) {
+        Collation::AssignSortKey(m_startKey, startText);
+        if (!queries.phraseKeys->MayHold(m_startKey, endKeyLow)) return doc->Finish();
     }
     Statement& byStart = Prepared(m_db, queries.phrasesByStart, PhrasesByStartSql, languages);
-    byStart.Bind(1, std::string_view(startText.constData(), startText.size()));
+    byStart.Bind(1, startText);
     Statement& byEnd = Prepared(m_db, queries.phrasesByEnd, PhrasesByEndSql, languages);
     byEnd.BindBlob(1, endKeyLow).BindBlob(2, Collation::KeyRangeEnd(endKeyLow));
     for (const PhraseRow& row : OrderedPhrases(byStart, byEnd, !targetRomanian)) {
-        doc.Phrase(row.phrase, row.translation);
+        doc->Phrase(row.phrase, row.translation);
     }
-    return doc.Finish();
+    return doc->Finish();
 }
 
 bool TranslationDocument::PhraseKeys::MayHold(const std::string& startKey,

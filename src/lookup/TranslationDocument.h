@@ -10,6 +10,7 @@
 #include "dictionary/Languages.h"
 #include "dictionary/Sqlite.h"
 #include "dictionary/WordPositioner.h"
+#include "lookup/SenseNames.h"
 
 // Builds the RTF translation document of the current entry: its senses grouped
 // by dictionary and part of speech, then the set phrases that begin or end with
@@ -25,6 +26,9 @@ class TranslationDocument {
     // table's sort keys are read once per direction, and a document whose
     // headword no phrase can begin or end with skips both phrase queries.
     void ReadPhraseKeys() { m_readPhraseKeys = true; }
+    // For such a caller too: the names of parts, dictionary types and labels
+    // are read once per direction, and the senses from matrix alone.
+    void ReadSenseNames() { m_readSenseNames = true; }
 
     // The sorted keys of every phrase: of its searched column from the start,
     // and as its end key.
@@ -40,15 +44,23 @@ class TranslationDocument {
     // Prepared once per direction and spelling, each when first needed.
     struct Queries {
         std::optional<Statement> senses;
+        std::optional<Statement> matrixSenses;
         std::optional<Statement> target;
         std::optional<Statement> phrasesByStart;
         std::optional<Statement> phrasesByEnd;
         bool phraseKeysRead = false;
         std::optional<PhraseKeys> phraseKeys;
+        bool senseNamesRead = false;
+        std::optional<SenseNames> senseNames;
     };
 
     Database& m_db;
     QByteArray m_buffer;
     bool m_readPhraseKeys = false;
+    bool m_readSenseNames = false;
+    // The headword's texts and key for the phrases, their memory reused from
+    // one document to the next.
+    std::string m_blankedHeadword;
+    std::string m_startKey;
     std::map<std::tuple<Language, Language, Spelling>, Queries> m_queries;
 };

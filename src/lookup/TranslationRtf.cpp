@@ -1,5 +1,7 @@
 #include "lookup/TranslationRtf.h"
 
+#include <cstring>
+
 #include "text/CodePage.h"
 
 namespace {
@@ -11,6 +13,14 @@ constexpr char kHeader[] =
     ";\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red255\\green0\\blue255;"
     "\\red0\\green0\\blue255;\\red0\\green128\\blue128;\\red0\\green0\\blue128;}";
 
+// Appends bytes to the document: the buffer's memory is reused from one
+// document to the next, so mostly this is a copy and no more.
+void Put(QByteArray& doc, std::string_view bytes) {
+    const qsizetype at = doc.size();
+    doc.resize(at + static_cast<qsizetype>(bytes.size()));
+    std::memcpy(doc.data() + at, bytes.data(), bytes.size());
+}
+
 }  // namespace
 
 TranslationRtf::TranslationRtf(QByteArray& buffer) : m_doc(buffer) {
@@ -19,61 +29,61 @@ TranslationRtf::TranslationRtf(QByteArray& buffer) : m_doc(buffer) {
 }
 
 void TranslationRtf::EndParagraph() {
-    if (!m_doc.endsWith("par")) m_doc.append("\\par");
+    if (!m_doc.endsWith("par")) Put(m_doc, "\\par");
 }
 
 void TranslationRtf::Heading(QStringView headword) {
-    m_doc.append("\\lang1048\\cf1\\f2\\b\\ ");
+    Put(m_doc, "\\lang1048\\cf1\\f2\\b\\ ");
     AppendRtfCp1250(m_doc, headword);
-    m_doc.append("\\cf0\\b0\\par\\par");
+    Put(m_doc, "\\cf0\\b0\\par\\par");
 }
 
 void TranslationRtf::DictionaryHeading(int type, std::string_view name) {
     EndParagraph();
-    m_doc.append("\\li100\\lang1048\\cf")
-        .append(static_cast<char>('0' + type))
-        .append("\\i\\lang1033\\f2\\lang1048\\fs20\\b ");
+    Put(m_doc, "\\li100\\lang1048\\cf");
+    m_doc.append(static_cast<char>('0' + type));
+    Put(m_doc, "\\i\\lang1033\\f2\\lang1048\\fs20\\b ");
     AppendRtfCp1250(m_doc, name);
-    m_doc.append(" \\fs22\\i0\\b0\\cf0\\par");
+    Put(m_doc, " \\fs22\\i0\\b0\\cf0\\par");
 }
 
 void TranslationRtf::PartHeading(std::string_view name) {
     EndParagraph();
-    m_doc.append("\\li200\\lang1048\\cf6\\i\\lang1033\\f2\\lang1048\\fs20\\b ");
+    Put(m_doc, "\\li200\\lang1048\\cf6\\i\\lang1033\\f2\\lang1048\\fs20\\b ");
     AppendRtfCp1250(m_doc, name);
-    m_doc.append(" \\fs22\\i0\\b0\\cf0\\par");
+    Put(m_doc, " \\fs22\\i0\\b0\\cf0\\par");
 }
 
 void TranslationRtf::Prefix(std::string_view cp1250) {
-    m_doc.append("\\lang1048\\cf1\\lang1033\\f2")
-        .append(cp1250.data(), static_cast<qsizetype>(cp1250.size()))
-        .append("\\cf0\\b0");
+    Put(m_doc, "\\lang1048\\cf1\\lang1033\\f2");
+    Put(m_doc, cp1250);
+    Put(m_doc, "\\cf0\\b0");
 }
 
 void TranslationRtf::Target(std::string_view word) {
-    m_doc.append("\\li300\\lang1048\\cf1\\lang1033\\f2");
+    Put(m_doc, "\\li300\\lang1048\\cf1\\lang1033\\f2");
     AppendRtfCp1250(m_doc, word);
 }
 
 void TranslationRtf::Label(std::string_view label) {
-    m_doc.append("\\lang1048\\cf2\\i\\lang1033\\f2\\lang1048\\fs18\\ (");
+    Put(m_doc, "\\lang1048\\cf2\\i\\lang1033\\f2\\lang1048\\fs18\\ (");
     AppendRtfCp1250(m_doc, label);
-    m_doc.append(" ) \\fs22\\cf0\\i0");
+    Put(m_doc, " ) \\fs22\\cf0\\i0");
 }
 
-void TranslationRtf::Separator() { m_doc.append("\\b\\;  \\cf0\\b0"); }
+void TranslationRtf::Separator() { Put(m_doc, "\\b\\;  \\cf0\\b0"); }
 
-void TranslationRtf::PhraseSection() { m_doc.append(" \\par\\par"); }
+void TranslationRtf::PhraseSection() { Put(m_doc, " \\par\\par"); }
 
 void TranslationRtf::Phrase(std::string_view phrase, std::string_view translation) {
-    m_doc.append("\\lang1048\\cf6\\f2\\b\\ ");
+    Put(m_doc, "\\lang1048\\cf6\\f2\\b\\ ");
     AppendRtfCp1250(m_doc, phrase);
-    m_doc.append("\\cf0\\b0\\lang1048\\cf6\\lang1033\\f2\\ - ");
+    Put(m_doc, "\\cf0\\b0\\lang1048\\cf6\\lang1033\\f2\\ - ");
     AppendRtfCp1250(m_doc, translation);
-    m_doc.append("\\cf0\\b0\\par");
+    Put(m_doc, "\\cf0\\b0\\par");
 }
 
 QByteArray TranslationRtf::Finish() {
-    m_doc.append(" \\par}");
+    Put(m_doc, " \\par}");
     return QByteArray(m_doc.constData(), m_doc.size());
 }

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -155,6 +156,11 @@ void AppendRtfUnit(QByteArray& out, char16_t unit) {
     }
 }
 
+// Printable ASCII other than \\ { }: what AppendRtfUnit writes unchanged.
+bool WrittenAsItself(unsigned char c) {
+    return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}';
+}
+
 // Decodes well-formed UTF-8 as QString::fromUtf8 does; false, with nothing
 // written, for anything it would treat otherwise (a leading byte order mark,
 // invalid, overlong or surrogate sequences).
@@ -166,6 +172,16 @@ bool AppendRtfUtf8(QByteArray& out, std::string_view utf8) {
     while (p < end) {
         const unsigned char lead = *p;
         if (lead < 0x80) {
+            // A run of characters written as themselves goes in at once.
+            const auto* run = p;
+            while (run < end && WrittenAsItself(*run)) ++run;
+            if (run > p) {
+                const qsizetype at = out.size();
+                out.resize(at + (run - p));
+                std::memcpy(out.data() + at, p, static_cast<std::size_t>(run - p));
+                p = run;
+                continue;
+            }
             AppendRtfUnit(out, lead);
             ++p;
             continue;
@@ -203,7 +219,20 @@ bool AppendRtfUtf8(QByteArray& out, std::string_view utf8) {
 }  // namespace
 
 void AppendRtfCp1250(QByteArray& out, QStringView text) {
-    for (QChar ch : text) AppendRtfUnit(out, ch.unicode());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size;) {
+        qsizetype run = i;
+        while (run < size && text[run].unicode() < 0x80 && WrittenAsItself(text[run].unicode())) {
+            ++run;
+        }
+        if (run == i) {
+            AppendRtfUnit(out, text[i++].unicode());
+            continue;
+        }
+        const qsizetype at = out.size();
+        out.resize(at + run - i);
+        for (char* to = out.data() + at; i < run; ++i) *to++ = static_cast<char>(text[i].unicode());
+    }
 }
 
 void AppendRtfCp1250(QByteArray& out, std::string_view utf8) {

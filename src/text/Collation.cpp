@@ -4,7 +4,6 @@
 #include <QList>
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace Collation {
 namespace {
@@ -15,7 +14,8 @@ constexpr char32_t kAlphabet[] = {U'a', U'ă', U'â', U'b', U'c', U'd', U'e', U'
                                   U'ş', U't', U'ţ', U'u', U'v', U'w', U'x', U'y', U'z'};
 constexpr std::uint32_t kLetterCount = std::size(kAlphabet);
 
-std::uint32_t ComputeWeight(char32_t c) {
+// Out of line: only characters beyond the table come here once it is built.
+[[gnu::noinline]] std::uint32_t ComputeWeight(char32_t c) {
     char32_t lower = QChar::toLower(static_cast<char32_t>(c));
     if (lower == U'ș') lower = U'ş';  // comma-below and cedilla forms are one letter
     if (lower == U'ț') lower = U'ţ';
@@ -41,13 +41,9 @@ const LatinTable& Table() {
     return table;
 }
 
-// Decodes one UTF-8 sequence; malformed bytes count as one character each.
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+// Decodes one sequence of two to four bytes; malformed bytes count as one character each.
+char32_t NextMultibyteCodePoint(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
     int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : 0;
     if (extra == 0 || i + extra >= s.size()) {
         ++i;
@@ -66,6 +62,23 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     return cp;
 }
 
+// Decodes one UTF-8 sequence, ASCII inline.
+inline char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) [[likely]] {
+        ++i;
+        return b0;
+    }
+    return NextMultibyteCodePoint(s, i);
+}
+
+// Weight, kept inline where texts are compared and keyed character by character.
+inline std::uint32_t WeightOf(char32_t codePoint) {
+    if (codePoint < kTableSize) [[likely]]
+        return Table().weights[codePoint];
+    return ComputeWeight(codePoint);
+}
+
 // Whether the byte at i is a UTF-8 continuation byte.
 bool ContinuesCharacter(std::string_view s, std::size_t i) {
     return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
@@ -73,10 +86,7 @@ bool ContinuesCharacter(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-std::uint32_t Weight(char32_t codePoint) {
-    if (codePoint < kTableSize) return Table().weights[codePoint];
-    return ComputeWeight(codePoint);
-}
+std::uint32_t Weight(char32_t codePoint) { return WeightOf(codePoint); }
 
 int Compare(std::string_view left, std::string_view right) {
     // Equal bytes are equal characters: skip them, back to a point where neither
@@ -90,8 +100,8 @@ int Compare(std::string_view left, std::string_view right) {
     std::size_t i = start;
     std::size_t j = start;
     while (i < left.size() && j < right.size()) {
-        const std::uint32_t a = Weight(NextCodePoint(left, i));
-        const std::uint32_t b = Weight(NextCodePoint(right, j));
+        const std::uint32_t a = WeightOf(NextCodePoint(left, i));
+        const std::uint32_t b = WeightOf(NextCodePoint(right, j));
         if (a != b) return a < b ? -1 : 1;
     }
     if (i < left.size()) return 1;
@@ -102,7 +112,7 @@ int Compare(std::string_view left, std::string_view right) {
 std::u32string Key(QStringView text) {
     std::u32string key;
     key.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t c : text.toUcs4()) key.push_back(Weight(c));
+    for (char32_t c : text.toUcs4()) key.push_back(WeightOf(c));
     return key;
 }
 
@@ -112,18 +122,35 @@ int Compare(QStringView left, QStringView right) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-std::string ReversedSortKey(std::string_view text) {
-    std::vector<std::uint32_t> weights;
-    weights.reserve(text.size());
+void AssignSortKey(std::string& key, std::string_view text) {
+    // Three bytes a character at most: written in place, then cut to size.
+    key.resize(text.size() * 3);
+    char* out = key.data();
     std::size_t i = 0;
-    while (i < text.size()) weights.push_back(Weight(NextCodePoint(text, i)));
-    std::string key;
-    key.reserve(weights.size() * 3);
-    for (auto w = weights.rbegin(); w != weights.rend(); ++w) {
-        key.push_back(static_cast<char>(*w >> 16));
-        key.push_back(static_cast<char>(*w >> 8));
-        key.push_back(static_cast<char>(*w));
+    while (i < text.size()) {
+        const std::uint32_t w = WeightOf(NextCodePoint(text, i));
+        out[0] = static_cast<char>(w >> 16);
+        out[1] = static_cast<char>(w >> 8);
+        out[2] = static_cast<char>(w);
+        out += 3;
     }
+    key.resize(static_cast<std::size_t>(out - key.data()));
+}
+
+std::string ReversedSortKey(std::string_view text) {
+    // Written from the end, three bytes a character at most; what stays unused
+    // at the front is cut off.
+    std::string key(text.size() * 3, '\0');
+    char* out = key.data() + key.size();
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::uint32_t w = WeightOf(NextCodePoint(text, i));
+        out -= 3;
+        out[0] = static_cast<char>(w >> 16);
+        out[1] = static_cast<char>(w >> 8);
+        out[2] = static_cast<char>(w);
+    }
+    key.erase(0, static_cast<std::size_t>(out - key.data()));
     return key;
 }
 
@@ -133,7 +160,7 @@ int ComparePrefix(std::string_view text, const std::u32string& key) {
     std::size_t i = 0;
     for (const std::uint32_t k : key) {
         if (i >= text.size()) return -1;
-        const std::uint32_t w = Weight(NextCodePoint(text, i));
+        const std::uint32_t w = WeightOf(NextCodePoint(text, i));
         if (w != k) return w < k ? -1 : 1;
     }
     return 0;

@@ -30,6 +30,9 @@ int ComparePrefix(std::string_view utf8Text, const std::u32string& key);
 // big-endian bytes each: compared byte-wise, these keys sort as the reversed
 // texts do under the collation, so "ends with" becomes a range search.
 std::string ReversedSortKey(std::string_view utf8);
+// The same weights in reading order: compared byte-wise, these keys sort as
+// the texts do, so "begins with" becomes a key prefix. Written over the key.
+void AssignSortKey(std::string& key, std::string_view utf8);
 // Greater than every key that begins with the given one.
 std::string KeyRangeEnd(std::string key);
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -24,7 +25,8 @@ constexpr char kUsage[] =
     "An empty line means no translation. The password comes from VELTA_DB_PASSWORD or\n"
     "the first line of vorez.key in the working folder.\n";
 
-// From this many words on, the phrase table is read once instead of searched for every word.
+// From this many words on, the phrase table and the sense names are read once
+// instead of searched for every word.
 constexpr std::size_t kManyWords = 64;
 
 struct Options {
@@ -41,6 +43,10 @@ class UsageError : public std::runtime_error {
 };
 
 std::optional<QString> DecodeUtf8(const std::string& bytes) {
+    // Plain ASCII, the most words, is valid UTF-8 and reads the same as Latin-1.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (decoder.hasError()) return std::nullopt;
@@ -104,12 +110,12 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
         }
         std::vector<QString> words;
         for (std::size_t i = 0; i < options.words.size(); ++i) {
-            const std::optional<QString> word = DecodeUtf8(options.words[i]);
+            std::optional<QString> word = DecodeUtf8(options.words[i]);
             if (!word) {
                 errors << "velta-lookup: word " << i + 1 << " is not valid UTF-8\n";
                 return 1;
             }
-            words.push_back(MapIntoBox(*word));
+            words.push_back(MapIntoBox(std::move(*word)));
         }
         if (!QFileInfo(options.dictionary).isFile()) {
             errors << "velta-lookup: " << options.dictionary.toStdString() << ": no such file\n";
@@ -122,7 +128,10 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
         SuffixRules rules(db);
         TranslationDocument document(db);
         // Reading the phrases' keys costs about as much as a few dozen lookups save.
-        if (words.size() >= kManyWords) document.ReadPhraseKeys();
+        if (words.size() >= kManyWords) {
+            document.ReadPhraseKeys();
+            document.ReadSenseNames();
+        }
 
         // Written only once every word succeeded: the documents are kept, not copied.
         std::vector<QByteArray> results;

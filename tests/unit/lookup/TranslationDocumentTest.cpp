@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "FixtureDictionary.h"
+#include "dictionary/IdentifierScrambling.h"
 #include "dictionary/WordList.h"
 #include "lookup/TranslationDocument.h"
 #include "text/CodePage.h"
@@ -228,6 +229,103 @@ TEST_F(TranslationDocumentTest, QueryErrorsAreThrown) {
     m_fixture.Change("INSERT INTO matrix VALUES ('d', 'not a number', 1, 1, 1, 0, 0)");
     m_db = &m_fixture.Open(Database::Mode::Exclusive);
     EXPECT_THROW(Translate(Language::Romanian, QStringLiteral("lup")), DatabaseError);
+}
+
+// A word's document as each reader gives it: the document, none, or the error thrown.
+std::string Outcome(TranslationDocument& document, const WordPositioner& entry,
+                    const Languages& languages) {
+    try {
+        const std::optional<QByteArray> doc = document.Build(entry, languages);
+        return doc ? doc->toStdString() : "(none)";
+    } catch (const DatabaseError& e) {
+        return std::string("(error) ") + e.what();
+    }
+}
+
+// A matrix row as SQL values: the identifiers scrambled as stored, the rest as written.
+std::string SenseRow(int romanianId, int englishId, const char* rest) {
+    const auto scrambled = [](int id) { return EncodeText(QByteArray::number(id)).toStdString(); };
+    return "('" + scrambled(romanianId) + "', '" + scrambled(englishId) + "', " + rest + ")";
+}
+
+TEST_F(TranslationDocumentTest, SensesWithTheirNamesInMemoryMatchTheJoinedQuery) {
+    AddStandardNames(W());
+    W().AddType(DictionaryWriter::English, 2, QStringLiteral("Proper names"));
+    W().AddPart(DictionaryWriter::English, 2, QStringLiteral("verb"));
+    W().AddPart(DictionaryWriter::English, -1, QStringLiteral("minus"));
+    W().AddType(DictionaryWriter::English, 0, QStringLiteral("none"));
+    const char* romanian[] = {"alfa", "beta", "gama", "delta", "epsilon", "zeta", "eta", "theta"};
+    for (int id = 1; id <= 8; ++id) {
+        const QString word = QString::fromLatin1(romanian[id - 1]);
+        W().AddRomanianWord(id, word, word, word);
+    }
+    for (int id = 1; id <= 9; ++id) W().AddEnglishWord(id, QStringLiteral("e%1").arg(id));
+    // Columns after the identifiers: Parte1, Parte2, Tipdictionar, Abreviere1, Abreviere2.
+    const std::string rows[] = {
+        // alfa: types out of order, ties in type and part in the store's order, repeats.
+        SenseRow(1, 4, "1, 1, 2, 0, 0"), SenseRow(1, 3, "1, 1, 1, 0, 3"),
+        SenseRow(1, 1, "1, 1, 1, 0, 0"), SenseRow(1, 2, "1, 1, 1, 0, 0"),
+        SenseRow(1, 1, "1, 1, 1, 0, 0"), SenseRow(1, 1, "8, 1, 1, 3, 0"),
+        SenseRow(1, 5, "1, 2, 1, 0, 0"),
+        // beta: ids with no name row, one sense left.
+        SenseRow(2, 1, "1, 77, 1, 0, 0"), SenseRow(2, 2, "1, 1, 9, 0, 0"),
+        SenseRow(2, 3, "1, 1, 1, 0, 99"), SenseRow(2, 4, "1, 1, 1, 0, 0"),
+        // gama: no sense with all its names.
+        SenseRow(3, 1, "1, 1, 1, 0, 98"),
+        // delta: ids stored as text, real and blob after plain ones.
+        SenseRow(4, 1, "1, 1, 1, 0, 0"), SenseRow(4, 2, "1, '1x', 1, 0, 0"),
+        SenseRow(4, 4, "1, 1, 1, 0, 3.5"), SenseRow(4, 5, "1, x'31', 1, 0, 0"),
+        SenseRow(4, 6, "1, 2, 1, 0, ' 3 '"),
+        // epsilon: names that are null, a blob, and too long to read.
+        SenseRow(5, 1, "1, 5, 1, 0, 0"), SenseRow(5, 2, "1, 1, 3, 0, 0"),
+        SenseRow(5, 3, "1, 1, 1, 0, 7"), SenseRow(5, 4, "1, 1, 4, 0, 0"),
+        // zeta: a negative part, type 0, a missing target word.
+        SenseRow(6, 1, "1, -1, 0, 0, 0"), SenseRow(6, 77, "1, 1, 1, 0, 3"),
+        // eta: an id stored as text, and a null one.
+        SenseRow(7, 1, "1, 'one', 1, 0, 0"), SenseRow(7, 2, "1, 1, NULL, 0, 0"),
+        // The other direction: a Romanian part with no name row, and the labels' side.
+        SenseRow(8, 9, "55, 1, 1, 0, 0"), SenseRow(8, 9, "1, 1, 1, 3, 0"),
+        SenseRow(1, 9, "1, 1, 1, 99, 0")};
+    std::string sql;
+    for (const std::string& row : rows) sql += "INSERT INTO matrix VALUES " + row + ";\n";
+    const std::string tooLong(1001, 'x');
+    sql +=
+        "INSERT INTO Parte2 VALUES (5, NULL); INSERT INTO Dtype2 VALUES (3, x'4142');\n"
+        "INSERT INTO Abreviere2 VALUES (7, '" +
+        tooLong +
+        "');\n"
+        "INSERT INTO Dtype2 VALUES (4, '" +
+        tooLong +
+        "');\n"
+        // A target identifier that is no number: the document fails either way.
+        "INSERT INTO lista1 VALUES (9, 'iota', 'iota', 'iota');\n"
+        "INSERT INTO matrix VALUES ('" +
+        EncodeText("9").toStdString() + "', 'zz', 1, 1, 1, 0, 0);";
+    m_fixture.Change(sql);
+    m_db = &m_fixture.Open();
+
+    int documents = 0;
+    for (const Language source : {Language::Romanian, Language::English}) {
+        const Language target =
+            source == Language::Romanian ? Language::English : Language::Romanian;
+        const Languages languages{source, target, Spelling::WithI};
+        m_list.Rebuild(*m_db, WordListQuery::Build(source, Spelling::WithI, false,
+                                                   WordListQuery::Order::Ascending));
+        TranslationDocument joined(*m_db);
+        TranslationDocument fromMemory(*m_db);
+        fromMemory.ReadSenseNames();
+        for (int id = 1; id <= 9; ++id) {
+            const QString word = source == Language::Romanian
+                                     ? QString::fromLatin1(id <= 8 ? romanian[id - 1] : "iota")
+                                     : QStringLiteral("e%1").arg(id);
+            ASSERT_TRUE(m_list.PositionOnPrefix(word)) << word.toStdString();
+            const std::string expected = Outcome(joined, m_list, languages);
+            EXPECT_EQ(Outcome(fromMemory, m_list, languages), expected) << word.toStdString();
+            documents += expected.starts_with("{");
+        }
+    }
+    // Most of the words have a document: the comparison is not between two empty ones.
+    EXPECT_GE(documents, 12);
 }
 
 }  // namespace
