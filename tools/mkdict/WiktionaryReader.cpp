@@ -33,7 +33,7 @@ struct PreparedLine {
 
 qsizetype WiktionaryReader::Read(const QString& fileName, const QByteArray& bytes,
                                  qsizetype linesBefore) {
-    std::vector<PreparedLine> prepared(kLineBatch);
+    std::vector<PreparedLine> prepared(kLineSlots);
     const auto prepare = [&](std::size_t slot, QStringView text) {
         PreparedLine& p = prepared[slot];
         p.line = ParseWiktionaryLine(text);
