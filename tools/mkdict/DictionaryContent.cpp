@@ -67,12 +67,6 @@ DictionaryWriter::Sense SenseOf(std::string_view key) {
             signedAt(4), signedAt(5), signedAt(6)};
 }
 
-// The Romanian side's length first, so that no text can run into the other.
-std::string PhraseKey(const QString& romanian, const QString& english) {
-    const std::string ro = Utf8(romanian);
-    return NumbersKey(static_cast<std::uint32_t>(ro.size())) + ro + Utf8(english);
-}
-
 std::pair<std::string_view, std::string_view> PhraseOf(std::string_view key) {
     std::uint32_t length = 0;
     std::memcpy(&length, key.data(), sizeof length);
@@ -88,22 +82,20 @@ QStringList AllOf(const TextTable& table) {
 
 }  // namespace
 
-std::int64_t DictionaryContent::RomanianWord(const QString& word) {
-    return m_romanianWords.NumberOf(Utf8(ToCedilla(word)));
-}
+std::string DictionaryContent::RomanianKey(const QString& word) { return Utf8(ToCedilla(word)); }
 
-std::int64_t DictionaryContent::EnglishWord(const QString& headword) {
-    return m_englishWords.NumberOf(Utf8(headword));
+std::string DictionaryContent::EnglishKey(const QString& headword) { return Utf8(headword); }
+
+std::string DictionaryContent::PhraseKey(const QString& romanian, const QString& english) {
+    // Phrases are found by the headword as listed, so they take the spelling
+    // the list shows by default. The Romanian side's length comes first, so
+    // that no text can run into the other.
+    const std::string ro = Utf8(RomanianSpellings(romanian).older);
+    return NumbersKey(static_cast<std::uint32_t>(ro.size())) + ro + Utf8(english);
 }
 
 bool DictionaryContent::AddSense(const DictionaryWriter::Sense& s) {
     return m_senses.Add(SenseKey(s));
-}
-
-bool DictionaryContent::AddPhrase(const QString& romanian, const QString& english) {
-    // Phrases are found by the headword as listed, so they take the spelling
-    // the list shows by default.
-    return m_phrases.Add(PhraseKey(RomanianSpellings(romanian).older, english));
 }
 
 QStringList DictionaryContent::RomanianWords() const { return AllOf(m_romanianWords); }

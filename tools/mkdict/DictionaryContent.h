@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -40,11 +42,24 @@ class DictionaryContent {
     int LabelFor(const Names& names);
 
     // Ids by identity: a Romanian word's modern spelling, an English headword as written.
-    std::int64_t RomanianWord(const QString& word);
-    std::int64_t EnglishWord(const QString& headword);
+    std::int64_t RomanianWord(const QString& word) { return RomanianWordOf(RomanianKey(word)); }
+    std::int64_t EnglishWord(const QString& headword) {
+        return EnglishWordOf(EnglishKey(headword));
+    }
     // Each returns false when the row is already there.
     bool AddSense(const DictionaryWriter::Sense& sense);
-    bool AddPhrase(const QString& romanian, const QString& english);
+    bool AddPhrase(const QString& romanian, const QString& english) {
+        return AddPhraseOf(PhraseKey(romanian, english));
+    }
+
+    // What words and phrases are known by. Making a key touches no content, so
+    // keys may be made on other threads and taken in, in order, by the *Of calls.
+    static std::string RomanianKey(const QString& word);
+    static std::string EnglishKey(const QString& headword);
+    static std::string PhraseKey(const QString& romanian, const QString& english);
+    std::int64_t RomanianWordOf(std::string_view key) { return m_romanianWords.NumberOf(key); }
+    std::int64_t EnglishWordOf(std::string_view key) { return m_englishWords.NumberOf(key); }
+    bool AddPhraseOf(std::string_view key) { return m_phrases.Add(key); }
     // term = last character of deriv, lung = its length; an empty deriv is refused.
     bool AddRule(DictionaryWriter::Language language, const QString& deriv, const QString& inf);
 
