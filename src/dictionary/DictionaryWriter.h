@@ -21,7 +21,8 @@ class DictionaryWriter {
     void AddRomanianWord(std::int64_t id, const QString& cuvint, const QString& cuvinta,
                          const QString& cuvintd);
     void AddEnglishWord(std::int64_t id, const QString& cuvint);
-    // The same from UTF-8 text.
+    // The same from UTF-8 text, which is not copied: it needs to last only
+    // until the call returns.
     void AddEnglishWord(std::int64_t id, std::string_view cuvint);
     struct Sense {
         std::int64_t romanianId = 0;
@@ -34,7 +35,7 @@ class DictionaryWriter {
     };
     void AddSense(const Sense& sense);
     void AddPhrase(const QString& ex1, const QString& ex2);
-    void AddPhrase(std::string_view ex1, std::string_view ex2);
+    void AddPhrase(std::string_view ex1, std::string_view ex2);  // as AddEnglishWord's
     void AddRule(Language language, const QString& term, const QString& deriv, int lung,
                  const QString& inf);
     void Finish();
