@@ -78,6 +78,15 @@ std::uint32_t Weight(char32_t codePoint) {
     return ComputeWeight(codePoint);
 }
 
+namespace {
+
+// Weight as Compare calls it, with the table fetched once per comparison.
+std::uint32_t TableWeight(const LatinTable& table, char32_t codePoint) {
+    return codePoint < kTableSize ? table.weights[codePoint] : ComputeWeight(codePoint);
+}
+
+}  // namespace
+
 int Compare(std::string_view left, std::string_view right) {
     // Equal bytes are equal characters: skip them, back to a point where neither
     // text is inside a character, so the rest decodes as it would from the start.
@@ -87,11 +96,25 @@ int Compare(std::string_view left, std::string_view right) {
     while (start > 0 && (ContinuesCharacter(left, start) || ContinuesCharacter(right, start))) {
         --start;
     }
+    // The index builds call this some n log n times: an ASCII byte on both
+    // sides (most of the text) is its own character, weighed without decoding.
+    const LatinTable& table = Table();
     std::size_t i = start;
     std::size_t j = start;
     while (i < left.size() && j < right.size()) {
-        const std::uint32_t a = Weight(NextCodePoint(left, i));
-        const std::uint32_t b = Weight(NextCodePoint(right, j));
+        const auto l = static_cast<unsigned char>(left[i]);
+        const auto r = static_cast<unsigned char>(right[j]);
+        std::uint32_t a;
+        std::uint32_t b;
+        if ((l | r) < 0x80) {
+            a = table.weights[l];
+            b = table.weights[r];
+            ++i;
+            ++j;
+        } else {
+            a = TableWeight(table, NextCodePoint(left, i));
+            b = TableWeight(table, NextCodePoint(right, j));
+        }
         if (a != b) return a < b ? -1 : 1;
     }
     if (i < left.size()) return 1;
