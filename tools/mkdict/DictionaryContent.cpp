@@ -82,16 +82,26 @@ QStringList AllOf(const TextTable& table) {
 
 }  // namespace
 
-std::string DictionaryContent::RomanianKey(const QString& word) { return Utf8(ToCedilla(word)); }
+HashedText DictionaryContent::RomanianKey(const QString& word) {
+    return HashedText(Utf8(ToCedilla(word)));
+}
 
-std::string DictionaryContent::EnglishKey(const QString& headword) { return Utf8(headword); }
+HashedText DictionaryContent::EnglishKey(const QString& headword) {
+    return HashedText(Utf8(headword));
+}
 
-std::string DictionaryContent::PhraseKey(const QString& romanian, const QString& english) {
+HashedText DictionaryContent::PhraseKey(const QString& romanian, const QString& english) {
     // Phrases are found by the headword as listed, so they take the spelling
     // the list shows by default. The Romanian side's length comes first, so
     // that no text can run into the other.
     const std::string ro = Utf8(RomanianSpellings(romanian).older);
-    return NumbersKey(static_cast<std::uint32_t>(ro.size())) + ro + Utf8(english);
+    return HashedText(NumbersKey(static_cast<std::uint32_t>(ro.size())) + ro + Utf8(english));
+}
+
+void DictionaryContent::PrefetchWords(const HashedText& english,
+                                      const std::vector<HashedText>& romanian) const {
+    m_englishWords.Prefetch(english);
+    for (const HashedText& word : romanian) m_romanianWords.Prefetch(word);
 }
 
 bool DictionaryContent::AddSense(const DictionaryWriter::Sense& s) {

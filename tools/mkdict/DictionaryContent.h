@@ -54,12 +54,14 @@ class DictionaryContent {
 
     // What words and phrases are known by. Making a key touches no content, so
     // keys may be made on other threads and taken in, in order, by the *Of calls.
-    static std::string RomanianKey(const QString& word);
-    static std::string EnglishKey(const QString& headword);
-    static std::string PhraseKey(const QString& romanian, const QString& english);
-    std::int64_t RomanianWordOf(std::string_view key) { return m_romanianWords.NumberOf(key); }
-    std::int64_t EnglishWordOf(std::string_view key) { return m_englishWords.NumberOf(key); }
-    bool AddPhraseOf(std::string_view key) { return m_phrases.Add(key); }
+    static HashedText RomanianKey(const QString& word);
+    static HashedText EnglishKey(const QString& headword);
+    static HashedText PhraseKey(const QString& romanian, const QString& english);
+    std::int64_t RomanianWordOf(const HashedText& key) { return m_romanianWords.NumberOf(key); }
+    std::int64_t EnglishWordOf(const HashedText& key) { return m_englishWords.NumberOf(key); }
+    bool AddPhraseOf(const HashedText& key) { return m_phrases.Add(key); }
+    // Hints that these keys come soon: their places are fetched ahead.
+    void PrefetchWords(const HashedText& english, const std::vector<HashedText>& romanian) const;
     // term = last character of deriv, lung = its length; an empty deriv is refused.
     bool AddRule(DictionaryWriter::Language language, const QString& deriv, const QString& inf);
 

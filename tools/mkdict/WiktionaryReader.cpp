@@ -8,6 +8,9 @@ namespace {
 
 qsizetype WordCount(const QString& text) { return text.count(u' ') + 1; }
 
+// Far enough for a fetch to arrive, near enough for it to stay.
+constexpr std::size_t kPrefetchLines = 8;
+
 }  // namespace
 
 WiktionaryReader::WiktionaryReader(DictionaryContent& content, BuildLog& log)
@@ -53,7 +56,7 @@ void WiktionaryReader::Prepare(QStringView text, PreparedLine& prepared) {
         prepared.romanianKeys.push_back(DictionaryContent::RomanianKey(t.romanian));
         prepared.phraseKeys.push_back(IsPhrase(line, t.romanian)
                                           ? DictionaryContent::PhraseKey(t.romanian, line.headword)
-                                          : std::string());
+                                          : HashedText());
     }
 }
 
@@ -62,6 +65,12 @@ qsizetype WiktionaryReader::Read(const QString& fileName, const QByteArray& byte
     std::vector<PreparedLine> prepared(kLineSlots);
     const auto prepare = [&](std::size_t slot, QStringView text) { Prepare(text, prepared[slot]); };
     const auto take = [&](qsizetype number, QStringView, std::size_t slot) {
+        // The words' places in the content are fetched a few lines ahead; the
+        // line must be of this batch (the helpers write the other half).
+        if (slot % kLineBatch + kPrefetchLines < kLineBatch) {
+            const PreparedLine& ahead = prepared[slot + kPrefetchLines];
+            m_content.PrefetchWords(ahead.headwordKey, ahead.romanianKeys);
+        }
         const PreparedLine& p = prepared[slot];
         if (!p.line.error.isEmpty()) {
             m_log.SkipLine(fileName, number, p.line.error);
@@ -81,6 +90,18 @@ qsizetype WiktionaryReader::Read(const QString& fileName, const QByteArray& byte
     return ForEachLineBatched(fileName, bytes, m_log, prepare, take, linesBefore);
 }
 
+int WiktionaryReader::LabelOf(const QString& name) {
+    if (name.isEmpty()) return 0;
+    // Looked up without a copy: a copy would count a reference in text the
+    // helpers free later, and that costs them the memory's trip between cores.
+    if (const auto found = m_labelIds.constFind(name); found != m_labelIds.cend()) {
+        return found.value();
+    }
+    const int id = m_content.LabelFor({name, name});
+    m_labelIds.insert(name, id);
+    return id;
+}
+
 void WiktionaryReader::Add(const PreparedLine& prepared) {
     const WiktionaryLine& line = prepared.line;
     if (!line.isEntry) return;
@@ -88,13 +109,13 @@ void WiktionaryReader::Add(const PreparedLine& prepared) {
     sense.englishId = m_content.EnglishWordOf(prepared.headwordKey);
     sense.parte2 = line.part;
     sense.tipdictionar = line.type;
-    sense.abreviere2 = line.domain.isEmpty() ? 0 : m_content.LabelFor({line.domain, line.domain});
+    sense.abreviere2 = LabelOf(line.domain);
     for (std::size_t i = 0; i < line.translations.size(); ++i) {
         const WiktionaryLine::Translation& t = line.translations[i];
         sense.romanianId = m_content.RomanianWordOf(prepared.romanianKeys[i]);
         sense.parte1 = t.part;
-        sense.abreviere1 = t.gender.isEmpty() ? 0 : m_content.LabelFor({t.gender, t.gender});
+        sense.abreviere1 = LabelOf(t.gender);
         m_content.AddSense(sense);
-        if (!prepared.phraseKeys[i].empty()) m_content.AddPhraseOf(prepared.phraseKeys[i]);
+        if (!prepared.phraseKeys[i].text.empty()) m_content.AddPhraseOf(prepared.phraseKeys[i]);
     }
 }

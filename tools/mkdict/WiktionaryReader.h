@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
-#include <string>
 #include <vector>
 
 #include "BuildLog.h"
@@ -34,15 +34,18 @@ class WiktionaryReader {
     struct PreparedLine {
         WiktionaryLine line;
         std::vector<Cleaning> cleanings;
-        std::string headwordKey;
-        std::vector<std::string> romanianKeys;  // of each translation
-        std::vector<std::string> phraseKeys;    // of each; empty for one that is no phrase
+        HashedText headwordKey;
+        std::vector<HashedText> romanianKeys;  // of each translation
+        std::vector<HashedText> phraseKeys;    // of each; empty for one that is no phrase
     };
 
     static bool IsPhrase(const WiktionaryLine& line, const QString& romanian);
     static void Prepare(QStringView text, PreparedLine& prepared);
     void Add(const PreparedLine& prepared);
+    // The label named so on both sides; 0 for none. An id once given stays.
+    int LabelOf(const QString& name);
 
     DictionaryContent& m_content;
     BuildLog& m_log;
+    QHash<QString, int> m_labelIds;
 };
