@@ -70,6 +70,16 @@ void DictionaryWriter::AddRomanianWord(std::int64_t id, const QString& cuvint,
         .Step();
 }
 
+void DictionaryWriter::AddRomanianWord(std::int64_t id, std::string_view cuvint,
+                                       std::string_view cuvinta, std::string_view cuvintd) {
+    m_romanianWord.ResetForRebind()
+        .Bind(1, id)
+        .BindStatic(2, cuvint)
+        .BindStatic(3, cuvinta)
+        .BindStatic(4, cuvintd)
+        .Step();
+}
+
 void DictionaryWriter::AddEnglishWord(std::int64_t id, const QString& cuvint) {
     m_englishWord.ResetForRebind().Bind(1, id).Bind(2, cuvint).Step();
 }

@@ -20,10 +20,12 @@ class DictionaryWriter {
     void AddLabel(Language language, int id, const QString& name);
     void AddRomanianWord(std::int64_t id, const QString& cuvint, const QString& cuvinta,
                          const QString& cuvintd);
-    void AddEnglishWord(std::int64_t id, const QString& cuvint);
     // The same from UTF-8 text, which is not copied: it needs to last only
     // until the call returns.
-    void AddEnglishWord(std::int64_t id, std::string_view cuvint);
+    void AddRomanianWord(std::int64_t id, std::string_view cuvint, std::string_view cuvinta,
+                         std::string_view cuvintd);
+    void AddEnglishWord(std::int64_t id, const QString& cuvint);
+    void AddEnglishWord(std::int64_t id, std::string_view cuvint);  // as AddRomanianWord's
     struct Sense {
         std::int64_t romanianId = 0;
         std::int64_t englishId = 0;

@@ -1,6 +1,9 @@
 #include "DictionaryContent.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <thread>
 
 #include "Spellings.h"
 
@@ -138,6 +141,35 @@ bool DictionaryContent::AddRule(DictionaryWriter::Language language, const QStri
     return true;
 }
 
+void DictionaryContent::WriteRomanianWords(DictionaryWriter& writer) const {
+    // Each word's three spellings are worked out on a helper thread, a chunk
+    // of words while the chunk before it is written.
+    constexpr std::size_t kChunk = 4096;
+    const std::size_t count = m_romanianWords.Size();
+    const auto spell = [&](std::size_t from, std::vector<std::string>& spellings) {
+        spellings.clear();
+        for (std::size_t i = from; i < std::min(count, from + kChunk); ++i) {
+            const Spellings s = RomanianSpellings(FromUtf8(m_romanianWords.At(i)));
+            for (const QString* spelling : {&s.older, &s.modern, &s.plain}) {
+                spellings.push_back(Utf8(*spelling));
+            }
+        }
+    };
+    std::vector<std::string> chunks[2];
+    spell(0, chunks[0]);
+    for (std::size_t from = 0, current = 0; from < count; from += kChunk, current ^= 1) {
+        std::jthread next;
+        if (from + kChunk < count) {
+            next = std::jthread(spell, from + kChunk, std::ref(chunks[current ^ 1]));
+        }
+        const std::vector<std::string>& spellings = chunks[current];
+        for (std::size_t k = 0; k < spellings.size(); k += 3) {
+            writer.AddRomanianWord(static_cast<std::int64_t>(from + k / 3 + 1), spellings[k],
+                                   spellings[k + 1], spellings[k + 2]);
+        }
+    }
+}
+
 void DictionaryContent::WriteTo(DictionaryWriter& writer) && {
     using Writer = DictionaryWriter;
     for (const auto& [id, names] : m_parts) {
@@ -152,10 +184,7 @@ void DictionaryContent::WriteTo(DictionaryWriter& writer) && {
         writer.AddLabel(Writer::Romanian, id, names.romanian);
         writer.AddLabel(Writer::English, id, names.english);
     }
-    for (std::size_t i = 0; i < m_romanianWords.Size(); ++i) {
-        const Spellings s = RomanianSpellings(FromUtf8(m_romanianWords.At(i)));
-        writer.AddRomanianWord(static_cast<std::int64_t>(i + 1), s.older, s.modern, s.plain);
-    }
+    WriteRomanianWords(writer);
     m_romanianWords = TextTable();
     for (std::size_t i = 0; i < m_englishWords.Size(); ++i) {
         writer.AddEnglishWord(static_cast<std::int64_t>(i + 1), m_englishWords.At(i));

@@ -85,6 +85,7 @@ class DictionaryContent {
 
   private:
     static bool Declare(NameTable& table, int id, const Names& names);
+    void WriteRomanianWords(DictionaryWriter& writer) const;
 
     NameTable m_parts;
     NameTable m_types;
