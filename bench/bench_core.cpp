@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "GeneratedDictionary.h"
 #include "dictionary/IdentifierScrambling.h"
@@ -8,6 +12,7 @@
 #include "lookup/DiacriticSuggestions.h"
 #include "lookup/TranslationDocument.h"
 #include "lookup/WordFormResolution.h"
+#include "text/Collation.h"
 
 namespace {
 
@@ -138,6 +143,36 @@ void BM_ResolveBySuffixRule(benchmark::State& state) {
     state.SetLabel(list.CurrentHeadword().toStdString());
 }
 BENCHMARK(BM_ResolveBySuffixRule)->Unit(benchmark::kMicrosecond);
+
+// Romanian-like headwords, some capitalised, some with diacritics: what the
+// index builds of the collated columns sort.
+std::vector<std::string> CollatedWords(std::size_t count) {
+    static const char* const kOnsets[] = {"b", "c",  "d",  "f",  "g",  "l", "m",  "n",  "p",
+                                          "r", "s",  "t",  "v",  "z",  "ș", "ț",  "ch", "gh",
+                                          "B", "Câ", "St", "tr", "br", "Ș", "cr", "Ță"};
+    static const char* const kVowels[] = {"a", "e", "i", "o", "u", "ea", "ie", "ă", "â", "î", "oa"};
+    std::mt19937 random(15);
+    std::vector<std::string> words(count);
+    for (std::string& word : words) {
+        for (int syllables = 2 + static_cast<int>(random() % 3); syllables > 0; --syllables) {
+            word += kOnsets[random() % std::size(kOnsets)];
+            word += kVowels[random() % std::size(kVowels)];
+        }
+    }
+    return words;
+}
+
+void BM_SortByCollation(benchmark::State& state) {
+    const std::vector<std::string> words = CollatedWords(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::string_view> sorted(words.begin(), words.end());
+        std::sort(sorted.begin(), sorted.end(), [](std::string_view a, std::string_view b) {
+            return Collation::Compare(a, b) < 0;
+        });
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+BENCHMARK(BM_SortByCollation)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

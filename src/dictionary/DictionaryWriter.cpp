@@ -62,21 +62,37 @@ void DictionaryWriter::AddLabel(Language language, int id, const QString& name) 
 
 void DictionaryWriter::AddRomanianWord(std::int64_t id, const QString& cuvint,
                                        const QString& cuvinta, const QString& cuvintd) {
-    m_romanianWord.Reset().Bind(1, id).Bind(2, cuvint).Bind(3, cuvinta).Bind(4, cuvintd).Step();
+    m_romanianWord.ResetForRebind()
+        .Bind(1, id)
+        .Bind(2, cuvint)
+        .Bind(3, cuvinta)
+        .Bind(4, cuvintd)
+        .Step();
+}
+
+void DictionaryWriter::AddRomanianWord(std::int64_t id, std::string_view cuvint,
+                                       std::string_view cuvinta, std::string_view cuvintd) {
+    m_romanianWord.ResetForRebind()
+        .Bind(1, id)
+        .BindStatic(2, cuvint)
+        .BindStatic(3, cuvinta)
+        .BindStatic(4, cuvintd)
+        .Step();
 }
 
 void DictionaryWriter::AddEnglishWord(std::int64_t id, const QString& cuvint) {
-    m_englishWord.Reset().Bind(1, id).Bind(2, cuvint).Step();
+    m_englishWord.ResetForRebind().Bind(1, id).Bind(2, cuvint).Step();
 }
 
 void DictionaryWriter::AddEnglishWord(std::int64_t id, std::string_view cuvint) {
-    m_englishWord.Reset().Bind(1, id).Bind(2, cuvint).Step();
+    m_englishWord.ResetForRebind().Bind(1, id).BindStatic(2, cuvint).Step();
 }
 
 void DictionaryWriter::AddSense(const Sense& sense) {
-    m_sense.Reset()
-        .Bind(1, ScrambledId(sense.romanianId).Text())
-        .Bind(2, ScrambledId(sense.englishId).Text())
+    // The ids live to the end of the statement, past the step.
+    m_sense.ResetForRebind()
+        .BindStatic(1, ScrambledId(sense.romanianId).Text())
+        .BindStatic(2, ScrambledId(sense.englishId).Text())
         .Bind(3, std::int64_t{sense.parte1})
         .Bind(4, std::int64_t{sense.parte2})
         .Bind(5, std::int64_t{sense.tipdictionar})
@@ -86,11 +102,11 @@ void DictionaryWriter::AddSense(const Sense& sense) {
 }
 
 void DictionaryWriter::AddPhrase(const QString& ex1, const QString& ex2) {
-    m_phrase.Reset().Bind(1, ex1).Bind(2, ex2).Step();
+    m_phrase.ResetForRebind().Bind(1, ex1).Bind(2, ex2).Step();
 }
 
 void DictionaryWriter::AddPhrase(std::string_view ex1, std::string_view ex2) {
-    m_phrase.Reset().Bind(1, ex1).Bind(2, ex2).Step();
+    m_phrase.ResetForRebind().BindStatic(1, ex1).BindStatic(2, ex2).Step();
 }
 
 void DictionaryWriter::AddRule(Language language, const QString& term, const QString& deriv,

@@ -20,9 +20,12 @@ class DictionaryWriter {
     void AddLabel(Language language, int id, const QString& name);
     void AddRomanianWord(std::int64_t id, const QString& cuvint, const QString& cuvinta,
                          const QString& cuvintd);
+    // The same from UTF-8 text, which is not copied: it needs to last only
+    // until the call returns.
+    void AddRomanianWord(std::int64_t id, std::string_view cuvint, std::string_view cuvinta,
+                         std::string_view cuvintd);
     void AddEnglishWord(std::int64_t id, const QString& cuvint);
-    // The same from UTF-8 text.
-    void AddEnglishWord(std::int64_t id, std::string_view cuvint);
+    void AddEnglishWord(std::int64_t id, std::string_view cuvint);  // as AddRomanianWord's
     struct Sense {
         std::int64_t romanianId = 0;
         std::int64_t englishId = 0;
@@ -34,7 +37,7 @@ class DictionaryWriter {
     };
     void AddSense(const Sense& sense);
     void AddPhrase(const QString& ex1, const QString& ex2);
-    void AddPhrase(std::string_view ex1, std::string_view ex2);
+    void AddPhrase(std::string_view ex1, std::string_view ex2);  // as AddEnglishWord's
     void AddRule(Language language, const QString& term, const QString& deriv, int lung,
                  const QString& inf);
     void Finish();

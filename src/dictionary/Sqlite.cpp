@@ -82,6 +82,14 @@ Statement& Statement::Bind(int index, std::string_view utf8) {
     return *this;
 }
 
+Statement& Statement::BindStatic(int index, std::string_view utf8) {
+    if (sqlite3_bind_text(m_stmt, index, utf8.data(), static_cast<int>(utf8.size()),
+                          SQLITE_STATIC) != SQLITE_OK) {
+        Fail();
+    }
+    return *this;
+}
+
 Statement& Statement::BindBlob(int index, std::string_view bytes) {
     if (sqlite3_bind_blob(m_stmt, index, bytes.data(), static_cast<int>(bytes.size()),
                           SQLITE_TRANSIENT) != SQLITE_OK) {
@@ -98,6 +106,11 @@ Statement& Statement::Bind(int index, std::int64_t number) {
 Statement& Statement::Reset() {
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
+    return *this;
+}
+
+Statement& Statement::ResetForRebind() {
+    sqlite3_reset(m_stmt);
     return *this;
 }
 

@@ -19,9 +19,14 @@ class Statement {
 
     Statement& Bind(int index, const QString& text);
     Statement& Bind(int index, std::string_view utf8);
+    // Without a copy: the text must stay as it is until the statement is stepped.
+    Statement& BindStatic(int index, std::string_view utf8);
     Statement& Bind(int index, std::int64_t number);
     Statement& BindBlob(int index, std::string_view bytes);
     Statement& Reset();
+    // For a statement whose every parameter is bound anew before each step:
+    // the old values are left in place, not cleared.
+    Statement& ResetForRebind();
 
     // Steps to the next row; false once the result is exhausted.
     bool Step();

@@ -97,11 +97,25 @@ int Compare(std::string_view left, std::string_view right) {
     while (start > 0 && (ContinuesCharacter(left, start) || ContinuesCharacter(right, start))) {
         --start;
     }
+    // The index builds call this some n log n times: an ASCII byte on both
+    // sides (most of the text) is its own character, weighed without decoding.
+    const LatinTable& table = Table();
     std::size_t i = start;
     std::size_t j = start;
     while (i < left.size() && j < right.size()) {
-        const std::uint32_t a = WeightOf(NextCodePoint(left, i));
-        const std::uint32_t b = WeightOf(NextCodePoint(right, j));
+        const auto l = static_cast<unsigned char>(left[i]);
+        const auto r = static_cast<unsigned char>(right[j]);
+        std::uint32_t a;
+        std::uint32_t b;
+        if ((l | r) < 0x80) {
+            a = table.weights[l];
+            b = table.weights[r];
+            ++i;
+            ++j;
+        } else {
+            a = WeightOf(NextCodePoint(left, i));
+            b = WeightOf(NextCodePoint(right, j));
+        }
         if (a != b) return a < b ? -1 : 1;
     }
     if (i < left.size()) return 1;

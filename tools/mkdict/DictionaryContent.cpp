@@ -1,6 +1,9 @@
 #include "DictionaryContent.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <thread>
 
 #include "Spellings.h"
 
@@ -67,12 +70,6 @@ DictionaryWriter::Sense SenseOf(std::string_view key) {
             signedAt(4), signedAt(5), signedAt(6)};
 }
 
-// The Romanian side's length first, so that no text can run into the other.
-std::string PhraseKey(const QString& romanian, const QString& english) {
-    const std::string ro = Utf8(romanian);
-    return NumbersKey(static_cast<std::uint32_t>(ro.size())) + ro + Utf8(english);
-}
-
 std::pair<std::string_view, std::string_view> PhraseOf(std::string_view key) {
     std::uint32_t length = 0;
     std::memcpy(&length, key.data(), sizeof length);
@@ -88,22 +85,30 @@ QStringList AllOf(const TextTable& table) {
 
 }  // namespace
 
-std::int64_t DictionaryContent::RomanianWord(const QString& word) {
-    return m_romanianWords.NumberOf(Utf8(ToCedilla(word)));
+HashedText DictionaryContent::RomanianKey(const QString& word) {
+    return HashedText(Utf8(ToCedilla(word)));
 }
 
-std::int64_t DictionaryContent::EnglishWord(const QString& headword) {
-    return m_englishWords.NumberOf(Utf8(headword));
+HashedText DictionaryContent::EnglishKey(const QString& headword) {
+    return HashedText(Utf8(headword));
+}
+
+HashedText DictionaryContent::PhraseKey(const QString& romanian, const QString& english) {
+    // Phrases are found by the headword as listed, so they take the spelling
+    // the list shows by default. The Romanian side's length comes first, so
+    // that no text can run into the other.
+    const std::string ro = Utf8(RomanianSpellings(romanian).older);
+    return HashedText(NumbersKey(static_cast<std::uint32_t>(ro.size())) + ro + Utf8(english));
+}
+
+void DictionaryContent::PrefetchWords(const HashedText& english,
+                                      const std::vector<HashedText>& romanian) const {
+    m_englishWords.Prefetch(english);
+    for (const HashedText& word : romanian) m_romanianWords.Prefetch(word);
 }
 
 bool DictionaryContent::AddSense(const DictionaryWriter::Sense& s) {
     return m_senses.Add(SenseKey(s));
-}
-
-bool DictionaryContent::AddPhrase(const QString& romanian, const QString& english) {
-    // Phrases are found by the headword as listed, so they take the spelling
-    // the list shows by default.
-    return m_phrases.Add(PhraseKey(RomanianSpellings(romanian).older, english));
 }
 
 QStringList DictionaryContent::RomanianWords() const { return AllOf(m_romanianWords); }
@@ -136,6 +141,35 @@ bool DictionaryContent::AddRule(DictionaryWriter::Language language, const QStri
     return true;
 }
 
+void DictionaryContent::WriteRomanianWords(DictionaryWriter& writer) const {
+    // Each word's three spellings are worked out on a helper thread, a chunk
+    // of words while the chunk before it is written.
+    constexpr std::size_t kChunk = 4096;
+    const std::size_t count = m_romanianWords.Size();
+    const auto spell = [&](std::size_t from, std::vector<std::string>& spellings) {
+        spellings.clear();
+        for (std::size_t i = from; i < std::min(count, from + kChunk); ++i) {
+            const Spellings s = RomanianSpellings(FromUtf8(m_romanianWords.At(i)));
+            for (const QString* spelling : {&s.older, &s.modern, &s.plain}) {
+                spellings.push_back(Utf8(*spelling));
+            }
+        }
+    };
+    std::vector<std::string> chunks[2];
+    spell(0, chunks[0]);
+    for (std::size_t from = 0, current = 0; from < count; from += kChunk, current ^= 1) {
+        std::jthread next;
+        if (from + kChunk < count) {
+            next = std::jthread(spell, from + kChunk, std::ref(chunks[current ^ 1]));
+        }
+        const std::vector<std::string>& spellings = chunks[current];
+        for (std::size_t k = 0; k < spellings.size(); k += 3) {
+            writer.AddRomanianWord(static_cast<std::int64_t>(from + k / 3 + 1), spellings[k],
+                                   spellings[k + 1], spellings[k + 2]);
+        }
+    }
+}
+
 void DictionaryContent::WriteTo(DictionaryWriter& writer) && {
     using Writer = DictionaryWriter;
     for (const auto& [id, names] : m_parts) {
@@ -150,10 +184,7 @@ void DictionaryContent::WriteTo(DictionaryWriter& writer) && {
         writer.AddLabel(Writer::Romanian, id, names.romanian);
         writer.AddLabel(Writer::English, id, names.english);
     }
-    for (std::size_t i = 0; i < m_romanianWords.Size(); ++i) {
-        const Spellings s = RomanianSpellings(FromUtf8(m_romanianWords.At(i)));
-        writer.AddRomanianWord(static_cast<std::int64_t>(i + 1), s.older, s.modern, s.plain);
-    }
+    WriteRomanianWords(writer);
     m_romanianWords = TextTable();
     for (std::size_t i = 0; i < m_englishWords.Size(); ++i) {
         writer.AddEnglishWord(static_cast<std::int64_t>(i + 1), m_englishWords.At(i));

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -40,11 +42,26 @@ class DictionaryContent {
     int LabelFor(const Names& names);
 
     // Ids by identity: a Romanian word's modern spelling, an English headword as written.
-    std::int64_t RomanianWord(const QString& word);
-    std::int64_t EnglishWord(const QString& headword);
+    std::int64_t RomanianWord(const QString& word) { return RomanianWordOf(RomanianKey(word)); }
+    std::int64_t EnglishWord(const QString& headword) {
+        return EnglishWordOf(EnglishKey(headword));
+    }
     // Each returns false when the row is already there.
     bool AddSense(const DictionaryWriter::Sense& sense);
-    bool AddPhrase(const QString& romanian, const QString& english);
+    bool AddPhrase(const QString& romanian, const QString& english) {
+        return AddPhraseOf(PhraseKey(romanian, english));
+    }
+
+    // What words and phrases are known by. Making a key touches no content, so
+    // keys may be made on other threads and taken in, in order, by the *Of calls.
+    static HashedText RomanianKey(const QString& word);
+    static HashedText EnglishKey(const QString& headword);
+    static HashedText PhraseKey(const QString& romanian, const QString& english);
+    std::int64_t RomanianWordOf(const HashedText& key) { return m_romanianWords.NumberOf(key); }
+    std::int64_t EnglishWordOf(const HashedText& key) { return m_englishWords.NumberOf(key); }
+    bool AddPhraseOf(const HashedText& key) { return m_phrases.Add(key); }
+    // Hints that these keys come soon: their places are fetched ahead.
+    void PrefetchWords(const HashedText& english, const std::vector<HashedText>& romanian) const;
     // term = last character of deriv, lung = its length; an empty deriv is refused.
     bool AddRule(DictionaryWriter::Language language, const QString& deriv, const QString& inf);
 
@@ -68,6 +85,7 @@ class DictionaryContent {
 
   private:
     static bool Declare(NameTable& table, int id, const Names& names);
+    void WriteRomanianWords(DictionaryWriter& writer) const;
 
     NameTable m_parts;
     NameTable m_types;

@@ -59,17 +59,60 @@ DecodedLine Decode(QByteArrayView bytes, const QString& tooLong) {
     return decoded;
 }
 
-// Runs work(from, to) over [0, count) in a few parts at once; a small count in one.
-void InParts(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work) {
-    const std::size_t parts =
-        count < 256 ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-    std::vector<std::thread> helpers;
-    const std::size_t size = (count + parts - 1) / parts;
-    for (std::size_t from = size; from < count; from += size) {
-        helpers.emplace_back(work, from, std::min(count, from + size));
+struct Batch {
+    std::vector<RawLine> lines;
+    std::vector<DecodedLine> decoded = std::vector<DecodedLine>(kLineBatch);
+    std::size_t firstSlot = 0;
+};
+
+// The lines of the next batch from start on; returns where the batch after it starts.
+qsizetype SplitBatch(const QByteArray& bytes, qsizetype start, std::vector<RawLine>& lines) {
+    lines.clear();
+    while (start < bytes.size() && lines.size() < kLineBatch) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) end = bytes.size();
+        qsizetype length = end - start;
+        if (length > 0 && bytes[end - 1] == '\r') --length;
+        const qsizetype next = std::min(end + 1, bytes.size());
+        lines.push_back({start, length, next});
+        start = next;
     }
-    work(0, std::min(count, size));
-    for (std::thread& helper : helpers) helper.join();
+    return start;
+}
+
+using Prepare = std::function<void(std::size_t, QStringView)>;
+
+void DecodeAndPrepare(const QByteArray& bytes, Batch& batch, std::size_t from, std::size_t to,
+                      const QString& tooLong, const Prepare& prepare) {
+    for (std::size_t i = from; i < to; ++i) {
+        const RawLine& line = batch.lines[i];
+        batch.decoded[i] =
+            Decode(QByteArrayView(bytes.constData() + line.start, line.length), tooLong);
+        if (prepare && batch.decoded[i].skipped.isEmpty()) {
+            prepare(batch.firstSlot + i, batch.decoded[i].text);
+        }
+    }
+}
+
+// Decodes and prepares a batch in a few parts on helper threads, joined when
+// the threads go (also when handling a line throws); a small batch at once, on
+// the caller's thread.
+std::vector<std::jthread> StartPreparing(const QByteArray& bytes, Batch& batch,
+                                         const QString& tooLong, const Prepare& prepare) {
+    const std::size_t count = batch.lines.size();
+    std::vector<std::jthread> helpers;
+    if (count < 256) {
+        DecodeAndPrepare(bytes, batch, 0, count, tooLong, prepare);
+        return helpers;
+    }
+    const std::size_t parts = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    const std::size_t size = (count + parts - 1) / parts;
+    for (std::size_t from = 0; from < count; from += size) {
+        helpers.emplace_back([&, from, to = std::min(count, from + size)] {
+            DecodeAndPrepare(bytes, batch, from, to, tooLong, prepare);
+        });
+    }
+    return helpers;
 }
 
 }  // namespace
@@ -79,40 +122,31 @@ qsizetype ForEachLineBatched(const QString& file, const QByteArray& bytes, Build
                              const std::function<void(qsizetype, QStringView, std::size_t)>& handle,
                              qsizetype linesBefore) {
     const QString tooLong = QStringLiteral("longer than %1 characters").arg(kMaxTextCharacters);
-    std::vector<RawLine> lines;
-    std::vector<DecodedLine> decoded(kLineBatch);
-    qsizetype start = 0;
+    // While one batch is handled, the helpers decode and prepare the next one
+    // into the other half of the slots.
+    Batch batches[2];
+    batches[1].firstSlot = kLineBatch;
+    qsizetype start = SplitBatch(bytes, 0, batches[0].lines);
+    StartPreparing(bytes, batches[0], tooLong, prepare);  // and joined
     qsizetype number = linesBefore;
-    while (start < bytes.size()) {
-        lines.clear();
-        while (start < bytes.size() && lines.size() < kLineBatch) {
-            qsizetype end = bytes.indexOf('\n', start);
-            if (end < 0) end = bytes.size();
-            qsizetype length = end - start;
-            if (length > 0 && bytes[end - 1] == '\r') --length;
-            const qsizetype next = std::min(end + 1, bytes.size());
-            lines.push_back({start, length, next});
-            start = next;
-        }
-        InParts(lines.size(), [&](std::size_t from, std::size_t to) {
-            for (std::size_t i = from; i < to; ++i) {
-                decoded[i] = Decode(
-                    QByteArrayView(bytes.constData() + lines[i].start, lines[i].length), tooLong);
-                if (prepare && decoded[i].skipped.isEmpty()) prepare(i, decoded[i].text);
-            }
-        });
-        for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t current = 0; !batches[current].lines.empty(); current ^= 1) {
+        Batch& batch = batches[current];
+        Batch& next = batches[current ^ 1];
+        start = SplitBatch(bytes, start, next.lines);
+        const std::vector<std::jthread> helpers = StartPreparing(bytes, next, tooLong, prepare);
+        for (std::size_t i = 0; i < batch.lines.size(); ++i) {
             log.CountLine();
             ++number;
-            if (!decoded[i].skipped.isEmpty()) {
-                log.SkipLine(file, number, decoded[i].skipped);
+            const DecodedLine& decoded = batch.decoded[i];
+            if (!decoded.skipped.isEmpty()) {
+                log.SkipLine(file, number, decoded.skipped);
             } else {
-                if (decoded[i].controlsDropped) {
+                if (decoded.controlsDropped) {
                     log.Note(file, number, QStringLiteral("control characters dropped"));
                 }
-                handle(number, decoded[i].text, i);
+                handle(number, decoded.text, batch.firstSlot + i);
             }
-            log.Advance(lines[i].next - lines[i].start);
+            log.Advance(batch.lines[i].next - batch.lines[i].start);
         }
     }
     return number;

@@ -17,10 +17,13 @@ qsizetype ForEachLine(const QString& file, const QByteArray& bytes, BuildLog& lo
                       qsizetype linesBefore = 0);
 
 // The same, the lines taken a batch of kLineBatch at a time: lines are decoded
-// and prepare(slot, line) runs for each on helper threads (slot: the line's
-// place in its batch; it must touch nothing but what belongs to its slot), then
-// handle(number, line, slot) runs for each in file order on the caller's thread.
+// and prepare(slot, line) runs for each on helper threads, then handle(number,
+// line, slot) runs for each in file order on the caller's thread. A batch is
+// prepared while the one before it is handled, into the other half of
+// kLineSlots slots: prepare must touch nothing but what belongs to its slot,
+// and handle nothing that prepare touches but its own slot.
 inline constexpr std::size_t kLineBatch = 4096;
+inline constexpr std::size_t kLineSlots = 2 * kLineBatch;
 qsizetype ForEachLineBatched(
     const QString& file, const QByteArray& bytes, BuildLog& log,
     const std::function<void(std::size_t slot, QStringView line)>& prepare,

@@ -2,15 +2,26 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 std::string_view TextTable::At(std::size_t index) const {
     const std::size_t begin = index == 0 ? 0 : m_ends[index - 1];
     return std::string_view(m_bytes).substr(begin, m_ends[index] - begin);
 }
 
-TextTable::Inserted TextTable::Insert(std::string_view text) {
+HashedText::HashedText(std::string text)
+    : text(std::move(text)), hash(TextTable::HashOf(this->text)) {}
+
+std::uint64_t TextTable::HashOf(std::string_view text) {
+    return std::hash<std::string_view>{}(text)&0xFFFFFFFF00000000u;
+}
+
+void TextTable::Prefetch(const HashedText& text) const {
+    if (!m_slots.empty()) __builtin_prefetch(&m_slots[(text.hash >> 32) & (m_slots.size() - 1)]);
+}
+
+TextTable::Inserted TextTable::Insert(std::string_view text, std::uint64_t hash) {
     if ((m_ends.size() + 1) * 2 > m_slots.size()) Grow();
-    const std::uint64_t hash = std::hash<std::string_view>{}(text)&0xFFFFFFFF00000000u;
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t slot = (hash >> 32) & mask;; slot = (slot + 1) & mask) {
         const std::uint64_t entry = m_slots[slot];

@@ -6,15 +6,27 @@
 #include <string_view>
 #include <vector>
 
+// A text with its hash, worked out (on any thread) ahead of its lookup.
+struct HashedText {
+    HashedText() = default;
+    explicit HashedText(std::string text);
+    std::string text;
+    std::uint64_t hash = 0;  // the high half only: the low one holds a number in a slot
+};
+
 // Distinct texts numbered from 1 in order of first appearance, held as UTF-8 in
 // one block: a million headwords cost their bytes and a few words each, not a
 // string object and a hash node apiece.
 class TextTable {
   public:
     // The text's number, given the next one when it is new.
-    std::int64_t NumberOf(std::string_view text) { return Insert(text).number; }
+    std::int64_t NumberOf(std::string_view text) { return Insert(text, HashOf(text)).number; }
+    std::int64_t NumberOf(const HashedText& text) { return Insert(text.text, text.hash).number; }
     // Whether the text was new; it is numbered either way.
-    bool Add(std::string_view text) { return Insert(text).added; }
+    bool Add(std::string_view text) { return Insert(text, HashOf(text)).added; }
+    bool Add(const HashedText& text) { return Insert(text.text, text.hash).added; }
+    // Fetches the text's first slot into the cache, a few lookups ahead of its own.
+    void Prefetch(const HashedText& text) const;
 
     std::size_t Size() const { return m_ends.size(); }
     // The text numbered index + 1.
@@ -25,7 +37,9 @@ class TextTable {
         std::int64_t number;
         bool added;
     };
-    Inserted Insert(std::string_view text);
+    friend struct HashedText;
+    static std::uint64_t HashOf(std::string_view text);
+    Inserted Insert(std::string_view text, std::uint64_t hash);
     void Grow();
 
     std::string m_bytes;

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,6 +11,10 @@
 #include "dictionary/DatabasePassword.h"
 
 int main(int argc, char** argv) {
+    // The builder's tables grow to tens of megabytes by doubling. The allocator
+    // would soon serve blocks that size from its heap, where each outgrown one
+    // stays as a hole; kept apart (mapped), each goes back when it is outgrown.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     QString error;

@@ -205,6 +205,39 @@ TEST(MkdictLargeExtractTest, ReportsALineOfALaterPieceByItsNumber) {
     EXPECT_TRUE(run.errors.contains(QStringLiteral("10003 lines read, 2 senses")));
 }
 
+// The words' spellings are worked out a chunk of words at a time, beside the
+// writing: every word keeps its id and its own three spellings.
+TEST(MkdictLargeExtractTest, WritesEachOfManyRomanianWordsWithItsSpellings) {
+    QTemporaryDir folder;
+    const QString extract = folder.filePath(QStringLiteral("words.txt"));
+    constexpr int kWords = 10000;
+    {
+        QFile file(extract);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= kWords; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            file.write("dog" + n + " {n} :: câine" + n + " {m}\n");
+        }
+    }
+    const QString output = folder.filePath(QStringLiteral("vorez.bts"));
+    const MkdictRun run =
+        RunMkdict({QStringLiteral("--output"), output, QStringLiteral("--wiktionary"), extract},
+                  folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    Database db(output, Database::Mode::ReadOnly, QString());
+    Statement query = db.Prepare("select Id, cuvint, cuvinta, cuvintd from lista1 order by Id");
+    int rows = 0;
+    while (query.Step()) {
+        ++rows;
+        const QString n = QString::number(rows);
+        ASSERT_EQ(query.ColumnInt(0), rows);
+        ASSERT_EQ(query.ColumnText(1), QStringLiteral("cîine") + n);
+        ASSERT_EQ(query.ColumnText(2), QStringLiteral("câine") + n);
+        ASSERT_EQ(query.ColumnText(3), QStringLiteral("caine") + n);
+    }
+    EXPECT_EQ(rows, kWords);
+}
+
 TEST(MkdictFailureTest, FailsWhenTheOutputFolderIsMissing) {
     QTemporaryDir folder;
     const MkdictRun run =

@@ -57,6 +57,24 @@ TEST(Collation, BytesSharedUpToTheMiddleOfACharacterCompareAsWholeCharacters) {
     EXPECT_EQ(compare("\xC4\x83x", "\xC4\x83x"), 0);
 }
 
+// The UTF-8 comparison weighs ASCII without decoding; the text one decodes
+// everything. Both orders must agree wherever ASCII meets a letter beyond it.
+TEST(Collation, Utf8OrderAgreesWithTextOrder) {
+    QStringList words;
+    for (const char16_t* word :
+         {u"a",    u"A",    u"ă",     u"Ă",    u"â",    u"b",    u"Z",    u"z",    u"{",    u"é",
+          u"ş",    u"ș",    u"Ș",     u"t",    u"ţara", u"Tara", u"taRa", u"casă", u"Casa", u"cas",
+          u"caşa", u"caSA", u"ca să", u"ca-s", u"9a",   u"",     u"€",    u"Ωmega"}) {
+        words.append(QString::fromUtf16(word));
+    }
+    for (const QString& left : words) {
+        for (const QString& right : words) {
+            EXPECT_EQ(CompareUtf8(left, right), Sign(Collation::Compare(left, right)))
+                << left.toStdString() << " vs " << right.toStdString();
+        }
+    }
+}
+
 TEST(Collation, PrefixTestAgreesWithOrder) {
     // Everything that begins with a key sorts contiguously, so a binary search works.
     QStringList words = {QStringLiteral("casă"),   QStringLiteral("Casa"),
