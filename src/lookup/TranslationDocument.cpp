@@ -64,11 +64,19 @@ std::string TargetSql(const Languages& languages) {
            " where Id = ?1";
 }
 
+// A whole number's decimal text, as the engine writes it, in the caller's buffer.
+using DecimalBuffer = std::array<char, 24>;
+
+template <typename Number>
+std::string_view Decimal(DecimalBuffer& buffer, Number number) {
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
+    return std::string_view(buffer.data(), static_cast<std::size_t>(end.ptr - buffer.data()));
+}
+
 // One value of a row's identity: its kind, its length, its bytes.
 void AppendIdentity(std::string& identity, char kind, std::string_view value) {
-    char length[24];
-    const auto end = std::to_chars(length, length + sizeof length, value.size());
-    identity.append(1, kind).append(length, end.ptr).append(1, ':').append(value);
+    DecimalBuffer length;
+    identity.append(1, kind).append(Decimal(length, value.size())).append(1, ':').append(value);
 }
 
 // The phrases are the rows of express whose searched column (ex1 from Romanian,
@@ -241,9 +249,8 @@ std::string_view NameOf(const Statement& row, const SenseLayout& layout, const S
 // The part's id as text: a whole number as the engine writes it, anything else as read.
 std::string PartText(const Statement& row, const SenseLayout& layout, const SenseValues& values) {
     if (values.types[kPart] != SQLITE_INTEGER) return TextOf(row, layout.columns[kPart]);
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, values.numbers[kPart]);
-    return std::string(digits, end.ptr);
+    DecimalBuffer digits;
+    return std::string(Decimal(digits, values.numbers[kPart]));
 }
 
 // What the join does with a row read from matrix alone: keeps it when its three
@@ -268,7 +275,7 @@ std::int64_t TargetId(const Statement& row, int column) {
     if (!scrambled.empty() && scrambled.size() <= 18 && IsAscii(scrambled)) {
         char digits[18];
         std::copy(scrambled.begin(), scrambled.end(), digits);
-        EncodeBytes(std::span<char>(digits, scrambled.size()));
+        EncodeBytes(std::span<char>(digits, scrambled.size()));  // its own inverse
         std::int64_t id = 0;
         bool plain = true;
         for (std::size_t i = 0; plain && i < scrambled.size(); ++i) {
@@ -296,9 +303,8 @@ void AssignSenseIdentity(std::string& identity, const Statement& row, const Sens
     for (const SenseValue value : {kPart, kType, kLabel}) {
         const char kind = static_cast<char>('0' + values.types[value]);
         if (values.types[value] == SQLITE_INTEGER) {
-            char digits[24];
-            const auto end = std::to_chars(digits, digits + sizeof digits, values.numbers[value]);
-            AppendIdentity(identity, kind, std::string_view(digits, end.ptr));
+            DecimalBuffer digits;
+            AppendIdentity(identity, kind, Decimal(digits, values.numbers[value]));
         } else {
             AppendIdentity(identity, kind, row.ColumnUtf8(layout.columns[value]));
         }

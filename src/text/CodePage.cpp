@@ -157,7 +157,7 @@ void AppendRtfUnit(QByteArray& out, char16_t unit) {
 }
 
 // Printable ASCII other than \\ { }: what AppendRtfUnit writes unchanged.
-bool WrittenAsItself(unsigned char c) {
+bool WrittenAsItself(char32_t c) {
     return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}';
 }
 
@@ -222,9 +222,7 @@ void AppendRtfCp1250(QByteArray& out, QStringView text) {
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size;) {
         qsizetype run = i;
-        while (run < size && text[run].unicode() < 0x80 && WrittenAsItself(text[run].unicode())) {
-            ++run;
-        }
+        while (run < size && WrittenAsItself(text[run].unicode())) ++run;
         if (run == i) {
             AppendRtfUnit(out, text[i++].unicode());
             continue;
