@@ -116,6 +116,19 @@ void DictionaryWriter::AddRule(Language language, const QString& term, const QSt
     m_db.Prepare(sql).Bind(1, term).Bind(2, deriv).Bind(3, std::int64_t{lung}).Bind(4, inf).Step();
 }
 
+void DictionaryWriter::AddPair(const std::string& table, const QString& first,
+                               const QString& second) {
+    m_db.Prepare("INSERT INTO " + table + " VALUES (?1, ?2)").Bind(1, first).Bind(2, second).Step();
+}
+
+void DictionaryWriter::AddForm(Language language, const QString& forma, const QString& baza) {
+    AddPair("forme" + std::to_string(language), forma, baza);
+}
+
+void DictionaryWriter::AddSpelling(const QString& forma, const QString& varianta) {
+    AddPair("ortografie2", forma, varianta);
+}
+
 void DictionaryWriter::Finish() {
     // The engine may sort each index's rows on helper threads (when its sorted
     // runs go to temporary files: PRAGMA temp_store=FILE).
