@@ -77,7 +77,8 @@ class DictionaryContent {
     qsizetype PhraseCount() const { return static_cast<qsizetype>(m_phrases.Size()); }
     qsizetype RuleCount() const { return static_cast<qsizetype>(m_rules.size()); }
     qsizetype FormCount() const {
-        return static_cast<qsizetype>(m_romanianForms.size() + m_englishForms.size());
+        return static_cast<qsizetype>(m_romanianForms.size()) +
+               static_cast<qsizetype>(m_englishForms.size());
     }
     qsizetype SpellingCount() const { return static_cast<qsizetype>(m_spellings.size()); }
 
