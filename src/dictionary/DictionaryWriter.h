@@ -47,7 +47,6 @@ class DictionaryWriter {
     void Finish();
 
   private:
-    void AddPair(const std::string& table, const QString& first, const QString& second);
     void AddName(const char* table, Language language, int id, const QString& name);
 
     Database& m_db;
@@ -55,4 +54,7 @@ class DictionaryWriter {
     Statement m_englishWord;
     Statement m_sense;
     Statement m_phrase;
+    Statement m_romanianForm;
+    Statement m_englishForm;
+    Statement m_spelling;
 };
