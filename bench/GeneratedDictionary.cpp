@@ -7,6 +7,7 @@
 
 #include "dictionary/DatabaseError.h"
 #include "dictionary/DictionaryWriter.h"
+#include "text/PlainSpelling.h"
 
 namespace {
 
@@ -36,13 +37,6 @@ QString Word(std::mt19937& random) {
 }
 
 }  // namespace
-
-QString WithoutDiacritics(QString word) {
-    static const std::pair<QChar, QChar> kPlain[] = {
-        {u'ă', u'a'}, {u'â', u'a'}, {u'î', u'i'}, {u'ş', u's'}, {u'ţ', u't'}};
-    for (const auto& [letter, plain] : kPlain) word.replace(letter, plain);
-    return word;
-}
 
 GeneratedDictionary GenerateDictionary(const QString& path, int romanianWords, bool withSenses) {
     GeneratedDictionary result{path, {}};

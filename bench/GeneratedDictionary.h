@@ -12,9 +12,6 @@ struct GeneratedDictionary {
     QStringList sampleWords;  // headwords that exist, spread over the alphabet
 };
 
-// The spelling without diacritics (cuvintd), as the builder writes it.
-QString WithoutDiacritics(QString word);
-
 GeneratedDictionary GenerateDictionary(const QString& path, int romanianWords, bool withSenses);
 
 // The dictionary to translate with: VELTA_BENCH_DICTIONARY names a real file (the

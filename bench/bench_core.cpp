@@ -10,9 +10,10 @@
 #include "dictionary/IdentifierScrambling.h"
 #include "dictionary/WordList.h"
 #include "lookup/DiacriticSuggestions.h"
+#include "lookup/LookupSession.h"
 #include "lookup/TranslationDocument.h"
-#include "lookup/WordFormResolution.h"
 #include "text/Collation.h"
+#include "text/PlainSpelling.h"
 
 namespace {
 
@@ -130,19 +131,58 @@ BENCHMARK(BM_Translate)->Unit(benchmark::kMicrosecond);
 void BM_TranslateAmongMany(benchmark::State& state) { Translate(state, true); }
 BENCHMARK(BM_TranslateAmongMany)->Unit(benchmark::kMicrosecond);
 
-void BM_ResolveBySuffixRule(benchmark::State& state) {
-    const GeneratedDictionary dictionary = TranslationDictionary();
+// What the window does for a text typed and Enter, on the dictionary to translate with and
+// on a million headwords: headwords as listed, typed without diacritics, and inflected.
+void Understand(benchmark::State& state, const GeneratedDictionary& dictionary) {
     Database db(dictionary.path, Database::Mode::ReadOnly, QString());
-    WordList list;
-    list.Rebuild(db, kRomanianList);
-    SuffixRules statements(db);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ResolveWordForm(statements, list, QStringLiteral("caselor"),
-                                                 Language::Romanian, [] {}));
+    LookupSession session;
+    session.Open(db, LookupSession::ListKind::Held, Languages());
+    session.List().Rebuild(db, kRomanianList);
+    QStringList texts;
+    for (const QString& word : dictionary.sampleWords) {
+        texts.append(word);
+        texts.append(WithoutDiacritics(word));
     }
-    state.SetLabel(list.CurrentHeadword().toStdString());
+    texts.append(QStringLiteral("caselor"));
+    std::size_t next = 0;
+    std::size_t understood = 0;
+    for (auto _ : state) {
+        const LookupAnswer answer = session.Understand(texts[next++ % texts.size()]);
+        understood += answer.Plausible() ? 1 : 0;
+    }
+    state.counters["plausible"] = static_cast<double>(understood) / static_cast<double>(next);
 }
-BENCHMARK(BM_ResolveBySuffixRule)->Unit(benchmark::kMicrosecond);
+
+void BM_UnderstandMatching(benchmark::State& state) { Understand(state, TranslationDictionary()); }
+BENCHMARK(BM_UnderstandMatching)->Unit(benchmark::kMicrosecond);
+
+void BM_UnderstandMatchingAtMillion(benchmark::State& state) {
+    Understand(state, WordsOnly(1000000));
+}
+BENCHMARK(BM_UnderstandMatchingAtMillion)->Unit(benchmark::kMicrosecond);
+
+// A headword with one slip of each kind: nothing matches, the nearest are offered.
+void BM_SuggestAtMillion(benchmark::State& state) {
+    const GeneratedDictionary dictionary = WordsOnly(1000000);
+    Database db(dictionary.path, Database::Mode::ReadOnly, QString());
+    LookupSession session;
+    session.Open(db, LookupSession::ListKind::Held, Languages());
+    session.List().Rebuild(db, kRomanianList);
+    QStringList slips;
+    for (const QString& word : dictionary.sampleWords) {
+        if (word.size() < 4) continue;
+        QString swapped = word;
+        std::swap(swapped[1], swapped[2]);
+        slips << word.left(2) + word.mid(3) << word.left(2) + u'x' + word.mid(2) << swapped;
+    }
+    std::size_t next = 0;
+    std::size_t offered = 0;
+    for (auto _ : state) {
+        offered += session.Understand(slips[next++ % slips.size()]).suggestions.isEmpty() ? 0 : 1;
+    }
+    state.counters["offered"] = static_cast<double>(offered) / static_cast<double>(next);
+}
+BENCHMARK(BM_SuggestAtMillion)->Unit(benchmark::kMillisecond);
 
 // Romanian-like headwords, some capitalised, some with diacritics: what the
 // index builds of the collated columns sort.

@@ -12,6 +12,7 @@ struct BusActions {
     std::function<QString()> text;
     std::function<QString()> headword;
     std::function<QString()> translation;
+    std::function<QString()> understood;
 };
 
 // The running program on the session bus: its methods and read-only properties are the bus
@@ -22,6 +23,7 @@ class BusService final : public QObject {
     Q_PROPERTY(QString Text READ Text)
     Q_PROPERTY(QString Headword READ Headword)
     Q_PROPERTY(QString Translation READ Translation)
+    Q_PROPERTY(QString Understood READ Understood)
 
   public:
     explicit BusService(BusActions actions, QObject* parent = nullptr);
@@ -34,6 +36,8 @@ class BusService final : public QObject {
     QString Text() const { return m_actions.text(); }
     QString Headword() const { return m_actions.headword(); }
     QString Translation() const { return m_actions.translation(); }
+    // How the last text was understood: the line above the translation.
+    QString Understood() const { return m_actions.understood(); }
 
   public Q_SLOTS:
     // As if the text were pasted into the input box: resolved, translated, the window forward.

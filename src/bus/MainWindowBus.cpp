@@ -39,5 +39,6 @@ BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings) {
     actions.text = [&main] { return main.InputText(); };
     actions.headword = [&main] { return main.Words().CurrentHeadword(); };
     actions.translation = [&main] { return RtfOneLine(main.PaneDocument()); };
+    actions.understood = [&main] { return main.Understood(); };
     return actions;
 }

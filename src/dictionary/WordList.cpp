@@ -102,3 +102,14 @@ std::pair<qsizetype, qsizetype> WordList::RowsBeginningWith(const std::u32string
 QString WordList::CurrentId() const { return IsEmpty() ? QString() : QString::number(IdAt(m_row)); }
 
 QString WordList::CurrentHeadword() const { return IsEmpty() ? QString() : HeadwordAt(m_row); }
+
+qsizetype WordList::RowOf(std::int64_t id, const QString& headword) const {
+    const QByteArray utf8 = headword.toUtf8();
+    const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const auto [first, last] = RowsBeginningWith(Collation::Key(headword), 0, Count());
+    // Rows equal to the key come first among those beginning with it.
+    for (qsizetype row = first; row < last && Collation::Compare(ViewAt(row), text) == 0; ++row) {
+        if (IdAt(row) == id) return row;
+    }
+    return -1;
+}

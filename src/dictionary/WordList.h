@@ -37,6 +37,10 @@ class WordList : public WordPositioner {
     QString HeadwordAt(qsizetype row) const;
     // Reading rows in order is cheapest (HeadwordPool).
     std::string Utf8At(qsizetype row) const { return m_headwords.At(row); }
+    // The same without a copy, valid until the list's next read.
+    std::string_view ViewAt(qsizetype row) const { return m_headwords.View(row); }
+    // The row of the entry with this identifier and headword; -1 when the list lacks it.
+    qsizetype RowOf(std::int64_t id, const QString& headword) const;
     // The rows [first, second) of [from, to) whose headwords begin with the key
     // (Collation::Key); the list is in collation order, so they are contiguous.
     std::pair<qsizetype, qsizetype> RowsBeginningWith(const std::u32string& key, qsizetype from,

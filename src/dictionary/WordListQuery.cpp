@@ -1,6 +1,7 @@
 #include "dictionary/WordListQuery.h"
 
 #include "dictionary/SchemaNames.h"
+#include "text/PlainSpelling.h"
 
 namespace WordListQuery {
 namespace {
@@ -33,14 +34,20 @@ Text Build(Language source, Spelling spelling, bool useVariant, Order order) {
 }
 
 Text PhraseSearch(Language source, const QString& text) {
-    // substr() results carry no collation of their own: name it, so the tests
-    // compare as the column does (letter case ignored, ş and ș one letter).
-    const QString filter = QStringLiteral(
-        "where cuvint = ?1 or substr(cuvint, 1, length(?1) + 1) = ?1 || ' ' collate ro"
-        " or substr(cuvint, -(length(?1) + 1)) = ' ' || ?1 collate ro");
+    // Romanian is searched with diacritics set aside (casa finds casă), through
+    // the column that holds that spelling. substr() results carry no collation
+    // of their own: name it, so the tests compare as the column does (letter
+    // case ignored, ş and ș one letter).
+    const bool romanian = source == Language::Romanian;
+    const QString column = romanian ? QStringLiteral("cuvintd") : QStringLiteral("cuvint");
+    const QString filter =
+        QStringLiteral(
+            "where %1 = ?1 or substr(%1, 1, length(?1) + 1) = ?1 || ' ' collate ro"
+            " or substr(%1, -(length(?1) + 1)) = ' ' || ?1 collate ro")
+            .arg(column);
     return {QStringLiteral("Select Id, cuvint\n") + TableLine(source) + u'\n' + filter + u'\n' +
                 OrderLine(Order::PhraseAscending),
-            text};
+            romanian ? WithoutDiacritics(text) : text};
 }
 
 }  // namespace WordListQuery

@@ -6,6 +6,7 @@
 
 #include "dictionary/WordList.h"
 #include "text/Collation.h"
+#include "text/PlainSpelling.h"
 
 namespace {
 
@@ -27,18 +28,9 @@ bool IsRomanianLetter(char32_t c) {
 // The letters a plain letter stands for. Inside a word the older spelling
 // writes î for â (cîine), so an a there may be an î as well.
 std::u32string LettersFor(char32_t typed, bool insideWord) {
-    switch (QChar::toLower(typed)) {
-        case U'a':
-            return insideWord ? U"aăâî" : U"aăâ";
-        case U'i':
-            return U"iî";
-        case U's':
-            return U"sş";
-        case U't':
-            return U"tţ";
-        default:
-            return std::u32string(1, typed);
-    }
+    std::u32string letters = LettersWithDiacritics(typed);
+    if (insideWord && letters.front() == U'a') letters.push_back(U'î');
+    return letters;
 }
 
 std::size_t CodePointCount(std::string_view utf8) {

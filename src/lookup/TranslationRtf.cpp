@@ -87,3 +87,17 @@ QByteArray TranslationRtf::Finish() {
     Put(m_doc, " \\par}");
     return QByteArray(m_doc.constData(), m_doc.size());
 }
+
+QByteArray TranslationRtf::Join(const std::vector<QByteArray>& documents) {
+    if (documents.size() == 1) return documents.front();
+    constexpr qsizetype kHeaderSize = sizeof(kHeader) - 1;
+    QByteArray joined(kHeader);
+    for (const QByteArray& document : documents) {
+        if (document.size() <= kHeaderSize || !document.startsWith(kHeader)) continue;
+        // The paragraph settings of the one before (its indents) are dropped.
+        if (joined.size() > kHeaderSize) joined.append("\\pard\\par");
+        joined.append(document.constData() + kHeaderSize, document.size() - kHeaderSize - 1);
+    }
+    joined.append('}');
+    return joined;
+}

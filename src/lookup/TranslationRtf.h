@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringView>
 #include <string_view>
+#include <vector>
 
 // The translation document's RTF, piece by piece. Values come as the store
 // holds them (UTF-8, or text already read) and are written in code page 1250;
@@ -27,6 +28,10 @@ class TranslationRtf {
     void Phrase(std::string_view phrase, std::string_view translation);
     // The document, closed, in memory of its own size.
     QByteArray Finish();
+
+    // Documents this class wrote, as one: each keeps its paragraphs, the next
+    // starting afresh below it. One document comes back as it is.
+    static QByteArray Join(const std::vector<QByteArray>& documents);
 
   private:
     void EndParagraph();

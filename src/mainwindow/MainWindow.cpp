@@ -15,7 +15,6 @@
 #include <utility>
 #include <variant>
 
-#include "lookup/WordFormResolution.h"
 #include "mainwindow/DictionaryPreload.h"
 #include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
@@ -61,7 +60,7 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
       m_workingFolder(std::move(workingFolder)),
       m_stacking(CreateWindowStacking()),
       m_keyboard(CreateKeyboardLayout()),
-      m_model(new WordListModel(m_list, this)) {
+      m_model(new WordListModel(m_session.List(), this)) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(kDesignCaption);
     setWindowIcon(QApplication::windowIcon().isNull() ? MenuPictures::ApplicationIcon()
@@ -112,8 +111,7 @@ void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
     try {
         m_db =
             preload != nullptr ? preload->TakeDatabase() : OpenProgramDictionary(m_workingFolder);
-        m_rules = std::make_unique<SuffixRules>(*m_db);
-        m_document = std::make_unique<TranslationDocument>(*m_db);
+        m_session.Open(*m_db, LookupSession::ListKind::Held, m_languages);
         m_suggestions = std::make_unique<DiacriticSuggestions>(*m_db);
         if (const auto* error = std::get_if<std::string>(&stored)) throw DatabaseError(*error);
         RebuildWordList(WordListQuery::Build(m_languages.source, m_languages.spelling,
@@ -184,7 +182,7 @@ void MainWindow::ConnectHandlers() {
                 Guarded([tag](MainWindow* form) { form->InsertLetter(tag); }));
     }
     connect(m_ui.wordGrid, &WordGrid::RowPicked, this,
-            [this](int row) { m_list.SetCurrentRow(row); });
+            [this](int row) { m_session.List().SetCurrentRow(row); });
     connect(m_ui.wordGrid, &QAbstractItemView::clicked, this,
             Guarded(&MainWindow::TakeClickedHeadword));
     // The click's work first (box filled, selected, focused), so that the keys after a
@@ -195,7 +193,8 @@ void MainWindow::ConnectHandlers() {
             }));
     connect(m_ui.copyButton, &QToolButton::clicked, this, Guarded(&MainWindow::CopyFromBox));
     connect(m_ui.pasteButton, &QToolButton::clicked, this, Guarded(&MainWindow::PasteIntoBox));
-    connect(m_ui.translateButton, &QToolButton::clicked, this, Guarded(&MainWindow::Translate));
+    connect(m_ui.translateButton, &QToolButton::clicked, this,
+            Guarded(&MainWindow::TranslateTypedText));
     connect(m_ui.directionButton, &QToolButton::clicked, this,
             Guarded(&MainWindow::SwitchDirection));
     connect(m_ui.aboveAllButton, &QToolButton::clicked, this, Guarded(&MainWindow::ToggleAboveAll));
@@ -208,7 +207,7 @@ void MainWindow::ConnectHandlers() {
     connect(m_menu.exit, &QAction::triggered, this, &MainWindow::close);
     connect(m_menu.copy, &QAction::triggered, this, Guarded(&MainWindow::CopyFromBox));
     connect(m_menu.paste, &QAction::triggered, this, Guarded(&MainWindow::PasteIntoBox));
-    connect(m_menu.translate, &QAction::triggered, this, Guarded(&MainWindow::Translate));
+    connect(m_menu.translate, &QAction::triggered, this, Guarded(&MainWindow::TranslateTypedText));
     connect(m_menu.phraseSearch, &QAction::triggered, this,
             Guarded(&MainWindow::TogglePhraseSearchBox));
     connect(m_menu.aboveAll, &QAction::triggered, this, Guarded([](MainWindow* form) {
@@ -254,20 +253,53 @@ void MainWindow::RebuildWordList(const WordListQuery::Text& query, DictionaryPre
     OfferSuggestions();  // their rows were the old list's
 }
 
-void MainWindow::FollowList() { m_ui.wordGrid->FollowRow(m_list.CurrentRow()); }
+void MainWindow::FollowList(WordGrid::Scroll scroll) {
+    m_ui.wordGrid->FollowRow(m_session.List().CurrentRow(), scroll);
+}
 
 void MainWindow::Translate() {
-    Db();
-    const std::optional<QByteArray> document = m_document->Build(m_list, m_languages);
+    Db();  // throws "The dictionary is not open."
+    const std::optional<QByteArray> document = m_session.CurrentDocument();
     if (!document) return;
+    m_pane->SetUnderstood(QString());
     m_pane->LoadDocument(*document);
     m_pane->ShowWithoutActivating();
 }
+
+void MainWindow::TranslateTypedText() {
+    const QString typed = TrimBlanks(m_ui.inputBox->text());
+    if (typed.isEmpty()) {
+        Translate();
+        return;
+    }
+    Db();
+    ShowAnswer(m_session.Understand(typed));
+}
+
+void MainWindow::ShowAnswer(const LookupAnswer& answer) {
+    FollowList(WordGrid::Scroll::ShowFollowing);
+    // An entry without senses leaves the translation shown; nothing found leaves no other
+    // word's translation under "not in the dictionary".
+    const QByteArray document = answer.Document();
+    if (!document.isEmpty() || answer.entries.empty()) {
+        m_pane->SetUnderstood(answer.understood);
+        m_pane->LoadDocument(document);
+    }
+    m_pane->ShowWithoutActivating();
+    if (!answer.Plausible()) {
+        std::vector<DiacriticSuggestions::Suggestion> offered;
+        for (const QString& headword : answer.suggestions) offered.push_back({-1, headword});
+        m_ui.suggestionLine->Show(offered);
+    }
+}
+
+QString MainWindow::Understood() const { return m_pane->Understood(); }
 
 void MainWindow::SwitchDirection() {
     const bool toEnglishSource = m_languages.source == Language::Romanian;
     m_languages.source = toEnglishSource ? Language::English : Language::Romanian;
     m_languages.target = toEnglishSource ? Language::Romanian : Language::English;
+    m_session.SetLanguages(m_languages);
     setWindowTitle(toEnglishSource ? kEnglishSourceCaption : kRomanianSourceCaption);
     m_ui.DescribeSourceLanguage(!toEnglishSource);
     RebuildWordList(WordListQuery::Build(m_languages.source, m_languages.spelling,
@@ -279,6 +311,7 @@ void MainWindow::SwitchDirection() {
 
 void MainWindow::ApplySpellingVariant(Spelling spelling) {
     m_languages.spelling = spelling;
+    m_session.SetLanguages(m_languages);
     // The Settings window's test: the target, where the others test the source.
     const bool variant = spelling != Spelling::WithI && m_languages.target == Language::English;
     RebuildWordList(WordListQuery::Build(m_languages.source, m_languages.spelling, variant,
@@ -342,7 +375,7 @@ void MainWindow::SearchPhrases() {
         RebuildWordList(WordListQuery::PhraseSearch(m_languages.source, m_ui.inputBox->text()));
     }
     m_positionTimer.Arm();
-    if (m_list.Eof()) {
+    if (m_session.List().Eof()) {
         ShowPlainMessage(
             QStringLiteral("Nu exista asa cuvint in baza de date/ Sorry, no such a word in our "
                            "database"),
@@ -354,7 +387,7 @@ void MainWindow::SearchPhrases() {
 
 void MainWindow::CurrentHeadwordIntoBox() {
     FollowList();
-    m_ui.inputBox->setText(m_list.CurrentHeadword());
+    m_ui.inputBox->setText(m_session.List().CurrentHeadword());
     m_ui.inputBox->selectAll();
 }
 
@@ -364,7 +397,7 @@ void MainWindow::OnInputKeyDown(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // Plain Enter is the menu's; this is Enter with Shift, Ctrl or Alt.
-            Translate();
+            TranslateTypedText();
             m_ui.inputBox->selectAll();
             break;
         case Qt::Key_Space:
@@ -372,18 +405,18 @@ void MainWindow::OnInputKeyDown(QKeyEvent* event) {
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
             try {
-                m_list.MoveBy(event->key() == Qt::Key_PageUp ? -15 : 15);
+                m_session.List().MoveBy(event->key() == Qt::Key_PageUp ? -15 : 15);
                 CurrentHeadwordIntoBox();
             } catch (const std::exception&) {
                 // Paging never reports.
             }
             break;
         case Qt::Key_Up:
-            m_list.Prior();
+            m_session.List().Prior();
             CurrentHeadwordIntoBox();
             break;
         case Qt::Key_Down:
-            if (!m_list.Eof()) m_list.Next();
+            if (!m_session.List().Eof()) m_session.List().Next();
             CurrentHeadwordIntoBox();
             break;
         default:
@@ -406,18 +439,22 @@ void MainWindow::OnInputKeyUp(QKeyEvent* event) {
 
 void MainWindow::PositionOnTypedPrefix() {
     m_positionTimer.stop();
-    m_list.PositionOnPrefix(TrimBlanks(m_ui.inputBox->text()));
-    FollowList();
+    m_session.PositionListOn(TrimBlanks(m_ui.inputBox->text()));
+    FollowList(WordGrid::Scroll::ShowFollowing);
 }
 
 void MainWindow::ResolveTypedWord() {
     m_resolveTimer.stop();
     Db();
-    const QString word =
-        ResolveWordForm(*m_rules, m_list, m_ui.inputBox->text(), m_languages.source, [this] {
-            FollowList();
-            Translate();
-        });
+    const QString word = TrimBlanks(m_ui.inputBox->text());
+    if (word.isEmpty()) {
+        // The empty text stands for the list's first entry.
+        m_session.List().PositionOnPrefix(word);
+        FollowList();
+        Translate();
+    } else {
+        ShowAnswer(m_session.Understand(word));
+    }
     m_ui.inputBox->setText(word);
     m_ui.inputBox->setFocus();
     m_ui.inputBox->selectAll();
@@ -434,7 +471,7 @@ void MainWindow::InsertLetter(int tag) {
 }
 
 void MainWindow::TakeClickedHeadword() {
-    m_ui.inputBox->setText(m_list.CurrentHeadword());
+    m_ui.inputBox->setText(m_session.List().CurrentHeadword());
     m_ui.inputBox->selectAll();
     m_ui.inputBox->setFocus();
 }
@@ -446,15 +483,17 @@ void MainWindow::OfferSuggestions() {
         m_ui.suggestionLine->Show({});
         return;
     }
-    m_ui.suggestionLine->Show(m_suggestions->For(m_list, TrimBlanks(m_ui.inputBox->text())));
+    m_ui.suggestionLine->Show(
+        m_suggestions->For(m_session.List(), TrimBlanks(m_ui.inputBox->text())));
 }
 
 void MainWindow::TakeSuggestion(const DiacriticSuggestions::Suggestion& suggestion) {
-    if (suggestion.row < m_list.Count() &&
-        m_list.HeadwordAt(suggestion.row) == suggestion.headword) {
-        m_list.SetCurrentRow(suggestion.row);
+    WordList& list = m_session.List();
+    if (suggestion.row >= 0 && suggestion.row < list.Count() &&
+        list.HeadwordAt(suggestion.row) == suggestion.headword) {
+        list.SetCurrentRow(suggestion.row);
     } else {
-        m_list.PositionOnPrefix(suggestion.headword);
+        m_session.PositionListOn(suggestion.headword);
     }
     FollowList();
     TakeClickedHeadword();

@@ -9,11 +9,11 @@
 #include "dictionary/WordList.h"
 #include "hotkey/MainWindowAccess.h"
 #include "lookup/DiacriticSuggestions.h"
-#include "lookup/SuffixRules.h"
-#include "lookup/TranslationDocument.h"
+#include "lookup/LookupSession.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/OneShotTimer.h"
+#include "mainwindow/WordGrid.h"
 #include "settings/SettingsPath.h"
 
 class DictionaryPreload;
@@ -57,9 +57,14 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
 
     // Shows the translation of the word list's current entry in the pane.
     void Translate();
+    // Shows what the box's text is understood as (Enter); an empty box translates the current
+    // entry.
+    void TranslateTypedText();
+    // The line that says how the last text was understood.
+    QString Understood() const;
     void SwitchDirection();
 
-    const WordList& Words() const { return m_list; }
+    const WordList& Words() const { return m_session.List(); }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -78,7 +83,8 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     // The list the preload read for the query, when it did, else the list read now.
     void RebuildWordList(const WordListQuery::Text& query, DictionaryPreload* preload = nullptr);
     Database& Db();
-    void FollowList();
+    void FollowList(WordGrid::Scroll scroll = WordGrid::Scroll::Nearest);
+    void ShowAnswer(const LookupAnswer& answer);
     void CurrentHeadwordIntoBox();
 
     // The input box and the list.
@@ -122,8 +128,10 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     std::unique_ptr<WindowStacking> m_stacking;
     std::unique_ptr<KeyboardLayout> m_keyboard;
 
-    // The list and its model come before the controls that show them.
-    WordList m_list;
+    // The dictionary outlives the session's statements on it. The session holds the list; it
+    // and the model come before the controls that show them.
+    std::unique_ptr<Database> m_db;
+    LookupSession m_session;
     WordListModel* m_model;
     MainWindowControls m_ui;
     MainMenu m_menu;
@@ -133,9 +141,6 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     std::unique_ptr<NotificationIcon> m_icon;
     QWidget* m_settingsWindow = nullptr;
 
-    std::unique_ptr<Database> m_db;
-    std::unique_ptr<SuffixRules> m_rules;
-    std::unique_ptr<TranslationDocument> m_document;
     std::unique_ptr<DiacriticSuggestions> m_suggestions;
 
     Languages m_languages;

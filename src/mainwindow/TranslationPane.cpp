@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -49,8 +50,18 @@ TranslationPane::TranslationPane(const QString& settingsPath, QWidget* parent)
     m_text->installEventFilter(this);
     SetBackground(DefaultBackground());
 
+    m_understood = new QLabel(this);
+    m_understood->setObjectName(QStringLiteral("understoodLine"));
+    m_understood->setTextFormat(Qt::PlainText);
+    m_understood->setWordWrap(true);
+    m_understood->setContentsMargins(4, 2, 4, 2);
+    m_understood->setAccessibleName(QStringLiteral("How the word was understood"));
+    m_understood->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_understood);
     layout->addWidget(m_text);
 
     ReadGeometry();
@@ -76,6 +87,13 @@ bool TranslationPane::PlaceAt(const QRect& frame, const QMargins& margins) {
     m_awaitsPlace = false;
     return std::exchange(m_showWhenPlaced, false);
 }
+
+void TranslationPane::SetUnderstood(const QString& line) {
+    m_understood->setText(line);
+    m_understood->setVisible(!line.isEmpty());
+}
+
+QString TranslationPane::Understood() const { return m_understood->text(); }
 
 void TranslationPane::LoadDocument(const QByteArray& rtf) {
     m_document = rtf;

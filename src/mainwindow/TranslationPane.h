@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class QTextEdit;
 
 // The translation pane: a window of its own showing the current translation in a read-only
@@ -24,6 +25,9 @@ class TranslationPane : public QWidget {
     // Replaces the whole content of the text view with an RTF document; the caret goes to the
     // start and the beginning is shown.
     void LoadDocument(const QByteArray& rtf);
+    // The line above the translation that says how the text was understood; hidden when empty.
+    void SetUnderstood(const QString& line);
+    QString Understood() const;
     // The RTF document loaded last; empty before the first.
     const QByteArray& Document() const { return m_document; }
 
@@ -69,6 +73,7 @@ class TranslationPane : public QWidget {
     void ApplyBand();
 
     QString m_settingsPath;
+    QLabel* m_understood = nullptr;
     QTextEdit* m_text = nullptr;
     QByteArray m_document;
     bool m_stayOnTop = true;

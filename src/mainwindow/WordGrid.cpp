@@ -50,14 +50,17 @@ WordGrid::WordGrid(WordListModel* model, QWidget* parent) : QTableView(parent) {
             });
 }
 
-void WordGrid::FollowRow(qsizetype row) {
+void WordGrid::FollowRow(qsizetype row, Scroll scroll) {
     if (row < 0 || row >= model()->rowCount()) return;
     const QModelIndex index = model()->index(static_cast<int>(row), 0);
     m_following = true;
     selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_following = false;
-    scrollTo(index);
+    // A row found for a text stands at the top, with the entries after it in sight; a step
+    // through the list scrolls no more than it must.
+    const bool inSight = viewport()->rect().contains(visualRect(index));
+    scrollTo(index, scroll == Scroll::ShowFollowing && !inSight ? PositionAtTop : EnsureVisible);
 }
 
 void WordGrid::LoadLayout(const IniFile& file) {

@@ -13,8 +13,10 @@ class WordGrid : public QTableView {
   public:
     explicit WordGrid(WordListModel* model, QWidget* parent = nullptr);
 
-    // Highlights the list's current row and scrolls it into view.
-    void FollowRow(qsizetype row);
+    enum class Scroll { Nearest, ShowFollowing };
+    // Highlights the list's current row and scrolls it into view: as little as it takes, or,
+    // when it is out of sight, to the top of the view so the entries after it show.
+    void FollowRow(qsizetype row, Scroll scroll = Scroll::Nearest);
 
     void LoadLayout(const IniFile& file);
     // Write errors are ignored: the layout is a convenience.

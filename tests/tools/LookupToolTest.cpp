@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include "FixtureDictionary.h"
@@ -71,8 +74,8 @@ TEST_F(LookupToolTest, PrintsTheDocumentOfEachWordOnItsOwnLine) {
     QFile example(QStringLiteral(VELTA_RTF_FIXTURES "/translation_lup.rtf"));
     ASSERT_TRUE(example.open(QIODevice::ReadOnly));
     EXPECT_EQ(lines[0] + '\n', example.readAll());
-    EXPECT_TRUE(lines[1].contains("\\ cas\xE3\\cf0"));  // nothing begins with z: the first entry
-    EXPECT_EQ(lines[2], QByteArray());                  // an entry without senses
+    EXPECT_EQ(lines[1], QByteArray());  // nothing begins with z: not in the dictionary
+    EXPECT_EQ(lines[2], QByteArray());  // an entry without senses
     EXPECT_EQ(lines[3], QByteArray());
 }
 
@@ -98,6 +101,60 @@ TEST_F(LookupToolTest, ResolvesFormsAndShowsPlainTextInBothDirections) {
         const Outcome run = Lookup(With(c.arguments), c.input);
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_EQ(run.out, c.expected) << c.arguments.join(u' ').toStdString();
+    }
+}
+
+TEST_F(LookupToolTest, JsonSaysHowEachWordWasUnderstoodForAnyInput) {
+    struct Case {
+        QByteArray input;  // one line of standard input
+        const char* headwords;
+        const char* match;
+        const char* understood;
+    };
+    const Case cases[] = {
+        {"lup", "lup", "exact", ""},
+        {"casa", "casă", "diacritics", "casa → casă"},
+        {"caselor", "casă", "form", "caselor → casă, an inflected form"},
+        {"lup casa", "lup|casă", "exact", "lup casa → lup, casă (word by word)"},
+        {"lpu", "lup", "prefix", "lpu: not in the dictionary — did you mean: lup?"},
+        {"zzz", "", "", "zzz: not in the dictionary"},
+        {"", "", "", ""},
+        {"\x01\x1b]0;PWNED\x07\"\\", "", "", "]0;PWNED\\x07\"\\: not in the dictionary"},
+        {"\xC3(\xFF", "", "", "\xEF\xBF\xBD(\xEF\xBF\xBD: not in the dictionary"},
+        {QByteArray(10000, '9'), "", "", nullptr},
+    };
+    QByteArray input;
+    for (const Case& c : cases) input += c.input + '\n';
+    const Outcome run = Lookup(With({QStringLiteral("--format"), QStringLiteral("json")}), input);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), std::size(cases) + 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        QJsonParseError error;
+        const QJsonDocument parsed =
+            QJsonDocument::fromJson(lines[static_cast<qsizetype>(i)], &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError)
+            << lines[static_cast<qsizetype>(i)].toStdString();
+        const QJsonObject answer = parsed.object();
+        EXPECT_EQ(answer.value(QStringLiteral("query")).toString(), QString::fromUtf8(c.input));
+        QStringList headwords;
+        for (const QJsonValue entry : answer.value(QStringLiteral("entries")).toArray()) {
+            headwords.append(entry.toObject().value(QStringLiteral("headword")).toString());
+            EXPECT_TRUE(entry.toObject().contains(QStringLiteral("base")));
+            EXPECT_FALSE(entry.toObject().value(QStringLiteral("text")).toString().isEmpty());
+        }
+        EXPECT_EQ(headwords.join(u'|'), QString::fromUtf8(c.headwords)) << c.input.toStdString();
+        if (!headwords.isEmpty()) {
+            EXPECT_EQ(
+                answer.value(QStringLiteral("entries"))[0][QStringLiteral("match")].toString(),
+                QString::fromUtf8(c.match));
+        }
+        if (c.understood != nullptr) {
+            EXPECT_EQ(answer.value(QStringLiteral("understood")).toString(),
+                      QString::fromUtf8(c.understood));
+        }
+        EXPECT_TRUE(answer.value(QStringLiteral("suggestions")).isArray());
     }
 }
 

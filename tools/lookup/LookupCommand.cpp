@@ -8,10 +8,9 @@
 #include <optional>
 #include <ostream>
 
+#include "AnswerFormats.h"
 #include "dictionary/DatabasePassword.h"
-#include "dictionary/WordCursor.h"
-#include "lookup/TranslationDocument.h"
-#include "lookup/WordFormResolution.h"
+#include "lookup/LookupSession.h"
 #include "text/Blanks.h"
 #include "text/RtfPlainText.h"
 
@@ -19,11 +18,12 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: velta-lookup [--dictionary PATH] [--direction ro-en|en-ro] [--spelling i|a|d]\n"
-    "                    [--format rtf|text] [WORD ...]\n"
-    "Prints the translation of each WORD (or of each line of standard input) on one line:\n"
-    "the RTF document the program shows, or its text with paragraphs joined by \" | \".\n"
-    "An empty line means no translation. The password comes from VELTA_DB_PASSWORD or\n"
-    "the first line of vorez.key in the working folder.\n";
+    "                    [--format rtf|text|json] [WORD ...]\n"
+    "Prints the translation of each WORD (or of each line of standard input) on one line,\n"
+    "understood as the program understands it: the RTF document the program shows, its text\n"
+    "with paragraphs joined by \" | \", or a JSON object with the entries, how each matched\n"
+    "and the suggestions. An empty line means no translation. The password comes from\n"
+    "VELTA_DB_PASSWORD or the first line of vorez.key in the working folder.\n";
 
 // From this many words on, the phrase table and the sense names are read once
 // instead of searched for every word.
@@ -32,7 +32,7 @@ constexpr std::size_t kManyWords = 64;
 struct Options {
     QString dictionary = QStringLiteral("vorez.bts");
     Languages languages;
-    bool plainText = false;
+    enum class Format { Rtf, Text, Json } format = Format::Rtf;
     std::vector<std::string> words;
     bool wordsGiven = false;
 };
@@ -83,8 +83,11 @@ Options Parse(const std::vector<std::string>& arguments) {
             options.languages.spelling = value == "i"   ? Spelling::WithI
                                          : value == "a" ? Spelling::WithA
                                                         : Spelling::WithoutDiacritics;
-        } else if (argument == "--format" && (value == "rtf" || value == "text")) {
-            options.plainText = value == "text";
+        } else if (argument == "--format" &&
+                   (value == "rtf" || value == "text" || value == "json")) {
+            options.format = value == "rtf"    ? Options::Format::Rtf
+                             : value == "text" ? Options::Format::Text
+                                               : Options::Format::Json;
         } else if (argument == "--dictionary" || argument == "--direction" ||
                    argument == "--spelling" || argument == "--format") {
             throw UsageError(
@@ -108,9 +111,11 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
                 options.words.push_back(line);
             }
         }
+        const bool json = options.format == Options::Format::Json;
         std::vector<QString> words;
         for (std::size_t i = 0; i < options.words.size(); ++i) {
             std::optional<QString> word = DecodeUtf8(options.words[i]);
+            if (!word && json) word = QString::fromUtf8(options.words[i]);
             if (!word) {
                 errors << "velta-lookup: word " << i + 1 << " is not valid UTF-8\n";
                 return 1;
@@ -123,32 +128,19 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
         }
         Database db(options.dictionary, Database::Mode::ReadOnly,
                     DatabasePassword(QDir::currentPath()));
-        const Languages& languages = options.languages;
-        WordCursor list(db, languages.source, languages.spelling);
-        SuffixRules rules(db);
-        TranslationDocument document(db);
+        LookupSession session;
+        session.Open(db, LookupSession::ListKind::OnDemand, options.languages);
         // Reading the phrases' keys costs about as much as a few dozen lookups save.
-        if (words.size() >= kManyWords) {
-            document.ReadPhraseKeys();
-            document.ReadSenseNames();
-        }
+        if (words.size() >= kManyWords) session.PrepareForManyLookups();
 
-        // Written only once every word succeeded: the documents are kept, not copied.
-        std::vector<QByteArray> results;
-        results.reserve(words.size());
+        // Each line as soon as it is ready: memory does not grow with the number of words.
         for (const QString& word : words) {
-            list.First();
-            std::optional<QByteArray> translation;
-            ResolveWordForm(rules, list, word, languages.source,
-                            [&] { translation = document.Build(list, languages); });
-            QByteArray line;
-            if (translation) {
-                line =
-                    options.plainText ? RtfOneLine(*translation).toUtf8() : std::move(*translation);
-            }
-            results.push_back(std::move(line));
+            const LookupAnswer answer = session.Understand(word);
+            const QByteArray line = options.format == Options::Format::Rtf    ? answer.Document()
+                                    : options.format == Options::Format::Text ? AnswerText(answer)
+                                                                              : AnswerJson(answer);
+            output.write(line.constData(), line.size()) << '\n';
         }
-        for (const QByteArray& line : results) output.write(line.constData(), line.size()) << '\n';
         output << std::flush;
         return output ? 0 : 1;
     } catch (const UsageError& e) {

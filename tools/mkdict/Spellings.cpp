@@ -1,6 +1,7 @@
 #include "Spellings.h"
 
 #include "text/Blanks.h"
+#include "text/PlainSpelling.h"
 
 QString ToCedilla(QString text) { return MapIntoBox(std::move(text)); }
 
@@ -26,49 +27,12 @@ QString Older(const QString& modern) {
     return older;
 }
 
-QString Plain(const QString& modern) {
-    QString plain = modern;
-    for (QChar& c : plain) {
-        switch (c.unicode()) {
-            case u'ă':
-            case u'â':
-                c = u'a';
-                break;
-            case u'Ă':
-            case u'Â':
-                c = u'A';
-                break;
-            case u'î':
-                c = u'i';
-                break;
-            case u'Î':
-                c = u'I';
-                break;
-            case u'ş':
-                c = u's';
-                break;
-            case u'Ş':
-                c = u'S';
-                break;
-            case u'ţ':
-                c = u't';
-                break;
-            case u'Ţ':
-                c = u'T';
-                break;
-            default:
-                break;
-        }
-    }
-    return plain;
-}
-
 }  // namespace
 
 Spellings RomanianSpellings(const QString& word) {
     Spellings s;
     s.modern = ToCedilla(word);
     s.older = Older(s.modern);
-    s.plain = Plain(s.modern);
+    s.plain = WithoutDiacritics(s.modern);
     return s;
 }

@@ -7,6 +7,7 @@
 #include "dictionary/WordCursor.h"
 #include "dictionary/WordList.h"
 #include "text/Collation.h"
+#include "text/PlainSpelling.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class WordListTest : public testing::Test {
         for (const char16_t* word : words) {
             const QString text = QString::fromUtf16(word);
             m_fixture.Writer().AddRomanianWord(id++, text, text + QStringLiteral("-a"),
-                                               text + QStringLiteral("-d"));
+                                               WithoutDiacritics(text));
         }
         m_db = &m_fixture.Open();
         Rebuild(WordListQuery::Build(Language::Romanian, Spelling::WithI, false, Order::Ascending));
@@ -146,10 +147,13 @@ TEST_F(WordListTest, PhraseSearchFindsTheWordAloneFirstOrLast) {
         {u"let", "let go|let go of"},
         {u"o", ""},
         {u"%", ""},
+        // Romanian is searched with diacritics set aside.
+        {u"casa", "casa|casă"},
+        {u"tara", "ţară"},
     };
     for (const Case& c : cases) {
         Rebuild(WordListQuery::PhraseSearch(Language::Romanian, QString::fromUtf16(c.text)));
-        EXPECT_EQ(Headwords().join(u'|'), QLatin1String(c.expected))
+        EXPECT_EQ(Headwords().join(u'|'), QString::fromUtf8(c.expected))
             << QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(m_list.Eof(), *c.expected == '\0');
     }

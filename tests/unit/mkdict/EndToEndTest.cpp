@@ -14,8 +14,8 @@
 #include "MkdictFixtures.h"
 #include "dictionary/StatementCache.h"
 #include "dictionary/WordList.h"
+#include "lookup/LookupSession.h"
 #include "lookup/TranslationDocument.h"
-#include "lookup/WordFormResolution.h"
 #include "text/CodePage.h"
 
 namespace {
@@ -152,13 +152,12 @@ TEST_F(MkdictEndToEndTest, ShowsLabelsOfBothSides) {
 }
 
 TEST_F(MkdictEndToEndTest, ResolvesAnInflectedFormThroughTheAffixRules) {
-    m_list.Rebuild(*m_db, WordListQuery::Build(Language::Romanian, Spelling::WithI, false,
-                                               WordListQuery::Order::Ascending));
-    SuffixRules statements(*m_db);
-    QString translated;
-    ResolveWordForm(statements, m_list, QStringLiteral("caselor"), Language::Romanian,
-                    [&] { translated = m_list.CurrentHeadword(); });
-    EXPECT_EQ(translated, QStringLiteral("casă"));
+    LookupSession session;
+    session.Open(*m_db, LookupSession::ListKind::OnDemand,
+                 {Language::Romanian, Language::English, Spelling::WithI});
+    const LookupAnswer answer = session.Understand(QStringLiteral("caselor"));
+    ASSERT_FALSE(answer.entries.empty());
+    EXPECT_EQ(answer.entries.front().headword, QStringLiteral("casă"));
 }
 
 TEST_F(MkdictEndToEndTest, WritesTheFormsAndBothWaysOfEachSpelling) {
