@@ -94,8 +94,9 @@ QByteArray TranslationRtf::Join(const std::vector<QByteArray>& documents) {
     QByteArray joined(kHeader);
     for (const QByteArray& document : documents) {
         if (document.size() <= kHeaderSize || !document.startsWith(kHeader)) continue;
-        // The paragraph settings of the one before (its indents) are dropped.
-        if (joined.size() > kHeaderSize) joined.append("\\pard\\par");
+        // The paragraph settings of the one before (its indents) are dropped; its own last
+        // empty paragraphs part the two.
+        if (joined.size() > kHeaderSize) joined.append("\\pard");
         joined.append(document.constData() + kHeaderSize, document.size() - kHeaderSize - 1);
     }
     joined.append('}');

@@ -57,10 +57,11 @@ void WordGrid::FollowRow(qsizetype row, Scroll scroll) {
     selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_following = false;
-    // A row found for a text stands at the top, with the entries after it in sight; a step
-    // through the list scrolls no more than it must.
-    const bool inSight = viewport()->rect().contains(visualRect(index));
-    scrollTo(index, scroll == Scroll::ShowFollowing && !inSight ? PositionAtTop : EnsureVisible);
+    // A row found for a text stands in the upper half of the view, with the entries after it
+    // in sight; a step through the list scrolls no more than it must.
+    const QRect place = visualRect(index);
+    const bool upperHalf = place.top() >= 0 && place.bottom() <= viewport()->height() / 2;
+    scrollTo(index, scroll == Scroll::ShowFollowing && !upperHalf ? PositionAtTop : EnsureVisible);
 }
 
 void WordGrid::LoadLayout(const IniFile& file) {
