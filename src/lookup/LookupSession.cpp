@@ -69,6 +69,7 @@ void LookupSession::Open(Database& db, ListKind kind, const Languages& languages
     m_spellings = std::make_unique<SpellingVariants>(db);
     m_rules = std::make_unique<SuffixRules>(db);
     m_documents = std::make_unique<TranslationDocument>(db);
+    m_whileTyping = std::make_unique<DiacriticSuggestions>(db);
     SetLanguages(languages);
 }
 
@@ -117,6 +118,11 @@ bool LookupSession::PositionListOn(const QString& text) {
         }
     }
     return m_list.PositionOnPrefix(word);
+}
+
+std::vector<DiacriticSuggestions::Suggestion> LookupSession::WhileTyping(const QString& text) {
+    if (!m_whileTyping || m_languages.source != Language::Romanian) return {};
+    return m_whileTyping->For(m_list, text);
 }
 
 LookupAnswer LookupSession::Understand(const QString& text) {

@@ -9,6 +9,7 @@
 #include "dictionary/Sqlite.h"
 #include "dictionary/WordCursor.h"
 #include "dictionary/WordList.h"
+#include "lookup/DiacriticSuggestions.h"
 #include "lookup/LookupAnswer.h"
 
 class EqualHeadwords;
@@ -61,6 +62,9 @@ class LookupSession {
     // letter case and diacritics set aside (casa -> casă, not Casa Albă), else on the first
     // entry beginning with it. Never throws; false when nothing was found.
     bool PositionListOn(const QString& text);
+    // The line under the box while a Romanian text is typed without diacritics: the held
+    // list's headwords with them. Nothing for an English source.
+    std::vector<DiacriticSuggestions::Suggestion> WhileTyping(const QString& text);
     // Never throws for any text; a database error throws DatabaseError.
     LookupAnswer Understand(const QString& text);
     // The document of the list's current entry; nullopt when it has no senses.
@@ -93,4 +97,5 @@ class LookupSession {
     std::unique_ptr<SpellingVariants> m_spellings;
     std::unique_ptr<SuffixRules> m_rules;
     std::unique_ptr<TranslationDocument> m_documents;
+    std::unique_ptr<DiacriticSuggestions> m_whileTyping;
 };

@@ -105,20 +105,20 @@ void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
     // "gridHeight" is read for its place in the file only: the layout sizes the grid.
     ini.ReadInteger(QStringLiteral("Size"), QStringLiteral("gridHeight"), 285);
     const std::variant<Languages, std::string> stored = ReadStoredLanguages(ini);
-    if (const auto* languages = std::get_if<Languages>(&stored)) m_languages = *languages;
+    if (const auto* languages = std::get_if<Languages>(&stored)) m_session.SetLanguages(*languages);
 
     // An error from here on skips the rest; the window still opens, empty.
     try {
         m_db =
             preload != nullptr ? preload->TakeDatabase() : OpenProgramDictionary(m_workingFolder);
-        m_session.Open(*m_db, LookupSession::ListKind::Held, m_languages);
-        m_suggestions = std::make_unique<DiacriticSuggestions>(*m_db);
+        m_session.Open(*m_db, LookupSession::ListKind::Held, m_session.CurrentLanguages());
+        const Languages& languages = m_session.CurrentLanguages();
         if (const auto* error = std::get_if<std::string>(&stored)) throw DatabaseError(*error);
-        RebuildWordList(WordListQuery::Build(m_languages.source, m_languages.spelling,
-                                             m_languages.ListsSpellingVariant(),
-                                             WordListQuery::Order::Ascending),
-                        preload);
-        if (m_languages.source == Language::English) {
+        RebuildWordList(
+            WordListQuery::Build(languages.source, languages.spelling,
+                                 languages.ListsSpellingVariant(), WordListQuery::Order::Ascending),
+            preload);
+        if (languages.source == Language::English) {
             setWindowTitle(kEnglishSourceCaption);
             m_ui.DescribeSourceLanguage(false);
         }
@@ -140,11 +140,11 @@ MainWindow::~MainWindow() {
         ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("X"), x());
         ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("Y"), y());
         ini.WriteString(QStringLiteral("Lang"), QStringLiteral("limba"),
-                        LanguageCode(m_languages.source));
+                        LanguageCode(m_session.CurrentLanguages().source));
         ini.WriteString(QStringLiteral("Lang"), QStringLiteral("tranlang"),
-                        LanguageCode(m_languages.target));
+                        LanguageCode(m_session.CurrentLanguages().target));
         ini.WriteString(QStringLiteral("Lang"), QStringLiteral("dia"),
-                        SpellingSuffix(m_languages.spelling));
+                        SpellingSuffix(m_session.CurrentLanguages().spelling));
     } catch (const std::exception&) {
         ShowPlainMessage(QStringLiteral("Unable to save changes in .ini file!"));
     }
@@ -296,25 +296,27 @@ void MainWindow::ShowAnswer(const LookupAnswer& answer) {
 QString MainWindow::Understood() const { return m_pane->Understood(); }
 
 void MainWindow::SwitchDirection() {
-    const bool toEnglishSource = m_languages.source == Language::Romanian;
-    m_languages.source = toEnglishSource ? Language::English : Language::Romanian;
-    m_languages.target = toEnglishSource ? Language::Romanian : Language::English;
-    m_session.SetLanguages(m_languages);
+    Languages languages = m_session.CurrentLanguages();
+    const bool toEnglishSource = languages.source == Language::Romanian;
+    languages.source = toEnglishSource ? Language::English : Language::Romanian;
+    languages.target = toEnglishSource ? Language::Romanian : Language::English;
+    m_session.SetLanguages(languages);
     setWindowTitle(toEnglishSource ? kEnglishSourceCaption : kRomanianSourceCaption);
     m_ui.DescribeSourceLanguage(!toEnglishSource);
-    RebuildWordList(WordListQuery::Build(m_languages.source, m_languages.spelling,
-                                         m_languages.ListsSpellingVariant(),
+    RebuildWordList(WordListQuery::Build(languages.source, languages.spelling,
+                                         languages.ListsSpellingVariant(),
                                          WordListQuery::Order::Ascending));
     m_resolveTimer.Arm();
     QCoreApplication::processEvents();
 }
 
 void MainWindow::ApplySpellingVariant(Spelling spelling) {
-    m_languages.spelling = spelling;
-    m_session.SetLanguages(m_languages);
+    Languages languages = m_session.CurrentLanguages();
+    languages.spelling = spelling;
+    m_session.SetLanguages(languages);
     // The Settings window's test: the target, where the others test the source.
-    const bool variant = spelling != Spelling::WithI && m_languages.target == Language::English;
-    RebuildWordList(WordListQuery::Build(m_languages.source, m_languages.spelling, variant,
+    const bool variant = spelling != Spelling::WithI && languages.target == Language::English;
+    RebuildWordList(WordListQuery::Build(languages.source, languages.spelling, variant,
                                          WordListQuery::Order::Ascending));
 }
 
@@ -356,8 +358,8 @@ void MainWindow::SwitchPhraseSearch() {
     m_selectionMode = 1;
     m_menu.phraseSearch->setText(QStringLiteral("No Selection"));
     m_ui.searchButton->hide();
-    RebuildWordList(WordListQuery::Build(m_languages.source, Spelling::WithI, false,
-                                         WordListQuery::Order::Plain));
+    RebuildWordList(WordListQuery::Build(m_session.CurrentLanguages().source, Spelling::WithI,
+                                         false, WordListQuery::Order::Plain));
     m_positionTimer.Arm();
 }
 
@@ -372,7 +374,8 @@ void MainWindow::SearchPhrases() {
     }
     {
         const BusyCursor busy(*this);
-        RebuildWordList(WordListQuery::PhraseSearch(m_languages.source, m_ui.inputBox->text()));
+        RebuildWordList(WordListQuery::PhraseSearch(m_session.CurrentLanguages().source,
+                                                    m_ui.inputBox->text()));
     }
     m_positionTimer.Arm();
     if (m_session.List().Eof()) {
@@ -427,7 +430,8 @@ void MainWindow::OnInputKeyDown(QKeyEvent* event) {
 
 QString MainWindow::RemapTypedCharacter(const QString& typed) {
     if (!KeyboardRemap::MayRemap(typed)) return typed;
-    return KeyboardRemap::Remap(typed, m_keyboard->ActiveLayoutName(), m_languages.source);
+    return KeyboardRemap::Remap(typed, m_keyboard->ActiveLayoutName(),
+                                m_session.CurrentLanguages().source);
 }
 
 void MainWindow::OnInputKeyUp(QKeyEvent* event) {
@@ -479,12 +483,11 @@ void MainWindow::TakeClickedHeadword() {
 void MainWindow::OfferSuggestions() {
     // Only the Romanian list has a spelling without diacritics; the phrase search's list
     // holds only the entries of one word.
-    if (!m_suggestions || m_languages.source != Language::Romanian || m_selectionMode != 1) {
+    if (m_selectionMode != 1) {
         m_ui.suggestionLine->Show({});
         return;
     }
-    m_ui.suggestionLine->Show(
-        m_suggestions->For(m_session.List(), TrimBlanks(m_ui.inputBox->text())));
+    m_ui.suggestionLine->Show(m_session.WhileTyping(TrimBlanks(m_ui.inputBox->text())));
 }
 
 void MainWindow::TakeSuggestion(const DiacriticSuggestions::Suggestion& suggestion) {

@@ -141,9 +141,6 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     std::unique_ptr<NotificationIcon> m_icon;
     QWidget* m_settingsWindow = nullptr;
 
-    std::unique_ptr<DiacriticSuggestions> m_suggestions;
-
-    Languages m_languages;
     int m_selectionMode = 1;
     bool m_shownBefore = false;
     bool m_minimizedToTaskbar = false;
