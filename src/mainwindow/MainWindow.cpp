@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 #include <QWindow>
 #include <functional>
@@ -235,6 +236,12 @@ void MainWindow::ShowCapturedText(const QString& text) {
     m_paneToFrontOnActivation = !text.isEmpty() && !isActiveWindow();
     BringToFront();
     if (!text.isEmpty()) m_resolveTimer.Arm();
+}
+
+void MainWindow::TellUser(const QString& line) {
+    // Under the input box, until the user moves on.
+    QToolTip::showText(m_ui.inputBox->mapToGlobal(QPoint(0, m_ui.inputBox->height())), line,
+                       m_ui.inputBox);
 }
 
 Database& MainWindow::Db() {

@@ -148,7 +148,7 @@ class X11ClipboardTest : public QObject {
                  {QStringLiteral("-c"), QStringLiteral("printf x | xclip -selection clipboard")});
         QTRY_VERIFY(Dump().startsWith("UTF8_STRING"));  // xclip owns it from the background
         const auto clipboard = CreateSystemClipboard();
-        QVERIFY(!clipboard->Restore({false, {}, {}}));
+        QVERIFY(!clipboard->Restore(ClipboardSnapshot{}));
         QCOMPARE(Dump(), QByteArray("(none)\n"));
         QVERIFY(!clipboard->Save(1000ms).hadOwner);
     }
@@ -203,7 +203,8 @@ class X11ClipboardTest : public QObject {
         };
         for (const Case& c : cases) {
             OwnerTargets files;
-            for (const ClipboardTarget& t : c.offered) files.Add(t.name, t.type, t.format, t.data);
+            for (const ClipboardTarget& t : c.offered)
+                files.Add(t.name, t.type, t.format, t.data.Bytes());
             Background owner(SelectionToolPath(), OwnArgs(QStringLiteral("primary"), files.args));
             QVERIFY2(owner.Ready(), c.name);
             const SelectionSource::Selection selection = CreateSelectionSource()->Read(300ms);
