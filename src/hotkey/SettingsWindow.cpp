@@ -165,7 +165,7 @@ void SettingsWindow::BuildControls() {
     connect(m_keyBox, &QLineEdit::textEdited, this, &SettingsWindow::CheckTypedKey);
     BuildCopyPathControls();
     m_routePanel = new HotkeyRoutePanel(m_hotkeyTab);
-    m_routePanel->move(0, m_copyPathNote->geometry().bottom() + 1);
+    m_routePanel->move(0, m_copyPathNote->geometry().bottom() + 5);
     connect(m_routePanel, &HotkeyRoutePanel::DesktopDialogRequested, this, [this] {
         if (HotkeyOwner* owner = FindHotkeyOwner()) owner->OpenDesktopDialog();
     });

@@ -22,7 +22,7 @@ class OwnerTargets {
 
     // A file of the folder with these bytes.
     QString File(const QByteArray& bytes) {
-        const QString path = folder.filePath(QString::number(m_files++));
+        QString path = folder.filePath(QString::number(m_files++));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
         file.write(bytes);

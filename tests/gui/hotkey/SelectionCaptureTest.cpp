@@ -167,13 +167,13 @@ class SelectionCaptureTest : public QObject {
             std::function<void(Rig&)> arrange;
             QString told;
         };
-        const auto program = [](QStringList names, QString executable, bool pty = false,
-                                FocusedProgram::Process process =
-                                    FocusedProgram::Process::Inspected) {
-            return [=](Rig& rig) {
-                rig.focused->program = {names, process, executable, pty, 0x1200007};
+        const auto program =
+            [](const QStringList& names, const QString& executable, bool pty = false,
+               FocusedProgram::Process process = FocusedProgram::Process::Inspected) {
+                return [=](Rig& rig) {
+                    rig.focused->program = {names, process, executable, pty, 0x1200007};
+                };
             };
-        };
         const QString terminal =
             QStringLiteral("Nothing selected (VELTA sends no Ctrl+C to a terminal)");
         const QList<Case> cases{
