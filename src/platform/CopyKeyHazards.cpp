@@ -65,6 +65,5 @@ CopyKeyHazard CopyKeyHazardOf(const FocusedProgram& program) {
     for (const QString& name : names) {
         if (NotCopyPrograms().contains(name.toLower())) return CopyKeyHazard::NotCopy;
     }
-    if (program.process == FocusedProgram::Process::Unreadable) return CopyKeyHazard::Unknowable;
     return CopyKeyHazard::None;
 }

@@ -10,10 +10,9 @@ enum class CopyKeyHazard {
     Terminal,
     // A program where Ctrl+C is something else than Copy (a prefix key in Emacs).
     NotCopy,
-    // A program of this machine whose process we may not look at: it could be either.
+    // A window that names no program: it could be either.
     Unknowable,
 };
 
-// Names are compared without regard to letter case; a window that names no program is
-// Unknowable too.
+// Names are compared without regard to letter case.
 CopyKeyHazard CopyKeyHazardOf(const FocusedProgram& program);

@@ -8,8 +8,9 @@
 class SecureBytes {
   public:
     SecureBytes() = default;
-    SecureBytes(QByteArray bytes) : m_bytes(std::move(bytes)) {}  // NOLINT: implicit by design
-    SecureBytes(const char* bytes) : m_bytes(bytes) {}            // NOLINT: implicit by design
+    // Implicit, as the bytes they take in.
+    SecureBytes(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    SecureBytes(const char* bytes) : m_bytes(bytes) {}
     SecureBytes(const SecureBytes&) = default;
     SecureBytes(SecureBytes&&) noexcept = default;
     SecureBytes& operator=(const SecureBytes& other);

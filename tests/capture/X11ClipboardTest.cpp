@@ -278,7 +278,6 @@ class X11ClipboardTest : public QObject {
             QCOMPARE(focused.classNames,
                      QStringList({QStringLiteral("notes"), QStringLiteral("Notes")}));
             QCOMPARE(focused.window, id.toULongLong());
-            QVERIFY(focused.process == FocusedProgram::Process::Inspected);
             QCOMPARE(focused.executable, QStringLiteral("selection-tool"));
             QCOMPARE(focused.drivesTerminal, pty);
         }

@@ -4,12 +4,11 @@
 #include <unistd.h>
 
 #include <QByteArray>
-#include <cerrno>
 #include <memory>
 
 namespace {
 
-// The target of a symbolic link under /proc; empty with errno set when it cannot be read.
+// The target of a symbolic link under /proc; empty when it cannot be read.
 QByteArray LinkTarget(const QByteArray& path) {
     char target[4096];
     const ssize_t length = readlink(path.constData(), target, sizeof target);
@@ -28,27 +27,17 @@ bool IsPseudoTerminalMaster(const QByteArray& target) {
 }  // namespace
 
 void InspectProcess(std::int64_t pid, FocusedProgram& program) {
-    program.process = FocusedProgram::Process::Unknown;
     if (pid <= 0) return;
     const QByteArray folder = "/proc/" + QByteArray::number(static_cast<qlonglong>(pid));
-    errno = 0;
+    // Empty for a process that has ended, a kernel thread, or another user's.
     QByteArray executable = LinkTarget(folder + "/exe");
-    if (executable.isEmpty()) {
-        // A process that has ended, or a kernel thread: no program of a window.
-        if (errno != EACCES) return;
-        program.process = FocusedProgram::Process::Unreadable;
-        return;
-    }
+    if (executable.isEmpty()) return;
     if (executable.endsWith(" (deleted)")) executable.chop(10);
     program.executable = QString::fromLocal8Bit(executable.mid(executable.lastIndexOf('/') + 1));
 
     const QByteArray descriptors = folder + "/fd";
     const std::unique_ptr<DIR, CloseFolder> listing(opendir(descriptors.constData()));
-    if (!listing) {
-        program.process = FocusedProgram::Process::Unreadable;
-        return;
-    }
-    program.process = FocusedProgram::Process::Inspected;
+    if (!listing) return;
     program.drivesTerminal = false;
     while (const dirent* entry = readdir(listing.get())) {
         if (entry->d_name[0] == '.') continue;

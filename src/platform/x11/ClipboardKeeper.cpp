@@ -70,7 +70,10 @@ bool ClipboardKeeper::Put(const ClipboardSnapshot& snapshot) {
                                            [this](const xcb_generic_event_t& e) { Handle(e); });
     xcb_set_selection_owner(c, m_connection.Window(), m_clipboard, m_ownedSince);
     m_owns = m_connection.SelectionOwner(m_clipboard) == m_connection.Window();
-    if (!m_owns) m_targets.clear(), m_listed.clear();
+    if (!m_owns) {
+        m_targets.clear();
+        m_listed.clear();
+    }
     return m_owns;
 }
 

@@ -231,7 +231,6 @@ class FakeKeyboard final : public KeyboardState {
 class FakeFocusedWindow final : public FocusedWindow {
   public:
     FocusedProgram program{{QStringLiteral("gedit"), QStringLiteral("Gedit")},
-                           FocusedProgram::Process::Inspected,
                            QStringLiteral("gedit"),
                            false,
                            0x1200007};

@@ -167,13 +167,10 @@ class SelectionCaptureTest : public QObject {
             std::function<void(Rig&)> arrange;
             QString told;
         };
-        const auto program =
-            [](const QStringList& names, const QString& executable, bool pty = false,
-               FocusedProgram::Process process = FocusedProgram::Process::Inspected) {
-                return [=](Rig& rig) {
-                    rig.focused->program = {names, process, executable, pty, 0x1200007};
-                };
-            };
+        const auto program = [](const QStringList& names, const QString& executable,
+                                bool pty = false) {
+            return [=](Rig& rig) { rig.focused->program = {names, executable, pty, 0x1200007}; };
+        };
         const QString terminal =
             QStringLiteral("Nothing selected (VELTA sends no Ctrl+C to a terminal)");
         const QList<Case> cases{
@@ -183,10 +180,8 @@ class SelectionCaptureTest : public QObject {
             {"pterm: term in its name",
              program({QStringLiteral("pterm"), QStringLiteral("Pterm")}, QStringLiteral("pterm")),
              terminal},
-            {"konsole by its class",
-             program({QStringLiteral("konsole-main"), QStringLiteral("konsole")}, {}, false,
-                     FocusedProgram::Process::Unknown),
-             terminal},
+            {"konsole by its class, its process unknown",
+             program({QStringLiteral("konsole-main"), QStringLiteral("konsole")}, {}), terminal},
             {"kitty by its executable",
              program({QStringLiteral("notes"), QStringLiteral("Notes")}, QStringLiteral("kitty")),
              terminal},
@@ -198,11 +193,6 @@ class SelectionCaptureTest : public QObject {
              program({QStringLiteral("emacs"), QStringLiteral("Emacs")},
                      QStringLiteral("emacs-gtk")),
              QStringLiteral("Nothing selected (Ctrl+C is not Copy in this program)")},
-            {"a process we may not look at",
-             program({QStringLiteral("notes"), QStringLiteral("Notes")}, {}, false,
-                     FocusedProgram::Process::Unreadable),
-             QStringLiteral(
-                 "Nothing selected (VELTA cannot tell what this program does with Ctrl+C)")},
             {"no program in front", program({}, {}),
              QStringLiteral(
                  "Nothing selected (VELTA cannot tell what this program does with Ctrl+C)")},
