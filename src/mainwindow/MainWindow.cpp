@@ -236,6 +236,12 @@ void MainWindow::ShowCapturedText(const QString& text) {
     if (!text.isEmpty()) m_resolveTimer.Arm();
 }
 
+void MainWindow::TellUser(const QString& line) {
+    // On the line that says how a text was understood, over the translation shown before.
+    m_pane->SetUnderstood(line);
+    m_pane->ShowWithoutActivating();
+}
+
 Database& MainWindow::Db() {
     if (!m_db) throw DatabaseError("The dictionary is not open.");
     return *m_db;

@@ -322,6 +322,8 @@ void FaultTest::largeClipboardComesBackAfterACapture() {
     }
 
     ProgramFolder folder;
+    // The helper publishes no selection: the copy path, allowed here, brings it.
+    folder.Write(u"velta.ini"_s, "[shortcut]\ncopypath=1\n");
     ProgramInstance program(folder);
     QVERIFY2(StartedQuietly(program), qPrintable(Report(program)));
     Helper owner({u"--own"_s, u"image/png="_s + files.filePath(u"image"_s), u"--own"_s,

@@ -297,7 +297,7 @@ class AccessibilityTest : public QObject {
         QStringList hotkey = TabCycle(m_settings.get());
         hotkey.removeFirst();  // the tab bar
         QCOMPARE(hotkey, (QStringList{u"CheckBox1"_s, u"CheckBox2"_s, u"CheckBox3"_s,
-                                      u"CheckBox4"_s, u"Edit1"_s, u"SetBtn"_s}));
+                                      u"CheckBox4"_s, u"Edit1"_s, u"SetBtn"_s, u"copyPathBox"_s}));
 
         // The arrow keys turn the page; Tab then goes through the spelling page.
         QTest::keyClick(pages->tabBar(), Qt::Key_Right);

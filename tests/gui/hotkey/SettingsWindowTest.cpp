@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,6 +80,7 @@ class SettingsWindowTest : public QObject {
     void placementIsKeptAcrossShowsAndRestarts();
     void closingWithoutSetKeepsTheStoredHotkey();
     void neverShownStoresNothing();
+    void theCopyPathIsOffUntilTurnedOn();
 };
 
 void SettingsWindowTest::controlsComeFromShortcutSettings() {
@@ -296,6 +298,39 @@ void SettingsWindowTest::neverShownStoresNothing() {
     rig.Restart();
     rig.Restart();
     QCOMPARE(rig.settings.Read(), QByteArray("[Lang]\nlimba=1\n"));
+}
+
+void SettingsWindowTest::theCopyPathIsOffUntilTurnedOn() {
+    Rig rig;
+    // The program in front publishes nothing, and would copy "casa" on Ctrl+C.
+    auto services = FakeCapture(rig.log);
+    static_cast<FakeSelection&>(*services.selection).published = {};
+    auto& keys = static_cast<FakeKeys&>(*services.keys);
+    auto& clipboard = static_cast<FakeClipboard&>(*services.clipboard);
+    keys.onCopy = [&clipboard] { clipboard.TakenBy(QStringLiteral("casa")); };
+    rig.settingsWindow =
+        std::make_unique<SettingsWindow>(rig.main, std::move(services), rig.settings.Path());
+    // Not shown: while our own window is active a capture takes our own selection.
+    SettingsWindow& window = *rig.settingsWindow;
+    auto* box = Named<QCheckBox>(window, "copyPathBox");
+    QVERIFY(!box->isChecked());
+    QVERIFY(Named<QLabel>(window, "copyPathNote")->text().contains(QLatin1String("terminals")));
+    window.CaptureSelection();
+    QVERIFY(!rig.log.entries.contains(QStringLiteral("down 17")));
+    QCOMPARE(rig.main.told, QStringList{QStringLiteral("Nothing selected")});
+
+    box->click();
+    QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("copypath")),
+             QStringLiteral("1"));
+    window.CaptureSelection();
+    QVERIFY(rig.log.entries.contains(QStringLiteral("down 17")));
+    QCOMPARE(rig.main.edit.text(), QStringLiteral("casa"));
+
+    rig.Restart();
+    QVERIFY(Named<QCheckBox>(*rig.settingsWindow, "copyPathBox")->isChecked());
+    Named<QCheckBox>(*rig.settingsWindow, "copyPathBox")->click();
+    QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("copypath")),
+             QStringLiteral("0"));
 }
 
 QTEST_MAIN(SettingsWindowTest)
