@@ -1,9 +1,7 @@
 #include "mainwindow/TranslationPane.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -11,6 +9,7 @@
 #include <exception>
 #include <utility>
 
+#include "mainwindow/PaneCopyMenu.h"
 #include "mainwindow/RtfTextDocument.h"
 #include "platform/WindowStacking.h"
 #include "resources/VeltaResources.h"
@@ -44,9 +43,8 @@ TranslationPane::TranslationPane(const QString& settingsPath, QWidget* parent)
     m_text->setLineWrapMode(QTextEdit::WidgetWidth);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_text->setContextMenuPolicy(Qt::NoContextMenu);
-    m_text->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
-    m_text->installEventFilter(this);
+    // Keys and the menu copy into the clipboard only when asked; nothing else touches it.
+    PaneCopyMenu::Attach(*m_text);
     SetBackground(DefaultBackground());
 
     auto* layout = new QVBoxLayout(this);
@@ -151,7 +149,6 @@ void TranslationPane::WriteGeometry() {
 }
 
 bool TranslationPane::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_text && event->type() == QEvent::KeyRelease) OnTextKeyUp();
     if (m_raiseWhenExposed && watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
         m_raiseWhenExposed = false;
@@ -159,10 +156,4 @@ bool TranslationPane::eventFilter(QObject* watched, QEvent* event) {
         raise();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TranslationPane::OnTextKeyUp() {
-    // The rich edit copies when the key goes down; emptying the clipboard when it comes up
-    // keeps the translations from being taken out by keyboard.
-    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
 }

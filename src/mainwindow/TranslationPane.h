@@ -65,7 +65,6 @@ class TranslationPane : public QWidget {
   private:
     void ReadGeometry();
     void WriteGeometry();
-    void OnTextKeyUp();
     void ApplyBand();
 
     QString m_settingsPath;
