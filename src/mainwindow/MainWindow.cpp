@@ -26,6 +26,7 @@
 #include "mainwindow/SuggestionLine.h"
 #include "mainwindow/TranslationPane.h"
 #include "mainwindow/WindowPlacement.h"
+#include "mainwindow/WindowSettingsSaver.h"
 #include "mainwindow/WordGrid.h"
 #include "mainwindow/WordListModel.h"
 #include "platform/KeyboardLayout.h"
@@ -96,6 +97,12 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
 void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
     m_pane = std::make_unique<TranslationPane>(m_settingsPath);
     m_pane->ShowWithoutActivating();
+    m_settingsSaver = std::make_unique<WindowSettingsSaver>(
+        m_settingsPath, SettingsFilePathFor(m_workingFolder),
+        WindowSettingsSaver::Sources{*this, *m_ui.wordGrid, *m_pane, [this] { return m_languages; }});
+    // The caption names the direction: a switch changes it.
+    connect(this, &QWidget::windowTitleChanged, m_settingsSaver.get(),
+            &WindowSettingsSaver::Changed);
     m_selectionMode = 1;
 
     const IniFile ini(m_settingsPath);
@@ -133,25 +140,8 @@ void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    IniFile ini(m_settingsPath);
-    try {
-        ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("Width"), width());
-        ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("Height"), height());
-        ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("gridHeight"),
-                         m_ui.wordGrid->height());
-        ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("X"), x());
-        ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("Y"), y());
-        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("limba"),
-                        LanguageCode(m_languages.source));
-        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("tranlang"),
-                        LanguageCode(m_languages.target));
-        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("dia"),
-                        SpellingSuffix(m_languages.spelling));
-    } catch (const std::exception&) {
-        ShowPlainMessage(QStringLiteral("Unable to save changes in .ini file!"));
-    }
-    IniFile gridFile(SettingsFilePathFor(m_workingFolder));
-    m_ui.wordGrid->SaveLayout(gridFile);
+    // Every way out ends here: F10, Exit, the close button, the icon's Exit, a signal.
+    m_settingsSaver->Save(true);
     // The grid goes before the list it shows.
     delete takeCentralWidget();
 }
@@ -283,6 +273,7 @@ void MainWindow::ApplySpellingVariant(Spelling spelling) {
     const bool variant = spelling != Spelling::WithI && m_languages.target == Language::English;
     RebuildWordList(WordListQuery::Build(m_languages.source, m_languages.spelling, variant,
                                          WordListQuery::Order::Ascending));
+    m_settingsSaver->Changed();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -637,9 +628,8 @@ void MainWindow::HideToNotificationArea() {
 
 void MainWindow::ExitFromIconMenu() {
     Icon().Apply(NotificationIcon::Delete);
-    // The pane is not closed, so its geometry of the last close stays in the file. Both
-    // windows hide first: the end closes the windows still on screen, and this one's close
-    // would close the pane.
+    // The settings are written on the way out, as after F10. Both windows hide first: the end
+    // closes the windows still on screen, and this one's close would close the pane.
     m_pane->CloseWithoutSaving();
     hide();
     QCoreApplication::quit();

@@ -136,13 +136,17 @@ void TranslationPane::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void TranslationPane::WriteGeometryTo(IniFile& ini) const {
+    ini.WriteInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), width());
+    ini.WriteInteger(QStringLiteral("SizeT"), QStringLiteral("Height"), height());
+    ini.WriteInteger(QStringLiteral("PositionT"), QStringLiteral("X"), x());
+    ini.WriteInteger(QStringLiteral("PositionT"), QStringLiteral("Y"), y());
+}
+
 void TranslationPane::WriteGeometry() {
     try {
         IniFile ini(m_settingsPath);
-        ini.WriteInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), width());
-        ini.WriteInteger(QStringLiteral("SizeT"), QStringLiteral("Height"), height());
-        ini.WriteInteger(QStringLiteral("PositionT"), QStringLiteral("X"), x());
-        ini.WriteInteger(QStringLiteral("PositionT"), QStringLiteral("Y"), y());
+        WriteGeometryTo(ini);
     } catch (const std::exception&) {
         // A settings file that cannot be written costs only the remembered geometry.
     }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class IniFile;
 class QTextEdit;
 
 // The translation pane: a window of its own showing the current translation in a read-only
@@ -46,7 +47,11 @@ class TranslationPane : public QWidget {
     // band. Throws std::runtime_error when the window system has no such band.
     void SetStayOnTop(bool on);
 
-    // Hides the pane without writing its geometry (leaving through the tray's "Exit").
+    // Writes the size and place into the settings; throws IniWriteError.
+    void WriteGeometryTo(IniFile& ini) const;
+
+    // Hides the pane without writing its geometry (leaving through the tray's "Exit", which
+    // saves every setting at once).
     void CloseWithoutSaving();
 
     static constexpr int kDefaultWidth = 200;

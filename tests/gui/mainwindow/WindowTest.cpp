@@ -167,12 +167,12 @@ class WindowTest : public QObject {
             QCOMPARE(NotificationIconOf(*window), icon);
             QVERIFY(icon->IsShown());
 
-            // "Exit" of its menu ends without closing the pane: no pane geometry written.
+            // "Exit" of its menu saves what every way out saves, the pane's place included.
             Q_EMIT icon->ExitChosen();
             QVERIFY(!icon->IsShown());
             QVERIFY(!PaneWindow().isVisible());
             window.reset();
-            QVERIFY(!fixture.ReadSettings().contains(u"[SizeT]"_s));
+            QVERIFY(fixture.ReadSettings().contains(u"[SizeT]"_s));
             QVERIFY(fixture.ReadSettings().contains(u"[Size]"_s));
         }
     }
