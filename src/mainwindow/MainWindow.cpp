@@ -99,7 +99,8 @@ void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
     m_pane->ShowWithoutActivating();
     m_settingsSaver = std::make_unique<WindowSettingsSaver>(
         m_settingsPath, SettingsFilePathFor(m_workingFolder),
-        WindowSettingsSaver::Sources{*this, *m_ui.wordGrid, *m_pane, [this] { return m_languages; }});
+        WindowSettingsSaver::Sources{*this, *m_ui.wordGrid, *m_pane,
+                                     [this] { return m_languages; }});
     // The caption names the direction: a switch changes it.
     connect(this, &QWidget::windowTitleChanged, m_settingsSaver.get(),
             &WindowSettingsSaver::Changed);
