@@ -203,7 +203,7 @@ void MainWindow::ConnectHandlers() {
     connect(m_menu.phraseSearch, &QAction::triggered, this,
             Guarded(&MainWindow::TogglePhraseSearchBox));
     connect(m_menu.aboveAll, &QAction::triggered, this, Guarded([](MainWindow* form) {
-                // The check mark is the handler's to flip, as for the tool button.
+                // The check mark is the handler's to set, as the button's look is.
                 form->m_menu.aboveAll->setChecked(!form->m_menu.aboveAll->isChecked());
                 form->ToggleAboveAll();
             }));
@@ -637,8 +637,10 @@ void MainWindow::ExitFromIconMenu() {
 }
 
 void MainWindow::ToggleAboveAll() {
+    // One state: the item's check mark, the button's pressed look and the windows' band. Both
+    // controls have flipped themselves by now; they follow the windows only once those did.
     const bool on = !m_menu.aboveAll->isChecked();
-    m_menu.aboveAll->setChecked(on);
+    m_ui.aboveAllButton->setChecked(!on);
     const QString name =
         on ? QStringLiteral("img/above_down.bmp") : QStringLiteral("img/above_up.bmp");
     const QString path = QDir(m_workingFolder).filePath(name);
@@ -646,12 +648,14 @@ void MainWindow::ToggleAboveAll() {
     if (picture.isNull()) {
         throw std::runtime_error("Cannot open file \"" + path.toStdString() + '"');
     }
+    m_stacking->SetAbove(*this, on);
+    m_pane->SetStayOnTop(on);
+    m_menu.aboveAll->setChecked(on);
+    m_ui.aboveAllButton->setChecked(on);
     m_ui.aboveAllButton->setIcon(QIcon(picture));
     // Checked, the item shows the style's check mark, which a picture would replace by a
     // faint frame around itself.
     m_menu.aboveAll->setIcon(on ? QIcon() : MenuPictures::Picture(MenuPictures::AboveOff));
-    m_stacking->SetAbove(*this, on);
-    m_pane->SetStayOnTop(on);
 }
 
 void MainWindow::ShowHelp() {

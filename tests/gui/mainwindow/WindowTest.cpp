@@ -69,27 +69,33 @@ class WindowTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void aboveAllPutsBothWindowsInTheBandAndTakesThemOut() {
+    // The menu's check mark, the button's pressed look and both windows' band are one state,
+    // whichever of the two turns it on or off.
+    void aboveAllIsOneStateThroughButtonAndMenu() {
         MainWindowFixture fixture;
         fixture.AddAbovePictures();
         auto window = fixture.Start();
         const auto stacking = CreateWindowStacking();
         TranslationPane& pane = PaneWindow();
-        QTRY_VERIFY(!stacking->IsAbove(pane));
-        QVERIFY(!stacking->IsAbove(*window));
-
-        MainWindowControlsByName(*window).aboveAll->trigger();
-        QVERIFY(MainWindowControlsByName(*window).aboveAll->isChecked());
-        QTRY_VERIFY(stacking->IsAbove(*window));
-        QTRY_VERIFY(stacking->IsAbove(pane));
-        // The button's pressed look follows its own clicks only.
-        QVERIFY(!MainWindowControlsByName(*window).aboveAllButton->isChecked());
-
-        QTest::mouseClick(MainWindowControlsByName(*window).aboveAllButton, Qt::LeftButton);
-        QVERIFY(!MainWindowControlsByName(*window).aboveAll->isChecked());
-        QVERIFY(MainWindowControlsByName(*window).aboveAllButton->isChecked());
-        QTRY_VERIFY(!stacking->IsAbove(*window));
-        QTRY_VERIFY(!stacking->IsAbove(pane));
+        QAction* item = MainWindowControlsByName(*window).aboveAll;
+        QToolButton* button = MainWindowControlsByName(*window).aboveAllButton;
+        const auto expectState = [&](bool on) {
+            QCOMPARE(item->isChecked(), on);
+            QCOMPARE(button->isChecked(), on);
+            QTRY_COMPARE(stacking->IsAbove(*window), on);
+            QTRY_COMPARE(stacking->IsAbove(pane), on);
+        };
+        expectState(false);
+        const auto byMenu = [item] { item->trigger(); };
+        const auto byButton = [button] { QTest::mouseClick(button, Qt::LeftButton); };
+        byButton();
+        expectState(true);
+        byMenu();
+        expectState(false);
+        byMenu();
+        expectState(true);
+        byButton();
+        expectState(false);
     }
 
     void aboveAllSaysWhyWhereTheWindowSystemHasNoBand() {
@@ -108,7 +114,8 @@ class WindowTest : public QObject {
         QCOMPARE(MainWindowControlsByName(*window).aboveAllButton->toolTip(), why);
     }
 
-    void aboveAllWithoutItsPicturesOnlyFlipsTheCheckMark() {
+    // The error box says which picture is missing; the state stays one, unchanged.
+    void aboveAllWithoutItsPicturesChangesNothing() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
         MessageBoxCatcher catcher;
@@ -118,7 +125,11 @@ class WindowTest : public QObject {
         QTRY_COMPARE(catcher.boxes.size(), 1);
         QVERIFY(catcher.boxes.front().text.contains(u"img/above_down.bmp"_s));
         QCOMPARE(catcher.boxes.front().icon, QMessageBox::Critical);
-        QVERIFY(MainWindowControlsByName(*window).aboveAll->isChecked());
+        QVERIFY(!MainWindowControlsByName(*window).aboveAll->isChecked());
+        QTest::mouseClick(MainWindowControlsByName(*window).aboveAllButton, Qt::LeftButton);
+        QTRY_COMPARE(catcher.boxes.size(), 2);
+        QVERIFY(!MainWindowControlsByName(*window).aboveAllButton->isChecked());
+        QVERIFY(!MainWindowControlsByName(*window).aboveAll->isChecked());
         QTest::qWait(100);
         QVERIFY(!CreateWindowStacking()->IsAbove(*window));
     }
