@@ -659,9 +659,21 @@ void MainWindow::ToggleAboveAll() {
 }
 
 void MainWindow::ShowHelp() {
-    const QString help = QDir(m_workingFolder).filePath(QStringLiteral("help.htm"));
-    // A help file that is missing or cannot be opened is not reported.
-    if (QFileInfo(help).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+    const QString help = QDir::toNativeSeparators(
+        QDir(m_workingFolder).absoluteFilePath(QStringLiteral("help.htm")));
+    if (!QFileInfo(help).isFile()) {
+        ShowPlainMessage(
+            QStringLiteral("The help cannot be shown: its file %1 is missing.").arg(help), this);
+        return;
+    }
+    // Without a program to open documents (xdg-open, of xdg-utils) the help would not appear.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help))) {
+        ShowPlainMessage(QStringLiteral("The help could not be opened: no program to show it was "
+                                        "found (xdg-open, from the package xdg-utils).\n\nThe "
+                                        "help is the file %1; open it in a web browser.")
+                             .arg(help),
+                         this);
+    }
 }
 
 void MainWindow::ShowSettingsWindow() {

@@ -229,8 +229,23 @@ class WindowTest : public QObject {
         auto window = fixture.Start();
         OpenedDocuments opened;
         QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
-        QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_F1);
-        QVERIFY(opened.urls.isEmpty());  // no help.htm: nothing at all
+        // Through the event loop: the message's own loop must not run inside the key press.
+        const auto pressF1Later = [&] {
+            QMetaObject::invokeMethod(
+                window.get(),
+                [&] { QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_F1); },
+                Qt::QueuedConnection);
+        };
+        {
+            // No help.htm: a message that names the file, and nothing opened.
+            MessageBoxCatcher catcher;
+            pressF1Later();
+            QTRY_COMPARE(catcher.boxes.size(), 1);
+            QVERIFY(catcher.boxes.front().text.contains(
+                QDir(fixture.Folder()).absoluteFilePath(u"help.htm"_s)));
+            QVERIFY(opened.urls.isEmpty());
+        }
+        QTRY_VERIFY(window->isActiveWindow());
 
         const QString help = QDir(fixture.Folder()).filePath(u"help.htm"_s);
         QFile file(help);
@@ -240,6 +255,17 @@ class WindowTest : public QObject {
         QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_F1);
         QDesktopServices::unsetUrlHandler(u"file"_s);
         QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(help)});
+
+        // No program to open it: a message that says which one is missing and where the
+        // help is.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "/nonexistent");
+        MessageBoxCatcher catcher;
+        pressF1Later();
+        QTRY_COMPARE(catcher.boxes.size(), 1);
+        qputenv("PATH", path);
+        QVERIFY(catcher.boxes.front().text.contains(u"xdg-utils"_s));
+        QVERIFY(catcher.boxes.front().text.contains(help));
     }
 };
 
