@@ -21,9 +21,11 @@
 #include "hotkey/HotkeyRoutePanel.h"
 #include "hotkey/HotkeySettings.h"
 #include "hotkey/MainWindowAccess.h"
+#include "hotkey/UntypedKeyRefusal.h"
 #include "hotkey/VirtualKey.h"
 #include "platform/DesktopDiagnosis.h"
 #include "settings/SettingsPath.h"
+#include "widgets/CloseOnEscape.h"
 #include "widgets/FlatFrameStyle.h"
 
 namespace {
@@ -95,6 +97,7 @@ SettingsWindow::SettingsWindow(MainWindowAccess& main, CaptureServices services,
         "Romanian headwords."));
     setFixedSize(297, 162);
     BuildControls();
+    CloseOnEscape(*this);
     LoadHotkey();
 }
 
@@ -161,6 +164,11 @@ void SettingsWindow::BuildControls() {
              QStringLiteral("Saves the hotkey, puts it into use and closes the window."));
     connect(m_setHotkeyButton, &QPushButton::clicked, this, &SettingsWindow::SaveHotkey);
     connect(m_keyBox, &QLineEdit::textEdited, this, &SettingsWindow::CheckTypedKey);
+    new UntypedKeyRefusal(*m_keyBox, [this](const QString& key) {
+        RefuseKey(QStringLiteral(u"“%1” cannot be a hotkey: it types no character. Type a "
+                                 "letter A-Z, a digit, the space or a punctuation key.")
+                      .arg(key));
+    });
     m_routePanel = new HotkeyRoutePanel(m_hotkeyTab);
     m_routePanel->move(0, 106);
     connect(m_routePanel, &HotkeyRoutePanel::DesktopDialogRequested, this, [this] {

@@ -80,6 +80,7 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
     m_resolveTimer.setObjectName(QStringLiteral("resolveTimer"));
     m_ui = MainWindowControls::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
+    MainMenu::ReturnKeysAfterMenus(*menuBar(), *m_ui.inputBox);
     // A window system without the always-on-top band: the command says why instead of failing.
     if (const QString why = m_stacking->UnsupportedReason(); !why.isEmpty()) {
         m_menu.aboveAll->setEnabled(false);
@@ -308,12 +309,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::SwitchPhraseSearch() {
     if (m_selectionMode == 1) {
         m_selectionMode = 2;
-        m_menu.phraseSearch->setText(QStringLiteral("Selection"));
+        m_menu.phraseSearch->setText(QStringLiteral("&Selection"));
         m_ui.searchButton->show();
         return;
     }
     m_selectionMode = 1;
-    m_menu.phraseSearch->setText(QStringLiteral("No Selection"));
+    m_menu.phraseSearch->setText(QStringLiteral("&No Selection"));
     m_ui.searchButton->hide();
     RebuildWordList(WordListQuery::Build(m_languages.source, Spelling::WithI, false,
                                          WordListQuery::Order::Plain));
