@@ -317,7 +317,7 @@ void SettingsWindow::ShowHotkeyRoute() {
     const HotkeyOwner* owner = FindHotkeyOwner();
     const HotkeyRoute route = owner ? owner->Route() : HotkeyRoute{};
     const DesktopFacts facts = ProbeDesktop(QGuiApplication::platformName(), route);
-    m_routePanel->ShowRoute(route, DiagnosisSummary(facts), DiagnosisLines(facts).join(u'\n'));
+    m_routePanel->ShowRoute(route, facts);
     // The window grows by what the panel needs below the shortcut group.
     m_routePanel->resize(289, m_routePanel->sizeHint().height());
     setFixedSize(297, std::max(162, m_routePanel->geometry().bottom() + 1 + 33));
