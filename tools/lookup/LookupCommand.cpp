@@ -56,7 +56,7 @@ class Answer : public std::runtime_error {
 // vorez.bts in the working folder, else the installed program's, which lies at a fixed place
 // from this program's folder; with neither, the working folder's, to be reported missing.
 QString DefaultDictionary() {
-    const QString here = QStringLiteral("vorez.bts");
+    QString here = QStringLiteral("vorez.bts");
     if (QFileInfo(here).isFile()) return here;
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     if (self.isEmpty()) return here;
