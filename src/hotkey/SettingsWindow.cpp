@@ -22,9 +22,11 @@
 #include "hotkey/HotkeyRoutePanel.h"
 #include "hotkey/HotkeySettings.h"
 #include "hotkey/MainWindowAccess.h"
+#include "hotkey/UntypedKeyRefusal.h"
 #include "hotkey/VirtualKey.h"
 #include "platform/DesktopDiagnosis.h"
 #include "settings/SettingsPath.h"
+#include "widgets/CloseOnEscape.h"
 #include "widgets/FlatFrameStyle.h"
 #include "widgets/UserMessages.h"
 
@@ -97,6 +99,7 @@ SettingsWindow::SettingsWindow(MainWindowAccess& main, CaptureServices services,
         "Romanian headwords."));
     setFixedSize(297, 162);
     BuildControls();
+    CloseOnEscape(*this);
     LoadHotkey();
 }
 
@@ -164,6 +167,11 @@ void SettingsWindow::BuildControls() {
     connect(m_setHotkeyButton, &QPushButton::clicked, this, &SettingsWindow::SaveHotkey);
     connect(m_keyBox, &QLineEdit::textEdited, this, &SettingsWindow::CheckTypedKey);
     BuildCopyPathControls();
+    new UntypedKeyRefusal(*m_keyBox, [this](const QString& key) {
+        RefuseKey(QStringLiteral(u"“%1” cannot be a hotkey: it types no character. Type a "
+                                 "letter A-Z, a digit, the space or a punctuation key.")
+                      .arg(key));
+    });
     m_routePanel = new HotkeyRoutePanel(m_hotkeyTab);
     m_routePanel->move(0, m_copyPathNote->geometry().bottom() + 5);
     connect(m_routePanel, &HotkeyRoutePanel::DesktopDialogRequested, this, [this] {
@@ -347,7 +355,7 @@ void SettingsWindow::ShowHotkeyRoute() {
     const HotkeyOwner* owner = FindHotkeyOwner();
     const HotkeyRoute route = owner ? owner->Route() : HotkeyRoute{};
     const DesktopFacts facts = ProbeDesktop(QGuiApplication::platformName(), route);
-    m_routePanel->ShowRoute(route, DiagnosisSummary(facts), DiagnosisLines(facts).join(u'\n'));
+    m_routePanel->ShowRoute(route, facts);
     // The window grows by what the panel needs below the shortcut group.
     m_routePanel->resize(289, m_routePanel->sizeHint().height());
     setFixedSize(297, std::max(162, m_routePanel->geometry().bottom() + 1 + 33));

@@ -20,6 +20,7 @@ class DictionaryPreload;
 class KeyboardLayout;
 class NotificationIcon;
 class TranslationPane;
+class WindowSettingsSaver;
 class WindowStacking;
 class WordListModel;
 
@@ -140,6 +141,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     OneShotTimer m_resolveTimer{this};
     std::unique_ptr<TranslationPane> m_pane;
     std::unique_ptr<NotificationIcon> m_icon;
+    std::unique_ptr<WindowSettingsSaver> m_settingsSaver;
     QWidget* m_settingsWindow = nullptr;
 
     int m_selectionMode = 1;

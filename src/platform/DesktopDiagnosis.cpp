@@ -223,15 +223,6 @@ QStringList DiagnosisLines(const DesktopFacts& facts) {
     };
 }
 
-QString DiagnosisSummary(const DesktopFacts& facts) {
-    return QStringLiteral(
-               "%1 session; hotkey: %2; selection: %3; notification area: %4; "
-               "clipboard manager: %5")
-        .arg(facts.sessionType.isEmpty() ? QStringLiteral("unknown") : facts.sessionType,
-             Hotkey(facts).keyword, Selection(facts).keyword, NotificationArea(facts).keyword,
-             ClipboardManager(facts).keyword);
-}
-
 int PrintDesktopDiagnosis() {
     const QStringList lines = DiagnosisLines(ProbeDesktop({}));
     for (const QString& line : lines) std::fputs(qPrintable(line + u'\n'), stdout);

@@ -148,15 +148,19 @@ void FaultTest::initTestCase() {
     }
 }
 
-// The file was writable at start and is not at exit: one message, and the file as it was.
+// The file was writable at start and is not at exit: one message, and the file as the
+// program's last save before left it.
 void FaultTest::settingsMadeReadOnlyWhileRunning() {
     ProgramFolder folder;
-    const QByteArray settings =
-        "[Size]\nWidth=640\nHeight=430\n[Position]\nX=80\nY=60\n"
-        "[Lang]\nlimba=1\ntranlang=2\ndia=\n[grid]\nRowHeight=19\nColumnWidth=600\n";
-    folder.Write(u"velta.ini"_s, settings);
+    folder.Write(u"velta.ini"_s,
+                 "[Size]\nWidth=640\nHeight=430\n[Position]\nX=80\nY=60\n"
+                 "[Lang]\nlimba=1\ntranlang=2\ndia=\n[grid]\nRowHeight=19\nColumnWidth=600\n");
     ProgramInstance program(folder);
     QVERIFY2(StartedQuietly(program), qPrintable(Report(program)));
+    // The windows' first places are saved after a quiet second.
+    QTRY_VERIFY_WITH_TIMEOUT(folder.Read(u"velta.ini"_s).contains("[PositionT]"), 10000);
+    QTest::qWait(1500);
+    const QByteArray settings = folder.Read(u"velta.ini"_s);
 
     QVERIFY(::chmod(QFile::encodeName(folder.Path(u"velta.ini"_s)).constData(), 0444) == 0);
     program.RequestExit();

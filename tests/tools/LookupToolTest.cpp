@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <string_view>
 
 #include "FixtureDictionary.h"
 #include "HostileDictionaries.h"
@@ -163,25 +166,73 @@ TEST_F(LookupToolTest, ErrorsNameTheProblemAndPrintNothingElse) {
         QStringList arguments;
         QByteArray input;
         const char* message;
+        int status;  // 2 for a mistake on the command line, with the usage after it
     };
     const Case cases[] = {
         {{QStringLiteral("--dictionary"), QStringLiteral("/nonexistent/vorez.bts"),
           QStringLiteral("lup")},
          {},
-         "no such file"},
-        {{QStringLiteral("--colour"), QStringLiteral("red")}, {}, "unknown option --colour"},
-        {{QStringLiteral("--direction"), QStringLiteral("ro-fr")}, {}, "invalid value 'ro-fr'"},
-        {{QStringLiteral("--format")}, {}, "needs a value"},
-        {{}, "lup\n\xC3(\n", "word 2 is not valid UTF-8"},
+         "no such file",
+         1},
+        {{QStringLiteral("--colour"), QStringLiteral("red")}, {}, "unknown option --colour", 2},
+        {{QStringLiteral("--colour")}, {}, "unknown option --colour", 2},
+        {{QStringLiteral("--direction"), QStringLiteral("ro-fr")}, {}, "invalid value 'ro-fr'", 2},
+        {{QStringLiteral("--format")}, {}, "option --format needs a value", 2},
+        {{}, "lup\n\xC3(\n", "word 2 is not valid UTF-8", 1},
     };
     for (const Case& c : cases) {
         const QStringList arguments =
             c.arguments.value(0) == QLatin1String("--dictionary") ? c.arguments : With(c.arguments);
         const Outcome run = Lookup(arguments, c.input);
-        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_EQ(run.status, c.status) << c.message;
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_EQ(run.err.contains("\nusage: velta-lookup"), c.status == 2) << c.message;
         EXPECT_EQ(run.out, QByteArray()) << c.message;
     }
+}
+
+TEST_F(LookupToolTest, HelpAndVersionPrintAndEndWithZero) {
+    for (const char* option : {"--help", "--version"}) {
+        const Outcome run = Lookup(With({QLatin1String(option)}));
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_TRUE(run.out.startsWith(option == std::string_view("--help") ? "usage: velta-lookup"
+                                                                            : "velta-lookup "))
+            << run.out.toStdString();
+        EXPECT_EQ(run.err, QByteArray()) << option;
+    }
+}
+
+// Installed, the program lies in bin/ and the dictionary in lib/velta/: started in a folder
+// without vorez.bts it takes the installed one; a vorez.bts in the working folder comes first.
+TEST_F(LookupToolTest, InstalledDictionaryWhenTheWorkingFolderHasNone) {
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("usr/bin")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("usr/lib/velta")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("work")));
+    const QString program = root.filePath(QStringLiteral("usr/bin/velta-lookup"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELTA_LOOKUP_PATH), program));
+    ASSERT_TRUE(
+        QFile::copy(m_fixture.Path(), root.filePath(QStringLiteral("usr/lib/velta/vorez.bts"))));
+    const auto run = [&] {
+        QProcess process;
+        process.setWorkingDirectory(root.filePath(QStringLiteral("work")));
+        process.start(program,
+                      {QStringLiteral("--format"), QStringLiteral("text"), QStringLiteral("lup")});
+        process.waitForFinished(60000);
+        return Outcome{process.exitCode(), process.readAllStandardOutput(),
+                       process.readAllStandardError()};
+    };
+    const Outcome installed = run();
+    EXPECT_EQ(installed.status, 0) << installed.err.toStdString();
+    EXPECT_TRUE(installed.out.contains("wolf")) << installed.out.toStdString();
+
+    QFile here(root.filePath(QStringLiteral("work/vorez.bts")));
+    ASSERT_TRUE(here.open(QIODevice::WriteOnly));
+    here.write(QByteArray(4096, 'x'));
+    here.close();
+    const Outcome working = run();
+    EXPECT_EQ(working.status, 1);
+    EXPECT_EQ(working.out, QByteArray());
 }
 
 TEST_F(LookupToolTest, RefusesALockedOrForeignFile) {

@@ -217,17 +217,17 @@ class AccessibilityTest : public QObject {
         }
     }
 
-    // No menu caption has a mnemonic and F10 is "Exit": Alt alone opens the menu bar, and the
-    // arrow keys reach every command, also those without a key of their own.
+    // F10 is "Exit": Alt alone opens the menu bar, and the arrow keys reach every command,
+    // also those without a key of their own (Alt and a caption's letter are e2e's).
     void AltOpensTheMenuBarAndTheArrowsReachEveryCommand() {
         const MainWindowControlsByName ui(*m_window);
         QMenuBar* bar = m_window->menuBar();
         QTest::keyClick(ui.inputBox, Qt::Key_Alt);
         QTRY_VERIFY(bar->activeAction() != nullptr);
-        QCOMPARE(bar->activeAction()->text(), u"File"_s);
+        QCOMPARE(bar->activeAction()->text(), u"&File"_s);
         QTest::keyClick(bar, Qt::Key_Right);
         QTest::keyClick(bar, Qt::Key_Right);
-        QCOMPARE(bar->activeAction()->text(), u"Service"_s);
+        QCOMPARE(bar->activeAction()->text(), u"&Service"_s);
         QTest::keyClick(bar, Qt::Key_Down);
         QMenu* service = bar->activeAction()->menu();
         QTRY_VERIFY(service->isVisible());

@@ -174,6 +174,19 @@ void SettingsWindowTest::keyBoxRefusesWhatNoKeyRegisters() {
     // The key that was there stays, and the box says why.
     QCOMPARE(box.text(), QStringLiteral("t"));
     QVERIFY(rig.settingsWindow->KeyRefusal().contains(QStringLiteral(u"\u201că\u201d")));
+    // A key that types nothing says so too, with or without modifiers.
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::ControlModifier, Qt::Key_F12),
+          QKeyCombination(Qt::Key_Insert)}) {
+        QTest::keyClick(&box, key.key(), key.keyboardModifiers());
+        const QString name = QKeySequence(key).toString(QKeySequence::NativeText);
+        QVERIFY2(rig.settingsWindow->KeyRefusal().startsWith(u'\u201c' + name + u'\u201d'),
+                 qPrintable(rig.settingsWindow->KeyRefusal()));
+        QCOMPARE(box.text(), QStringLiteral("t"));
+    }
+    // Escape closes the window, as in any dialog.
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QVERIFY(!rig.settingsWindow->isVisible());
 }
 
 void SettingsWindowTest::refusedSetKeepsThePreviousHotkey() {

@@ -214,11 +214,11 @@ class LookupTest : public QObject {
         QTest::mouseClick(ui.directionButton, Qt::LeftButton);
         QTRY_VERIFY(!MainWindowControlsByName(*window).resolveTimer->isActive());
         QVERIFY(!ui.searchButton->isVisible());
-        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"No Selection"_s);
+        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"&No Selection"_s);
 
         // On: caption and button change, the list does not.
         ui.phraseSearchBox->click();
-        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"Selection"_s);
+        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"&Selection"_s);
         QVERIFY(ui.searchButton->isVisible());
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
 
@@ -243,7 +243,7 @@ class LookupTest : public QObject {
         // Off through the menu: the check box follows and the full list comes back.
         MainWindowControlsByName(*window).phraseSearch->trigger();
         QVERIFY(!ui.phraseSearchBox->isChecked());
-        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"No Selection"_s);
+        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"&No Selection"_s);
         QVERIFY(!ui.searchButton->isVisible());
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
         QVERIFY(MainWindowControlsByName(*window).positionTimer->isActive());
