@@ -127,12 +127,11 @@ TEST_F(LookupToolTest, ErrorsNameTheProblemAndPrintNothingElse) {
     }
 }
 
-TEST_F(LookupToolTest, RefusesALockedOrForeignFile) {
+TEST_F(LookupToolTest, WorksBesideTheWindowAndRefusesAWrongKey) {
     {
-        Database held(m_fixture.Path(), Database::Mode::Exclusive, QString());
+        Database held(m_fixture.Path(), Database::Mode::ReadOnly, QString());
         const Outcome run = Lookup(With({QStringLiteral("lup")}));
-        EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.err.contains("database is locked")) << run.err.toStdString();
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
     }
     const Outcome run = Lookup(With({QStringLiteral("lup")}), {}, QStringLiteral("secretpass"));
     EXPECT_EQ(run.status, 1);
