@@ -13,6 +13,7 @@
 #include "platform/DisplayProbes.h"
 #include "platform/HotkeyGrabber.h"
 #include "platform/wayland/WaylandRegistry.h"
+#include "text/VisibleText.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ QString DiagnosisSummary(const DesktopFacts& facts) {
 
 int PrintDesktopDiagnosis() {
     const QStringList lines = DiagnosisLines(ProbeDesktop({}));
-    for (const QString& line : lines) std::fputs(qPrintable(line + u'\n'), stdout);
+    for (const QString& line : lines) std::fputs(qPrintable(VisibleText(line) + u'\n'), stdout);
     std::fflush(stdout);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "lookup/WordFormResolution.h"
 #include "text/Blanks.h"
 #include "text/RtfPlainText.h"
+#include "text/VisibleText.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
             words.push_back(MapIntoBox(std::move(*word)));
         }
         if (!QFileInfo(options.dictionary).isFile()) {
-            errors << "velta-lookup: " << options.dictionary.toStdString() << ": no such file\n";
+            errors << "velta-lookup: " << VisibleText(options.dictionary).toStdString()
+                   << ": no such file\n";
             return 1;
         }
         Database db(options.dictionary, Database::Mode::ReadOnly,
@@ -133,9 +135,7 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
             document.ReadSenseNames();
         }
 
-        // Written only once every word succeeded: the documents are kept, not copied.
-        std::vector<QByteArray> results;
-        results.reserve(words.size());
+        // Each line as it is made: memory does not grow with the number of words.
         for (const QString& word : words) {
             list.First();
             std::optional<QByteArray> translation;
@@ -146,9 +146,8 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
                 line =
                     options.plainText ? RtfOneLine(*translation).toUtf8() : std::move(*translation);
             }
-            results.push_back(std::move(line));
+            output.write(line.constData(), line.size()) << '\n';
         }
-        for (const QByteArray& line : results) output.write(line.constData(), line.size()) << '\n';
         output << std::flush;
         return output ? 0 : 1;
     } catch (const UsageError& e) {
@@ -156,10 +155,10 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
             output << kUsage;
             return 0;
         }
-        errors << "velta-lookup: " << e.what() << '\n' << kUsage;
+        errors << "velta-lookup: " << VisibleText(std::string_view(e.what())) << '\n' << kUsage;
         return 1;
     } catch (const DatabaseError& e) {
-        errors << "velta-lookup: " << e.what() << '\n';
+        errors << "velta-lookup: " << VisibleText(std::string_view(e.what())) << '\n';
         return 1;
     }
 }
