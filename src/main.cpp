@@ -17,6 +17,7 @@
 #include "startup/DisplayRequired.h"
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
+#include "text/VisibleText.h"
 #include "widgets/UserMessages.h"
 
 // Without arguments the program runs and ends with 0 on every path but one: without a
@@ -33,8 +34,14 @@ int main(int argc, char** argv) {
     VeltaApplication app(argc, argv);
     displayRequired.reset();
     // These two dialogs come before the title is set and bear the program file's name.
-    if (!HoldInstanceLock(QStringLiteral("MyVelta"))) {
+    const InstanceLock lock = HoldInstanceLock(QStringLiteral("MyVelta"));
+    if (lock.state == InstanceLock::State::HeldElsewhere) {
         ShowPlainMessage(QStringLiteral("VELTA deja ruleaza / VELTA is launched already"));
+        return 0;
+    }
+    if (lock.state == InstanceLock::State::Unavailable) {
+        ShowPlainMessage(VisibleText(
+            QStringLiteral("VELTA cannot make its single-instance lock: ") + lock.problem));
         return 0;
     }
     if (!QFileInfo(QStringLiteral("vorez.bts")).isFile()) {

@@ -6,6 +6,10 @@
 // to one), and closed to the group and to others.
 bool IsPrivateFolder(const QString& path);
 
-// "velta" in the user's cache folder ($XDG_CACHE_HOME, else ~/.cache), made
-// private; empty when it cannot be made or someone else could write there.
+// "velta" in the user's cache folder ($XDG_CACHE_HOME, else ~/.cache); empty
+// when neither names an absolute folder.
+QString CacheFolderPath();
+
+// CacheFolderPath(), made private; empty when it cannot be made or someone
+// else could write there.
 QString PrivateCacheFolder();
