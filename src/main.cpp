@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         return PrintDesktopDiagnosis();
     }
     if (const std::optional<int> code = RunBusCommand(argc, argv)) return *code;
+    EndOnASilentX11Server();
     auto displayRequired = std::make_unique<DisplayRequired>();
     VeltaApplication app(argc, argv);
     displayRequired.reset();

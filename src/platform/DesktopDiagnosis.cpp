@@ -98,6 +98,11 @@ QString DisplayLine(const DesktopFacts& facts) {
                            facts.xwayland ? QStringLiteral("XWayland") : QStringLiteral("X server"),
                            facts.x11Display);
     }
+    if (facts.x11Silent) {
+        servers << QStringLiteral("X server on %1 took the connection and did not answer in %2 s")
+                       .arg(Environment("DISPLAY"))
+                       .arg(kX11AnswerLimit.count());
+    }
     if (servers.isEmpty()) return QStringLiteral("none answers");
     QString line = servers.join(QStringLiteral(", "));
     if (!facts.platform.isEmpty()) {
@@ -202,6 +207,7 @@ DesktopFacts ProbeDesktop(const QString& platform, std::optional<HotkeyRoute> ro
     }
     facts.wlPasteInstalled = !QStandardPaths::findExecutable(QStringLiteral("wl-paste")).isEmpty();
     const X11Probe x11 = ProbeX11Display();
+    facts.x11Silent = x11.silent;
     if (x11.reachable) {
         facts.x11Display = Environment("DISPLAY");
         facts.xwayland = x11.xwayland;
