@@ -17,7 +17,7 @@ namespace {
 
 // Without HOME the home folder would be taken as /: no folder rather than that one.
 QString CacheHome() {
-    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
     if (QDir::isAbsolutePath(cache)) return cache;
     const QString home = qEnvironmentVariable("HOME");
     return QDir::isAbsolutePath(home) ? home + QStringLiteral("/.cache") : QString();

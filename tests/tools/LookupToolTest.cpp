@@ -167,15 +167,7 @@ long PeakMemoryOfLookup(const QStringList& arguments) {
 // take no more memory than five.
 TEST(LookupToolMemory, DoesNotGrowWithTheNumberOfWords) {
     FixtureDictionary fixture;
-    DictionaryWriter& w = fixture.Writer();
-    AddStandardNames(w);
-    w.AddRomanianWord(1, QStringLiteral("lup"), QStringLiteral("lup"), QStringLiteral("lup"));
-    w.AddEnglishWord(1, QStringLiteral("wolf"));
-    w.AddSense({1, 1, 1, 1, 1, 0, 0});
-    const QString tail(400, u'a');
-    for (int i = 0; i < 5000; ++i) {
-        w.AddPhrase(QStringLiteral("lup %1 ").arg(i) + tail, QStringLiteral("wolf ") + tail);
-    }
+    AddWordWithManyPhrases(fixture.Writer(), 5000);
     fixture.Finish();
     const Outcome one =
         Lookup({QStringLiteral("--dictionary"), fixture.Path(), QStringLiteral("lup")});

@@ -25,7 +25,7 @@ QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 QString LockFolder(QString& problem) {
     QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && IsPrivateFolder(runtime)) return runtime;
-    const QString cache = PrivateCacheFolder();
+    QString cache = PrivateCacheFolder();
     if (!cache.isEmpty()) return cache;
     const QString wanted = CacheFolderPath();
     problem = wanted.isEmpty() ? QStringLiteral(
