@@ -196,15 +196,15 @@ sqlite3* OpenConnection(const QByteArray& file, int flags, const char* vfs = nul
     return db;
 }
 
-// Runs in a child process: loads the schema, which may crash the engine, and
-// answers 'O' (fine), 'S' and what is wrong with the schema, or 'E' and the
-// engine's message (wrong password, not a database).
 // The checked file as this process's engine reads it.
 sqlite3* OpenForReading(const DictionaryFile& file) {
     return OpenConnection(file.EngineUri(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                           DictionaryFile::EngineVfs());
 }
 
+// Runs in a child process: loads the schema, which may crash the engine, and
+// answers 'O' (fine), 'S' and what is wrong with the schema, or 'E' and the
+// engine's message (wrong password, not a database).
 std::string ProbeSchema(const DictionaryFile& file, const QString& password) {
     sqlite3* db = nullptr;
     try {
@@ -299,7 +299,12 @@ Database::Database(const QString& path, Mode mode, const QString& password) {
         // A wrong key only shows at the first read.
         Statement probe(m_db, "SELECT count(*) FROM sqlite_master");
         probe.Step();
-        if (reading) sqlite3_set_authorizer(m_db, AuthorizeRead, nullptr);
+        // A reader keeps one read transaction open: no statement then begins and
+        // ends one of its own.
+        if (reading) {
+            Execute("BEGIN");
+            sqlite3_set_authorizer(m_db, AuthorizeRead, nullptr);
+        }
     } catch (...) {
         sqlite3_close(m_db);
         throw;
