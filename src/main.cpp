@@ -19,6 +19,7 @@
 #include "startup/DisplayRequired.h"
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
+#include "text/VisibleText.h"
 #include "widgets/UserMessages.h"
 
 // Without arguments the program runs and ends with 0 on every path but one: without a
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
             std::fputs(VeltaVersionLine().c_str(), stdout);
             return 0;
         case CommandLine::Action::Misuse:
-            std::fprintf(stderr, "velta: %s\n%s", command.problem.c_str(), VeltaUsage());
+            std::fprintf(stderr, "velta: %s\n%s", VisibleText(command.problem).c_str(),
+                         VeltaUsage());
             return 2;
         case CommandLine::Action::Diagnose: {
             QCoreApplication core(argc, argv);
@@ -48,12 +50,19 @@ int main(int argc, char** argv) {
         case CommandLine::Action::Run:
             break;
     }
+    EndOnASilentX11Server();
     auto displayRequired = std::make_unique<DisplayRequired>();
     VeltaApplication app(argc, argv);
     displayRequired.reset();
     // These two dialogs come before the title is set and bear the program file's name.
-    if (!HoldInstanceLock(QStringLiteral("MyVelta"))) {
+    const InstanceLock lock = HoldInstanceLock(QStringLiteral("MyVelta"));
+    if (lock.state == InstanceLock::State::HeldElsewhere) {
         ShowPlainMessage(QStringLiteral("VELTA deja ruleaza / VELTA is launched already"));
+        return 0;
+    }
+    if (lock.state == InstanceLock::State::Unavailable) {
+        ShowPlainMessage(VisibleText(
+            QStringLiteral("VELTA cannot make its single-instance lock: ") + lock.problem));
         return 0;
     }
     if (!QFileInfo(QStringLiteral("vorez.bts")).isFile()) {

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -95,7 +96,20 @@ QString TranslationPane::Understood() const { return m_understood->text(); }
 
 void TranslationPane::LoadDocument(const QByteArray& rtf) {
     m_document = rtf;
-    RtfTextDocument::Load(*m_text->document(), rtf, m_text->logicalDpiX());
+    // Filled apart from the view: a document the view shows is laid out again at
+    // every insertion, which for a long one takes minutes. The view then lays it
+    // out once, the visible part first.
+    QTextDocument* shown = m_text->document();
+    // The view's first document is its own, and it deletes that one itself.
+    const bool ours = shown->parent() == m_text;
+    auto* filled = new QTextDocument(m_text);
+    filled->setDefaultFont(shown->defaultFont());
+    filled->setDocumentMargin(shown->documentMargin());
+    // Read only: nothing to undo.
+    filled->setUndoRedoEnabled(false);
+    RtfTextDocument::Load(*filled, rtf, m_text->logicalDpiX());
+    m_text->setDocument(filled);
+    if (ours) delete shown;
     m_text->moveCursor(QTextCursor::Start);
     m_text->verticalScrollBar()->setValue(0);
 }

@@ -18,7 +18,8 @@ struct DesktopFacts {
     bool dataControl = false;
     bool wlPasteInstalled = false;
 
-    QString x11Display;  // empty when no X server answers
+    QString x11Display;      // empty when no X server answers
+    bool x11Silent = false;  // $DISPLAY took the connection and said nothing
     bool xwayland = false;
     bool xembedTray = false;
     bool x11ClipboardManager = false;

@@ -14,6 +14,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/DisplayProbes.h"
+#include "text/VisibleText.h"
+
 namespace {
 
 struct Held {
@@ -85,6 +88,21 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
 }
 
 }  // namespace
+
+void EndOnASilentX11Server() {
+    const QString forced = qEnvironmentVariable("QT_QPA_PLATFORM").section(u';', 0, 0);
+    const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") &&
+                         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const bool x11 = forced == QLatin1String("xcb") || (forced.isEmpty() && !wayland);
+    if (!x11 || !X11DisplayIsSilent()) return;
+    std::fprintf(stderr,
+                 "velta: the X server at DISPLAY=%s took the connection and did not answer "
+                 "in %d s.\n",
+                 VisibleText(qEnvironmentVariable("DISPLAY")).toLocal8Bit().constData(),
+                 static_cast<int>(kX11AnswerLimit.count()));
+    std::fflush(stderr);
+    ::_exit(1);
+}
 
 DisplayRequired::DisplayRequired() { g_previous = qInstallMessageHandler(OnMessage); }
 

@@ -15,7 +15,7 @@ namespace {
 
 void BuildWordLists(const QString& path) {
     try {
-        Database db(path, Database::Mode::Exclusive, QString());
+        Database db(path, Database::Mode::ReadOnly, QString());
         WordList list;
         for (const Spelling spelling :
              {Spelling::WithI, Spelling::WithA, Spelling::WithoutDiacritics}) {

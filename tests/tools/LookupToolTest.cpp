@@ -11,6 +11,7 @@
 
 #include "FixtureDictionary.h"
 #include "HostileDictionaries.h"
+#include "text/VisibleText.h"
 
 namespace {
 
@@ -235,18 +236,75 @@ TEST_F(LookupToolTest, InstalledDictionaryWhenTheWorkingFolderHasNone) {
     EXPECT_EQ(working.out, QByteArray());
 }
 
-TEST_F(LookupToolTest, RefusesALockedOrForeignFile) {
+TEST_F(LookupToolTest, WorksBesideTheWindowAndRefusesAWrongKey) {
     {
-        Database held(m_fixture.Path(), Database::Mode::Exclusive, QString());
+        Database held(m_fixture.Path(), Database::Mode::ReadOnly, QString());
         const Outcome run = Lookup(With({QStringLiteral("lup")}));
-        EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.err.contains("database is locked")) << run.err.toStdString();
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
     }
     const Outcome run = Lookup(With({QStringLiteral("lup")}), {}, QStringLiteral("secretpass"));
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("file is encrypted or is not a database"))
         << run.err.toStdString();
     EXPECT_FALSE(run.err.contains("secretpass"));
+}
+
+// The largest resident size velta-lookup reached on these arguments, in KiB, read
+// from the kernel while it runs (the size only grows: the last reading is close to
+// its peak), its output thrown away.
+long PeakMemoryOfLookup(const QStringList& arguments) {
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(QStringLiteral(VELTA_LOOKUP_PATH), arguments);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForStarted());
+    QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+    long peak = 0;
+    while (!process.waitForFinished(20)) {
+        if (!status.open(QIODevice::ReadOnly)) break;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:")) peak = line.mid(6).trimmed().split(' ')[0].toLong();
+        }
+        status.close();
+    }
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return peak;
+}
+
+// Each translation is written as it is made: fifty words of a few megabytes each
+// take no more memory than five.
+TEST(LookupToolMemory, DoesNotGrowWithTheNumberOfWords) {
+    FixtureDictionary fixture;
+    AddWordWithManyPhrases(fixture.Writer(), 5000);
+    fixture.Finish();
+    const Outcome one =
+        Lookup({QStringLiteral("--dictionary"), fixture.Path(), QStringLiteral("lup")});
+    const qsizetype documentKiB = one.out.size() / 1024;
+    ASSERT_GT(documentKiB, 4000);
+    // A sanitizer keeps freed memory aside for a while, which would look like growth.
+    qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":quarantine_size_mb=0");
+    const auto peak = [&](int words) {
+        QStringList arguments{QStringLiteral("--dictionary"), fixture.Path()};
+        for (int i = 0; i < words; ++i) arguments << QStringLiteral("lup");
+        return PeakMemoryOfLookup(arguments);
+    };
+    const long fiveWords = peak(5);
+    EXPECT_LT(peak(50) - fiveWords, 10 * documentKiB);
+}
+
+// What the user typed comes back escaped too: nothing reaches the terminal as a control.
+TEST_F(LookupToolTest, EchoesItsArgumentsEscaped) {
+    for (const QStringList& arguments : {
+             QStringList{QStringLiteral("--dictionary"), QStringLiteral("x\x1b]0;T\a"),
+                         QStringLiteral("lup")},
+             With({QStringLiteral("--colour\x1b[2J"), QStringLiteral("red")}),
+             With({QStringLiteral("--format"), QStringLiteral("\x1b[2J")}),
+         }) {
+        const Outcome run = Lookup(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains("\\x1b")) << run.err.toStdString();
+        for (const char byte : run.err) EXPECT_TRUE(byte >= 0x20 || byte == '\n') << int(byte);
+    }
 }
 
 // Each run must end within the harness's time limit: a hang fails as status -1.
@@ -274,7 +332,7 @@ TEST(LookupToolOnHostileFiles, RefusesWithOneLineOrPrintsOneEscapedLine) {
                 }
             } else {
                 EXPECT_EQ(run.status, 1) << hostile.name;
-                EXPECT_EQ(run.err, "velta-lookup: " + hostile.message.toUtf8() + '\n')
+                EXPECT_EQ(run.err, "velta-lookup: " + VisibleText(hostile.message).toUtf8() + '\n')
                     << hostile.name;
                 EXPECT_EQ(run.out, QByteArray()) << hostile.name;
             }

@@ -13,6 +13,7 @@
 #include "lookup/LookupSession.h"
 #include "text/Blanks.h"
 #include "text/RtfPlainText.h"
+#include "text/VisibleText.h"
 
 namespace {
 
@@ -151,7 +152,8 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
             words.push_back(MapIntoBox(std::move(*word)));
         }
         if (!QFileInfo(options.dictionary).isFile()) {
-            errors << "velta-lookup: " << options.dictionary.toStdString() << ": no such file\n";
+            errors << "velta-lookup: " << VisibleText(options.dictionary).toStdString()
+                   << ": no such file\n";
             return 1;
         }
         Database db(options.dictionary, Database::Mode::ReadOnly,
@@ -175,10 +177,10 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
         output << answer.what() << std::flush;
         return output ? 0 : 1;
     } catch (const UsageError& e) {
-        errors << "velta-lookup: " << e.what() << '\n' << kUsage;
+        errors << "velta-lookup: " << VisibleText(std::string_view(e.what())) << '\n' << kUsage;
         return 2;
     } catch (const DatabaseError& e) {
-        errors << "velta-lookup: " << e.what() << '\n';
+        errors << "velta-lookup: " << VisibleText(std::string_view(e.what())) << '\n';
         return 1;
     }
 }

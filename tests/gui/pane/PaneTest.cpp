@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -28,6 +29,19 @@ QByteArray LongDocument(const QByteArray& word, int count) {
     return rtf + '}';
 }
 
+// A headword with `count` long phrases, as the translation document writes them.
+QByteArray ManyPhrases(int count) {
+    QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f2 Arial;}}{\\colortbl ;\\red0\\green0"
+        "\\blue0;\\red0\\green0\\blue128;}\\f2\\b lup\\b0\\par\\par ";
+    const QByteArray tail(480, 'a');
+    for (int i = 0; i < count; ++i) {
+        rtf += "\\cf2\\b\\ lup " + QByteArray::number(i) + ' ' + tail + "\\cf0\\b0\\cf2\\ - wolf " +
+               tail + "\\cf0\\b0\\par ";
+    }
+    return rtf + '}';
+}
+
 void WriteIni(const QString& path, const QString& text) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -45,6 +59,24 @@ class PaneTest : public QObject {
 
   private Q_SLOTS:
     void init() { QFile::remove(IniPath()); }
+
+    // A 20 MB translation was laid out again at every insertion: the pane never showed it.
+    // Now it shows at once and stays responsive; the limit only catches that hang.
+    void ALongDocumentIsShownWithoutHanging() {
+        TranslationPane pane(IniPath());
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        auto* text = pane.findChild<QTextEdit*>(QStringLiteral("translationText"));
+        QElapsedTimer shown;
+        shown.start();
+        pane.LoadDocument(ManyPhrases(20000));
+        QTest::qWait(50);
+        QVERIFY2(shown.elapsed() < 60000, qPrintable(QString::number(shown.elapsed())));
+        QVERIFY(text->toPlainText().contains(QStringLiteral("lup 19999 a")));
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        pane.LoadDocument(LongDocument("casa", 2));
+        QCOMPARE(text->toPlainText().trimmed(), QStringLiteral("casa 0\ncasa 1"));
+    }
 
     void GeometryReadAtCreation_data() {
         QTest::addColumn<QString>("ini");
