@@ -294,14 +294,18 @@ TEST(LookupToolMemory, DoesNotGrowWithTheNumberOfWords) {
 
 // What the user typed comes back escaped too: nothing reaches the terminal as a control.
 TEST_F(LookupToolTest, EchoesItsArgumentsEscaped) {
-    for (const QStringList& arguments : {
-             QStringList{QStringLiteral("--dictionary"), QStringLiteral("x\x1b]0;T\a"),
-                         QStringLiteral("lup")},
-             With({QStringLiteral("--colour\x1b[2J"), QStringLiteral("red")}),
-             With({QStringLiteral("--format"), QStringLiteral("\x1b[2J")}),
-         }) {
-        const Outcome run = Lookup(arguments);
-        EXPECT_EQ(run.status, 1);
+    struct Case {
+        QStringList arguments;
+        int status;  // 1 for an error, 2 for a mistake on the command line
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--dictionary"), QStringLiteral("x\x1b]0;T\a"), QStringLiteral("lup")}, 1},
+        {With({QStringLiteral("--colour\x1b[2J"), QStringLiteral("red")}), 2},
+        {With({QStringLiteral("--format"), QStringLiteral("\x1b[2J")}), 2},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Lookup(c.arguments);
+        EXPECT_EQ(run.status, c.status);
         EXPECT_TRUE(run.err.contains("\\x1b")) << run.err.toStdString();
         for (const char byte : run.err) EXPECT_TRUE(byte >= 0x20 || byte == '\n') << int(byte);
     }
