@@ -32,6 +32,14 @@ constexpr Object kTables[] = {
     {"table", "sufix2", "sufix2",
      "CREATE TABLE sufix2 (term TEXT COLLATE ro, deriv TEXT COLLATE ro, lung INTEGER, "
      "inf TEXT COLLATE ro)"},
+    // Forms no suffix rule reaches (went -> go, fie -> fi), and the other
+    // spelling of an English word, both ways (colour <-> color).
+    {"table", "forme1", "forme1",
+     "CREATE TABLE forme1 (forma TEXT COLLATE ro, baza TEXT COLLATE ro)"},
+    {"table", "forme2", "forme2",
+     "CREATE TABLE forme2 (forma TEXT COLLATE ro, baza TEXT COLLATE ro)"},
+    {"table", "ortografie2", "ortografie2",
+     "CREATE TABLE ortografie2 (forma TEXT COLLATE ro, varianta TEXT COLLATE ro)"},
 };
 
 // A headword index holds the Id (the rowid) after the headword: it covers the
@@ -56,6 +64,10 @@ constexpr Object kIndexes[] = {
      "CREATE INDEX express_ex2_end ON express (velta_end_key(ex2))"},
     {"index", "sufix1_term", "sufix1", "CREATE INDEX sufix1_term ON sufix1 (term)"},
     {"index", "sufix2_term", "sufix2", "CREATE INDEX sufix2_term ON sufix2 (term)"},
+    {"index", "forme1_forma", "forme1", "CREATE INDEX forme1_forma ON forme1 (forma)"},
+    {"index", "forme2_forma", "forme2", "CREATE INDEX forme2_forma ON forme2 (forma)"},
+    {"index", "ortografie2_forma", "ortografie2",
+     "CREATE INDEX ortografie2_forma ON ortografie2 (forma)"},
 };
 
 // count: the open's first read; the rest: the word list, phrase and suffix queries.

@@ -40,7 +40,10 @@ DictionaryWriter::DictionaryWriter(Database& db)
       m_romanianWord(db.Prepare("INSERT INTO lista1 VALUES (?1, ?2, ?3, ?4)")),
       m_englishWord(db.Prepare("INSERT INTO lista2 VALUES (?1, ?2)")),
       m_sense(db.Prepare("INSERT INTO matrix VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")),
-      m_phrase(db.Prepare("INSERT INTO express VALUES (?1, ?2)")) {}
+      m_phrase(db.Prepare("INSERT INTO express VALUES (?1, ?2)")),
+      m_romanianForm(db.Prepare("INSERT INTO forme1 VALUES (?1, ?2)")),
+      m_englishForm(db.Prepare("INSERT INTO forme2 VALUES (?1, ?2)")),
+      m_spelling(db.Prepare("INSERT INTO ortografie2 VALUES (?1, ?2)")) {}
 
 void DictionaryWriter::AddName(const char* table, Language language, int id, const QString& name) {
     const std::string sql = "INSERT OR REPLACE INTO " + std::string(table) +
@@ -114,6 +117,18 @@ void DictionaryWriter::AddRule(Language language, const QString& term, const QSt
     const std::string sql =
         "INSERT INTO sufix" + std::to_string(language) + " VALUES (?1, ?2, ?3, ?4)";
     m_db.Prepare(sql).Bind(1, term).Bind(2, deriv).Bind(3, std::int64_t{lung}).Bind(4, inf).Step();
+}
+
+void DictionaryWriter::AddForm(Language language, const QString& forma, const QString& baza) {
+    (language == Romanian ? m_romanianForm : m_englishForm)
+        .ResetForRebind()
+        .Bind(1, forma)
+        .Bind(2, baza)
+        .Step();
+}
+
+void DictionaryWriter::AddSpelling(const QString& forma, const QString& varianta) {
+    m_spelling.ResetForRebind().Bind(1, forma).Bind(2, varianta).Step();
 }
 
 void DictionaryWriter::Finish() {

@@ -40,6 +40,10 @@ class DictionaryWriter {
     void AddPhrase(std::string_view ex1, std::string_view ex2);  // as AddEnglishWord's
     void AddRule(Language language, const QString& term, const QString& deriv, int lung,
                  const QString& inf);
+    // forme1 / forme2: a form the suffix rules miss, and its base headword.
+    void AddForm(Language language, const QString& forma, const QString& baza);
+    // ortografie2: an English spelling and the other spelling of the same word.
+    void AddSpelling(const QString& forma, const QString& varianta);
     void Finish();
 
   private:
@@ -50,4 +54,7 @@ class DictionaryWriter {
     Statement m_englishWord;
     Statement m_sense;
     Statement m_phrase;
+    Statement m_romanianForm;
+    Statement m_englishForm;
+    Statement m_spelling;
 };

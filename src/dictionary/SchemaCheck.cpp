@@ -63,8 +63,11 @@ std::string Problem(const std::vector<Row>& rows) {
     }
     for (const auto objects : {DictionarySchema::Tables(), DictionarySchema::Indexes()}) {
         for (const DictionarySchema::Object& object : objects) {
+            // Every object there is the builder's: most likely a file that an
+            // older builder wrote, before this one was added.
             if (!seen.contains(object.name)) {
-                return "missing " + std::string(object.type) + ' ' + std::string(object.name);
+                return "missing " + std::string(object.type) + ' ' + std::string(object.name) +
+                       ": the file has an older layout and must be rebuilt with velta-mkdict";
             }
         }
     }

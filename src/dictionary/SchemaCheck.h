@@ -21,7 +21,8 @@ struct Row {
 // whole schema, which a crafted file can crash: only on a connection that may die.
 std::vector<Row> ReadRows(sqlite3* db);
 
-// What is wrong, e.g. "unexpected view lista1" or "missing table matrix";
+// What is wrong, e.g. "unexpected view lista1" or "missing table matrix: ...
+// must be rebuilt ...";
 // empty when the rows are exactly the builder's objects.
 std::string Problem(const std::vector<Row>& rows);
 

@@ -90,7 +90,9 @@ std::vector<HostileDictionary> HostileDictionaries(const QString& password) {
          Refused("unexpected table extra"), true},
         {"extra column", Tampered(password, "ALTER TABLE lista2 ADD COLUMN x"),
          Refused("unexpected definition of table lista2"), true},
-        {"missing table", Tampered(password, "DROP TABLE matrix"), Refused("missing table matrix"),
+        {"missing table", Tampered(password, "DROP TABLE matrix"),
+         Refused("missing table matrix: the file has an older layout and must be rebuilt with "
+                 "velta-mkdict"),
          true},
         {"empty file", QByteArray(), Refused("the file is empty"), true},
         {"megabyte headword",

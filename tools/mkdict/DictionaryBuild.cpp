@@ -194,13 +194,15 @@ int BuildDictionary(const MkdictOptions& options, const QString& password, Build
 
     const QString built = QStringLiteral(
                               "%1 lines read, %2 senses, %3 Romanian and %4 English words, "
-                              "%5 phrases, %6 rules built; ")
+                              "%5 phrases, %6 rules, %7 forms, %8 spellings built; ")
                               .arg(log.LinesRead())
                               .arg(content.SenseCount())
                               .arg(content.RomanianWordCount())
                               .arg(content.EnglishWordCount())
                               .arg(content.PhraseCount())
-                              .arg(content.RuleCount());
+                              .arg(content.RuleCount())
+                              .arg(content.FormCount())
+                              .arg(content.SpellingCount());
     const QString problem = WriteDictionaryFile(std::move(content), options.output, password);
     if (!problem.isEmpty()) {
         log.Error(problem);

@@ -141,6 +141,27 @@ bool DictionaryContent::AddRule(DictionaryWriter::Language language, const QStri
     return true;
 }
 
+bool DictionaryContent::AddForm(DictionaryWriter::Language language, const QString& form,
+                                const QString& base) {
+    if (language == DictionaryWriter::English) {
+        return form != base && m_englishForms.emplace(form, base).second;
+    }
+    const QString romanianBase = ToCedilla(base);
+    bool added = false;
+    // luă without diacritics is its own base: no row for that.
+    for (const Spellings spellings = RomanianSpellings(form);
+         const QString* spelling : {&spellings.modern, &spellings.plain}) {
+        if (*spelling != romanianBase)
+            added |= m_romanianForms.emplace(*spelling, romanianBase).second;
+    }
+    return added;
+}
+
+bool DictionaryContent::AddSpelling(const QString& british, const QString& american) {
+    const bool added = m_spellings.emplace(british, american).second;
+    return m_spellings.emplace(american, british).second || added;
+}
+
 void DictionaryContent::WriteRomanianWords(DictionaryWriter& writer) const {
     // Each word's three spellings are worked out on a helper thread, a chunk
     // of words while the chunk before it is written.
@@ -200,4 +221,8 @@ void DictionaryContent::WriteTo(DictionaryWriter& writer) && {
     for (const auto& [language, term, deriv, lung, inf] : m_rules) {
         writer.AddRule(static_cast<Writer::Language>(language), term, deriv, lung, inf);
     }
+    for (const Writer::Language language : {Writer::Romanian, Writer::English}) {
+        for (const auto& [form, base] : Forms(language)) writer.AddForm(language, form, base);
+    }
+    for (const auto& [form, variant] : m_spellings) writer.AddSpelling(form, variant);
 }

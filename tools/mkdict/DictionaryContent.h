@@ -64,12 +64,23 @@ class DictionaryContent {
     void PrefetchWords(const HashedText& english, const std::vector<HashedText>& romanian) const;
     // term = last character of deriv, lung = its length; an empty deriv is refused.
     bool AddRule(DictionaryWriter::Language language, const QString& deriv, const QString& inf);
+    // A form no rule reaches and its base. A Romanian form with diacritics is
+    // also stored without them, so that a text typed without them finds it.
+    // False when nothing new was added.
+    bool AddForm(DictionaryWriter::Language language, const QString& form, const QString& base);
+    // Stored both ways, so either spelling finds the other.
+    bool AddSpelling(const QString& british, const QString& american);
 
     qsizetype SenseCount() const { return static_cast<qsizetype>(m_senses.Size()); }
     qsizetype RomanianWordCount() const { return static_cast<qsizetype>(m_romanianWords.Size()); }
     qsizetype EnglishWordCount() const { return static_cast<qsizetype>(m_englishWords.Size()); }
     qsizetype PhraseCount() const { return static_cast<qsizetype>(m_phrases.Size()); }
     qsizetype RuleCount() const { return static_cast<qsizetype>(m_rules.size()); }
+    qsizetype FormCount() const {
+        return static_cast<qsizetype>(m_romanianForms.size()) +
+               static_cast<qsizetype>(m_englishForms.size());
+    }
+    qsizetype SpellingCount() const { return static_cast<qsizetype>(m_spellings.size()); }
 
     const NameTable& Parts() const { return m_parts; }
     const NameTable& Types() const { return m_types; }
@@ -79,6 +90,12 @@ class DictionaryContent {
     QStringList EnglishWords() const;
     std::vector<DictionaryWriter::Sense> Senses() const;
     std::vector<std::pair<QString, QString>> Phrases() const;
+    // Rows as written: sorted, each once.
+    using TextPairs = std::set<std::pair<QString, QString>>;
+    const TextPairs& Forms(DictionaryWriter::Language language) const {
+        return language == DictionaryWriter::Romanian ? m_romanianForms : m_englishForms;
+    }
+    const TextPairs& SpellingVariants() const { return m_spellings; }
 
     // Lets go of each table once it is written.
     void WriteTo(DictionaryWriter& writer) &&;
@@ -99,4 +116,7 @@ class DictionaryContent {
         std::tuple<int, QString, QString, int, QString>;  // language, term, deriv, lung, inf
     std::vector<Rule> m_rules;
     std::set<Rule> m_ruleKeys;
+    TextPairs m_romanianForms;  // form, base
+    TextPairs m_englishForms;
+    TextPairs m_spellings;  // form, variant
 };

@@ -28,6 +28,16 @@ std::optional<int> PositiveId(QStringView text) {
 
 QString Quoted(QStringView text) { return u'\'' + text.toString() + u'\''; }
 
+// "ro" or "en"; else what is wrong, in *problem.
+std::optional<DictionaryWriter::Language> LanguageOf(const QString& code, const char* statement,
+                                                     QString* problem) {
+    if (code == u"ro") return DictionaryWriter::Romanian;
+    if (code == u"en") return DictionaryWriter::English;
+    *problem = QLatin1String(statement) + QStringLiteral(" language must be 'ro' or 'en', not ") +
+               Quoted(code);
+    return std::nullopt;
+}
+
 constexpr QStringView kForbidden = u"{}[]=#";
 
 }  // namespace
@@ -112,6 +122,8 @@ QString SourceReader::ReadDeclaration(QStringView keyword, QStringView rest) {
     }
     if (keyword == u"phrase") return ReadPhrase(rest);
     if (keyword == u"rule") return ReadRule(rest);
+    if (keyword == u"form") return ReadForm(rest);
+    if (keyword == u"spelling") return ReadSpelling(rest);
     return QStringLiteral("unknown statement @") + keyword.toString();
 }
 
@@ -128,16 +140,39 @@ QString SourceReader::ReadPhrase(QStringView rest) {
 QString SourceReader::ReadRule(QStringView rest) {
     const QStringList fields = rest.toString().split(u' ', Qt::SkipEmptyParts);
     if (fields.size() != 3) return QStringLiteral("expected '@rule ro|en DERIV INF'");
-    DictionaryWriter::Language language;
-    if (fields[0] == u"ro") {
-        language = DictionaryWriter::Romanian;
-    } else if (fields[0] == u"en") {
-        language = DictionaryWriter::English;
-    } else {
-        return QStringLiteral("rule language must be 'ro' or 'en', not ") + Quoted(fields[0]);
-    }
+    QString problem;
+    const auto language = LanguageOf(fields[0], "rule", &problem);
+    if (!language) return problem;
     if (fields[1] == u"0") return QStringLiteral("a rule's ending cannot be empty");
-    m_content.AddRule(language, fields[1], fields[2] == u"0" ? QString() : fields[2]);
+    m_content.AddRule(*language, fields[1], fields[2] == u"0" ? QString() : fields[2]);
+    return {};
+}
+
+QString SourceReader::ReadForm(QStringView rest) {
+    const QStringList fields = rest.toString().split(u' ', Qt::SkipEmptyParts);
+    if (fields.size() != 3) return QStringLiteral("expected '@form ro|en FORM BASE'");
+    QString problem;
+    const auto language = LanguageOf(fields[0], "form", &problem);
+    if (!language) return problem;
+    const bool romanian = *language == DictionaryWriter::Romanian;
+    if ((romanian ? ToCedilla(fields[1]) == ToCedilla(fields[2]) : fields[1] == fields[2])) {
+        return QStringLiteral("form ") + Quoted(fields[1]) + QStringLiteral(" is its own base");
+    }
+    m_content.AddForm(*language, fields[1], fields[2]);
+    return {};
+}
+
+QString SourceReader::ReadSpelling(QStringView rest) {
+    const QStringList fields = rest.toString().split(u' ', Qt::SkipEmptyParts);
+    if (fields.size() != 3) return QStringLiteral("expected '@spelling en BRITISH AMERICAN'");
+    if (fields[0] != u"en") {
+        return QStringLiteral("spelling language must be 'en', not ") + Quoted(fields[0]);
+    }
+    if (fields[1] == fields[2]) {
+        return QStringLiteral("spelling ") + Quoted(fields[1]) +
+               QStringLiteral(" is its own variant");
+    }
+    m_content.AddSpelling(fields[1], fields[2]);
     return {};
 }
 

@@ -24,6 +24,8 @@ class SourceReader {
     QString ReadDeclaration(QStringView keyword, QStringView rest);
     QString ReadPhrase(QStringView rest);
     QString ReadRule(QStringView rest);
+    QString ReadForm(QStringView rest);
+    QString ReadSpelling(QStringView rest);
     QString ReadEntry(QStringView line);
     struct Side {
         QString headword;

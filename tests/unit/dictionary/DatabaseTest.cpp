@@ -63,6 +63,26 @@ TEST(Database, BadFilesFailWithTheEnginesMessage) {
     }
 }
 
+// A file from before the form tables, in both open modes: told to rebuild it.
+TEST(Database, AFileOfTheOlderLayoutMustBeRebuilt) {
+    QTemporaryDir dir;
+    const QString path = CreateDictionary(dir, QString());
+    {
+        Database db(path, Database::Mode::Create, QString());
+        db.Execute("DROP TABLE forme1; DROP TABLE forme2; DROP TABLE ortografie2");
+    }
+    for (const auto mode : {Database::Mode::Exclusive, Database::Mode::ReadOnly}) {
+        try {
+            const Database db(path, mode, QString());
+            ADD_FAILURE() << "a file of the older layout opened";
+        } catch (const DatabaseError& e) {
+            EXPECT_STREQ(e.what(),
+                         "vorez.bts is not a VELTA dictionary: missing table forme1: the file has "
+                         "an older layout and must be rebuilt with velta-mkdict");
+        }
+    }
+}
+
 TEST(Database, OpeningAndReadingLeaveTheFileAsItWas) {
     QTemporaryDir dir;
     const QString path = CreateDictionary(dir, QString());

@@ -58,8 +58,9 @@ class MkdictEndToEndTest : public testing::Test {
         const MkdictRun run = RunMkdict(
             {QStringLiteral("--output"), Path(), QStringLiteral("--source"),
              FixturePath("names.txt"), QStringLiteral("--source"), FixturePath("entries.txt"),
-             QStringLiteral("--wiktionary"), FixturePath("wiktionary.txt"),
-             QStringLiteral("--ro-affixes"), FixturePath("suffixes.aff")},
+             QStringLiteral("--source"), FixturePath("forms.txt"), QStringLiteral("--wiktionary"),
+             FixturePath("wiktionary.txt"), QStringLiteral("--ro-affixes"),
+             FixturePath("suffixes.aff")},
             s_folder->path());
         s_exitCode = run.exitCode;
         s_errors = new QString(run.errors);
@@ -158,6 +159,32 @@ TEST_F(MkdictEndToEndTest, ResolvesAnInflectedFormThroughTheAffixRules) {
     ResolveWordForm(statements, m_list, QStringLiteral("caselor"), Language::Romanian,
                     [&] { translated = m_list.CurrentHeadword(); });
     EXPECT_EQ(translated, QStringLiteral("casă"));
+}
+
+TEST_F(MkdictEndToEndTest, WritesTheFormsAndBothWaysOfEachSpelling) {
+    const auto rows = [&](const char* sql) {
+        std::vector<QStringList> found;
+        for (Statement query = m_db->Prepare(sql); query.Step();) {
+            found.push_back({query.ColumnText(0), query.ColumnText(1)});
+        }
+        return found;
+    };
+    const std::vector<QStringList> romanian = {
+        {QStringLiteral("dadu"), QStringLiteral("da")},
+        {QStringLiteral("dădu"), QStringLiteral("da")},
+        {QStringLiteral("fie"), QStringLiteral("fi")},
+        {QStringLiteral("stiu"), QStringLiteral("şti")},
+        {QStringLiteral("ştiu"), QStringLiteral("şti")},
+    };
+    EXPECT_EQ(rows("select forma, baza from forme1 order by forma"), romanian);
+    // What the lookups ask, by the index on the form.
+    EXPECT_EQ(rows("select forma, baza from forme2 where forma = 'mice'"),
+              (std::vector<QStringList>{{QStringLiteral("mice"), QStringLiteral("mouse")}}));
+    const std::vector<QStringList> spellings = {
+        {QStringLiteral("color"), QStringLiteral("colour")},
+        {QStringLiteral("colour"), QStringLiteral("color")},
+    };
+    EXPECT_EQ(rows("select forma, varianta from ortografie2 order by forma"), spellings);
 }
 
 TEST(MkdictFailureTest, LeavesTheOldOutputAloneWhenAnInputCannotBeRead) {

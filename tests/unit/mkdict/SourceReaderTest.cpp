@@ -99,6 +99,62 @@ TEST(SourceReaderRuleTest, TakesRulesWithNothingWrittenAsZero) {
               QStringList{QStringLiteral("rules.txt:4: a rule's ending cannot be empty")});
 }
 
+TEST(SourceReaderFormTest, TakesFormsAndSpellingsAndReportsBadLines) {
+    struct Case {
+        const char* line;
+        const char16_t* problem;  // empty when the line is taken
+    };
+    const Case cases[] = {
+        {"@form en went go", u""},
+        {"@form ro dădu da", u""},   // also stored as "dadu"
+        {"@form ro știu ști", u""},  // comma below stored as cedilla, on both sides
+        {"@form ro fie fi", u""},
+        {"@form ro luă lua", u""},  // "lua" without diacritics is the base itself
+        {"@form en   went   go  ", u""},
+        {"@form ro dadu da", u""},
+        {"@spelling en colour color", u""},
+        {"@spelling en color colour", u""},
+        {"@form", u"expected '@form ro|en FORM BASE'"},
+        {"@form en went", u"expected '@form ro|en FORM BASE'"},
+        {"@form en went to go", u"expected '@form ro|en FORM BASE'"},
+        {"@form fr allé aller", u"form language must be 'ro' or 'en', not 'fr'"},
+        {"@form en go go", u"form 'go' is its own base"},
+        {"@form ro ști şti", u"form 'ști' is its own base"},
+        {"@spelling en grey", u"expected '@spelling en BRITISH AMERICAN'"},
+        {"@spelling ro culoare culoare", u"spelling language must be 'en', not 'ro'"},
+        {"@spelling en grey grey", u"spelling 'grey' is its own variant"},
+    };
+    QByteArray input;
+    QStringList expected;
+    int number = 0;
+    for (const Case& c : cases) {
+        input += QByteArray(c.line) + '\n';
+        ++number;
+        if (*c.problem) {
+            expected.append(QStringLiteral("forms.txt:%1: ").arg(number) +
+                            QString::fromUtf16(c.problem));
+        }
+    }
+    DictionaryContent content;
+    BuildLog log;
+    SourceReader(content, log).Read(QStringLiteral("forms.txt"), input);
+    EXPECT_EQ(log.Messages().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+
+    using Rows = DictionaryContent::TextPairs;
+    const auto row = [](const char16_t* first, const char16_t* second) {
+        return std::make_pair(QString::fromUtf16(first), QString::fromUtf16(second));
+    };
+    // Sorted, each once.
+    EXPECT_EQ(content.Forms(DictionaryWriter::Romanian),
+              (Rows{row(u"dadu", u"da"), row(u"dădu", u"da"), row(u"fie", u"fi"),
+                    row(u"luă", u"lua"), row(u"stiu", u"şti"), row(u"ştiu", u"şti")}));
+    EXPECT_EQ(content.Forms(DictionaryWriter::English), (Rows{row(u"went", u"go")}));
+    EXPECT_EQ(content.SpellingVariants(),
+              (Rows{row(u"color", u"colour"), row(u"colour", u"color")}));
+    EXPECT_EQ(content.FormCount(), 7);
+    EXPECT_EQ(content.SpellingCount(), 2);
+}
+
 // Over-long lines are skipped, control characters dropped, and the messages show
 // the input's bytes escaped so that they stay one line each.
 TEST_F(SourceReaderTest, RefusesLongTextAndDropsControlCharacters) {
