@@ -7,7 +7,7 @@ QString WriteScratchDictionary(QByteArrayView bytes) {
     static QTemporaryDir folder;
     static int count = 0;
     static QString previous;
-    const QString path = folder.filePath(QStringLiteral("vorez-%1.bts").arg(++count));
+    QString path = folder.filePath(QStringLiteral("vorez-%1.bts").arg(++count));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return {};
     file.write(bytes.data(), bytes.size());
