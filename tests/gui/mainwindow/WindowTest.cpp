@@ -134,6 +134,19 @@ class WindowTest : public QObject {
         QVERIFY(!CreateWindowStacking()->IsAbove(*window));
     }
 
+    // A request to maximize restores the window instead: it keeps its size, with the pane
+    // beside it and the box focused.
+    void aMaximizeRequestRestoresTheWindow() {
+        MainWindowFixture fixture;
+        auto window = fixture.Start();
+        const QSize size = window->size();
+        window->showMaximized();
+        QTRY_VERIFY(!window->isMaximized());
+        QTRY_COMPARE(window->size(), size);
+        QVERIFY(PaneWindow().isVisible());
+        QTRY_VERIFY(MainWindowControlsByName(*window).inputBox->hasFocus());
+    }
+
     void minimizeWithoutNotificationAreaMinimizesNormally() {
         if (NotificationIcon::IsAreaAvailable()) QSKIP("a notification area is running");
         MainWindowFixture fixture;
@@ -177,6 +190,15 @@ class WindowTest : public QObject {
             QTRY_VERIFY(!window->isVisible());
             QCOMPARE(NotificationIconOf(*window), icon);
             QVERIFY(icon->IsShown());
+
+            // "Restore" of its menu brings back the main window alone: the pane the minimize
+            // hid stays hidden, until a click on the icon.
+            Q_EMIT icon->RestoreChosen();
+            QTRY_VERIFY(window->isVisible() && window->isActiveWindow());
+            QTest::qWait(300);
+            QVERIFY(!PaneWindow().isVisible());
+            Q_EMIT icon->Clicked();
+            QTRY_VERIFY(PaneWindow().isVisible());
 
             // "Exit" of its menu saves what every way out saves, the pane's place included.
             Q_EMIT icon->ExitChosen();
