@@ -3,25 +3,22 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringList>
-
-#include "text/RtfPlainText.h"
 
 namespace {
 
-QString EntryText(const UnderstoodEntry& entry) {
-    return entry.document.isEmpty() ? QString() : RtfOneLine(entry.document);
-}
+// The session writes the documents as their one line of text.
+QString EntryText(const UnderstoodEntry& entry) { return QString::fromUtf8(entry.document); }
 
 }  // namespace
 
 QByteArray AnswerText(const LookupAnswer& answer) {
-    QStringList texts;
+    QByteArray text;
     for (const UnderstoodEntry& entry : answer.entries) {
-        const QString text = EntryText(entry);
-        if (!text.isEmpty()) texts.append(text);
+        if (entry.document.isEmpty()) continue;
+        if (!text.isEmpty()) text.append(" | ");
+        text.append(entry.document);
     }
-    return texts.join(QStringLiteral(" | ")).toUtf8();
+    return text;
 }
 
 QByteArray AnswerJson(const LookupAnswer& answer) {
