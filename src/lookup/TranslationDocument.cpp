@@ -399,7 +399,7 @@ std::optional<QByteArray> TranslationDocument::Build(const WordPositioner& entry
     TranslationWriter* doc = nullptr;
     // From the heading on, in the form asked for.
     const auto start = [&]() -> TranslationWriter& {
-        doc = m_oneLine ? static_cast<TranslationWriter*>(&m_line.emplace(m_lineBuffer))
+        doc = m_oneLine ? static_cast<TranslationWriter*>(&m_line.emplace(m_lineBuffers))
                         : &m_rtf.emplace(m_buffer);
         doc->Heading(headword);
         return *doc;

@@ -60,7 +60,7 @@ class TranslationDocument {
 
     Database& m_db;
     QByteArray m_buffer;
-    QString m_lineBuffer;
+    TranslationOneLine::Buffers m_lineBuffers;
     std::optional<TranslationRtf> m_rtf;
     std::optional<TranslationOneLine> m_line;
     bool m_oneLine = false;

@@ -14,8 +14,14 @@ class CodePage;
 // control before it takes in (its leading digits and a space after them).
 class TranslationOneLine : public TranslationWriter {
   public:
-    // The buffer is emptied first; its memory is reused from one document to the next.
-    explicit TranslationOneLine(QString& buffer);
+    // Memory reused from one document to the next.
+    struct Buffers {
+        QString line;
+        QString value;
+    };
+
+    // The buffers are emptied first.
+    explicit TranslationOneLine(Buffers& buffers);
 
     void Heading(QStringView headword) override;
     void DictionaryHeading(int type, std::string_view name) override;
@@ -29,7 +35,7 @@ class TranslationOneLine : public TranslationWriter {
     QByteArray Finish() override;
 
   private:
-    void Put(QStringView text) { m_paragraph.append(text); }
+    void Put(QStringView text) { m_line.append(text); }
     void PutValue(QStringView value, const CodePage& readBack);
     void PutValue(QStringView value);
     void PutValue(std::string_view utf8);
@@ -40,8 +46,11 @@ class TranslationOneLine : public TranslationWriter {
     void EndParagraphUnlessEnded();
     QStringView Decoded(std::string_view utf8);
 
-    QString& m_paragraph;
-    QString m_line;
-    QString m_value;
+    QString& m_line;
+    QString& m_value;
+    // Where the paragraph being written begins in the line, and whether it holds a line
+    // break or a control character.
+    qsizetype m_start = 0;
+    bool m_special = false;
     bool m_endsWithPar = false;
 };

@@ -17,8 +17,8 @@ void ExpectSameLine(const Pieces& pieces) {
     QByteArray rtfBuffer;
     TranslationRtf rtf(rtfBuffer);
     pieces(rtf);
-    QString lineBuffer;
-    TranslationOneLine line(lineBuffer);
+    TranslationOneLine::Buffers lineBuffers;
+    TranslationOneLine line(lineBuffers);
     pieces(line);
     EXPECT_EQ(line.Finish().toStdString(), RtfOneLine(rtf.Finish()).toUtf8().toStdString());
 }
