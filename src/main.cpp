@@ -11,6 +11,7 @@
 #include "mainwindow/DictionaryPreload.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MenuPictures.h"
+#include "mainwindow/StartWarmUp.h"
 #include "platform/DesktopDiagnosis.h"
 #include "platform/InstanceLock.h"
 #include "platform/TerminationRequests.h"
@@ -91,7 +92,11 @@ int main(int argc, char** argv) {
                 ShowErrorBox(error);
             }
         },
-        nullptr, [&preload] { preload.Read(); });
+        nullptr,
+        [&preload] {
+            preload.Read();
+            WarmUpForMainWindow();
+        });
     if (!mainWindow) return 0;
     // Destroyed in the reverse order: the hotkey owner, the Settings window, the main window.
     SettingsWindow settingsWindow(*mainWindow);

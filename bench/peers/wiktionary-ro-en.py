@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Turns the English->Romanian Wiktionary extract round into a Romanian->English
 word list for the peer dictionary tools: one entry per Romanian translation, its
-definition the English headwords with their part of speech, in the order read.
+definition the English headwords with their part of speech, in the order read. With
+--direction en-ro, one entry per English headword, its definition the translations.
 
-    wiktionary-ro-en.py --format tab|c5 EXTRACT > OUTPUT
+    wiktionary-ro-en.py --format tab|c5 [--direction ro-en|en-ro] EXTRACT > OUTPUT
 
 tab: "headword<TAB>definition", lines of the definition joined by a literal \\n
      (the tab-file converter's input).
@@ -69,6 +70,7 @@ def romanian_headword(translation, pos):
 
 def read_entries(path):
     entries = {}  # Romanian headword -> English "headword (pos)" lines, first seen first
+    english_entries = {}  # English headword -> "(pos) translation, ..." lines
     skipped = 0
     with open(path, encoding="utf-8") as extract:
         for line in extract:
@@ -86,24 +88,30 @@ def read_entries(path):
             # A proverb (or a headword with a comma) is one sentence with commas
             # of its own: its alternatives are split by ';' only.
             sentence = pos == "proverb" or "," in english
+            kept = []
             for piece in split_top_level(right, ";" if sentence else ",;"):
                 translation = clean(piece)
                 if not translation or "|" in translation or not any(c.isalnum() for c in translation):
                     skipped += 1
                     continue
+                kept.append(translation)
                 senses = entries.setdefault(romanian_headword(translation, pos), [])
                 if sense not in senses:
                     senses.append(sense)
-    return entries, skipped
+            if kept:
+                english_entries.setdefault(english, []).append(f"({pos}) " + ", ".join(kept))
+    return entries, english_entries, skipped
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--format", choices=("tab", "c5"), required=True)
+    parser.add_argument("--direction", choices=("ro-en", "en-ro"), default="ro-en")
     parser.add_argument("extract")
     args = parser.parse_args()
 
-    entries, skipped = read_entries(args.extract)
+    romanian, english, skipped = read_entries(args.extract)
+    entries = romanian if args.direction == "ro-en" else english
     out = sys.stdout
     for headword in sorted(entries):
         senses = entries[headword]
@@ -111,7 +119,7 @@ def main():
             out.write(headword + "\t" + "\\n".join(senses) + "\n")
         else:
             out.write("_____\n\n" + headword + "\n" + "\n".join(senses) + "\n")
-    print(f"wiktionary-ro-en: {len(entries)} Romanian headwords, {skipped} pieces skipped",
+    print(f"wiktionary-ro-en: {len(entries)} {args.direction} headwords, {skipped} pieces skipped",
           file=sys.stderr)
 
 

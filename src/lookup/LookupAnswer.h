@@ -20,7 +20,8 @@ struct UnderstoodEntry {
     QString rule;
     // The entry's row in the session's held list; -1 when it has none.
     qsizetype row = -1;
-    // The translation document (RTF); empty when the entry has no senses.
+    // The translation document (RTF, or its one line of text where the session writes
+    // that); empty when the entry has no senses.
     QByteArray document;
 };
 

@@ -93,6 +93,10 @@ void LookupSession::PrepareForManyLookups() {
     m_documents->ReadSenseNames();
 }
 
+void LookupSession::WriteOneLineDocuments() {
+    if (m_documents) m_documents->WriteOneLine();
+}
+
 WordPositioner& LookupSession::Positioner() {
     if (m_kind == ListKind::OnDemand && m_cursor) return *m_cursor;
     return m_list;

@@ -53,6 +53,8 @@ class LookupSession {
     // For a caller that looks up many words: the documents read their names and
     // phrase keys once.
     void PrepareForManyLookups();
+    // The entries' documents are their text on one line (UTF-8) in place of their RTF.
+    void WriteOneLineDocuments();
 
     // The list the window shows (ListKind::Held).
     WordList& List() { return m_list; }

@@ -9,6 +9,7 @@
 #include "dictionary/IdentifierScrambling.h"
 #include "dictionary/SchemaNames.h"
 #include "lookup/SenseNames.h"
+#include "lookup/TranslationOneLine.h"
 #include "lookup/TranslationRtf.h"
 #include "text/Collation.h"
 
@@ -327,7 +328,7 @@ enum class Senses { None, Written, LeftToTheJoin };
 
 // The senses of the current entry, from a senses query bound to its identifier;
 // with names in memory, LeftToTheJoin as soon as a row needs the join itself.
-Senses WriteSenses(TranslationRtf& doc, Statement& senses, const SenseLayout& layout,
+Senses WriteSenses(TranslationWriter& doc, Statement& senses, const SenseLayout& layout,
                    const SenseNames* names, Database& db, std::optional<Statement>& target,
                    const Languages& languages) {
     const bool targetRomanian = languages.target == Language::Romanian;
@@ -395,21 +396,27 @@ std::optional<QByteArray> TranslationDocument::Build(const WordPositioner& entry
     }
     const std::string scrambled = ScrambledId(entry.CurrentId());
     const QString headword = entry.CurrentHeadword();
-    std::optional<TranslationRtf> doc;
+    TranslationWriter* doc = nullptr;
+    // From the heading on, in the form asked for.
+    const auto start = [&]() -> TranslationWriter& {
+        doc = m_oneLine ? static_cast<TranslationWriter*>(&m_line.emplace(m_lineBuffers))
+                        : &m_rtf.emplace(m_buffer);
+        doc->Heading(headword);
+        return *doc;
+    };
     Senses senses = Senses::LeftToTheJoin;
     if (queries.senseNames) {
-        doc.emplace(m_buffer).Heading(headword);
         Statement& matrix = Prepared(m_db, queries.matrixSenses, MatrixSensesSql, languages);
         matrix.Bind(1, scrambled);
-        senses = WriteSenses(*doc, matrix, kMatrixLayout, &*queries.senseNames, m_db,
+        senses = WriteSenses(start(), matrix, kMatrixLayout, &*queries.senseNames, m_db,
                              queries.target, languages);
     }
     if (senses == Senses::LeftToTheJoin) {
         // From the heading on, again if begun from matrix alone.
-        doc.emplace(m_buffer).Heading(headword);
         Statement& joined = Prepared(m_db, queries.senses, SensesSql, languages);
         joined.Bind(1, scrambled);
-        senses = WriteSenses(*doc, joined, kJoinedLayout, nullptr, m_db, queries.target, languages);
+        senses =
+            WriteSenses(start(), joined, kJoinedLayout, nullptr, m_db, queries.target, languages);
     }
     if (senses == Senses::None) return std::nullopt;
 

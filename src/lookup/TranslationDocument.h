@@ -11,11 +11,13 @@
 #include "dictionary/Sqlite.h"
 #include "dictionary/WordPositioner.h"
 #include "lookup/SenseNames.h"
+#include "lookup/TranslationOneLine.h"
+#include "lookup/TranslationRtf.h"
 
-// Builds the RTF translation document of the current entry: its senses grouped
-// by dictionary and part of speech, then the set phrases that begin or end with
-// it. nullopt when the entry has no sense (the pane then keeps what it shows).
-// Query errors throw DatabaseError.
+// Builds the translation document of the current entry (RTF, or its text on one line): its senses
+// grouped by dictionary and part of speech, then the set phrases that begin or end with it. nullopt
+// when the entry has no sense (the pane then keeps what it shows). Query errors throw
+// DatabaseError.
 class TranslationDocument {
   public:
     explicit TranslationDocument(Database& db) : m_db(db) {}
@@ -29,6 +31,8 @@ class TranslationDocument {
     // For such a caller too: the names of parts, dictionary types and labels
     // are read once per direction, and the senses from matrix alone.
     void ReadSenseNames() { m_readSenseNames = true; }
+    // Builds the document's text on one line (UTF-8, TranslationOneLine) in place of its RTF.
+    void WriteOneLine() { m_oneLine = true; }
 
     // The sorted keys of every phrase: of its searched column from the start,
     // and as its end key.
@@ -56,6 +60,10 @@ class TranslationDocument {
 
     Database& m_db;
     QByteArray m_buffer;
+    TranslationOneLine::Buffers m_lineBuffers;
+    std::optional<TranslationRtf> m_rtf;
+    std::optional<TranslationOneLine> m_line;
+    bool m_oneLine = false;
     bool m_readPhraseKeys = false;
     bool m_readSenseNames = false;
     // The headword's texts and key for the phrases, their memory reused from

@@ -2,13 +2,13 @@
 
 #include <QTimer>
 
-// A one-shot timer of 1 ms that is armed rather than started: arming a pending
-// timer changes nothing, so requests made before it fires give one run.
+// A one-shot timer that fires once the events already queued are handled, armed rather than
+// started: arming a pending timer changes nothing, so the keys of one burst give one run.
 class OneShotTimer : public QTimer {
   public:
     explicit OneShotTimer(QObject* parent = nullptr) : QTimer(parent) {
         setSingleShot(true);
-        setInterval(1);
+        setInterval(0);
     }
 
     void Arm() {

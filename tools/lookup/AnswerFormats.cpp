@@ -1,45 +1,54 @@
 #include "AnswerFormats.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QStringList>
-
-#include "text/RtfPlainText.h"
+#include "text/JsonString.h"
 
 namespace {
 
-QString EntryText(const UnderstoodEntry& entry) {
-    return entry.document.isEmpty() ? QString() : RtfOneLine(entry.document);
-}
+// The session writes the documents as their one line of text.
+QString EntryText(const UnderstoodEntry& entry) { return QString::fromUtf8(entry.document); }
 
 }  // namespace
 
 QByteArray AnswerText(const LookupAnswer& answer) {
-    QStringList texts;
+    QByteArray text;
     for (const UnderstoodEntry& entry : answer.entries) {
-        const QString text = EntryText(entry);
-        if (!text.isEmpty()) texts.append(text);
+        if (entry.document.isEmpty()) continue;
+        if (!text.isEmpty()) text.append(" | ");
+        text.append(entry.document);
     }
-    return texts.join(QStringLiteral(" | ")).toUtf8();
+    return text;
 }
 
+// Written directly, as QJsonDocument's compact form writes it (the keys in order): a
+// document per answer through QJsonObject costs more than the lookup.
 QByteArray AnswerJson(const LookupAnswer& answer) {
-    QJsonArray entries;
+    QByteArray json;
+    json.append("{\"entries\":[");
+    bool first = true;
     for (const UnderstoodEntry& entry : answer.entries) {
-        entries.append(QJsonObject{
-            {QStringLiteral("headword"), entry.headword},
-            {QStringLiteral("match"), QString::fromLatin1(MatchName(entry.match))},
-            {QStringLiteral("base"),
-             entry.base.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(entry.base)},
-            {QStringLiteral("text"), EntryText(entry)},
-        });
+        if (!first) json.append(',');
+        first = false;
+        json.append("{\"base\":");
+        if (entry.base.isEmpty()) {
+            json.append("null");
+        } else {
+            AppendJsonString(json, entry.base);
+        }
+        json.append(",\"headword\":");
+        AppendJsonString(json, entry.headword);
+        json.append(",\"match\":\"").append(MatchName(entry.match)).append("\",\"text\":");
+        AppendJsonString(json, EntryText(entry));
+        json.append('}');
     }
-    const QJsonObject object{
-        {QStringLiteral("query"), answer.query},
-        {QStringLiteral("understood"), answer.understood},
-        {QStringLiteral("entries"), entries},
-        {QStringLiteral("suggestions"), QJsonArray::fromStringList(answer.suggestions)},
-    };
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    json.append("],\"query\":");
+    AppendJsonString(json, answer.query);
+    json.append(",\"suggestions\":[");
+    for (qsizetype i = 0; i < answer.suggestions.size(); ++i) {
+        if (i > 0) json.append(',');
+        AppendJsonString(json, answer.suggestions[i]);
+    }
+    json.append("],\"understood\":");
+    AppendJsonString(json, answer.understood);
+    json.append('}');
+    return json;
 }

@@ -162,6 +162,8 @@ int RunLookup(const std::vector<std::string>& arguments, std::istream& input, st
         session.Open(db, LookupSession::ListKind::OnDemand, options.languages);
         // Reading the phrases' keys costs about as much as a few dozen lookups save.
         if (words.size() >= kManyWords) session.PrepareForManyLookups();
+        // The text needs no RTF: the documents are written as their one line.
+        if (options.format != Options::Format::Rtf) session.WriteOneLineDocuments();
 
         // Each line as soon as it is ready: memory does not grow with the number of words.
         for (const QString& word : words) {
