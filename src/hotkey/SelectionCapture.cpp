@@ -1,8 +1,10 @@
 #include "hotkey/SelectionCapture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <optional>
@@ -41,6 +43,13 @@ std::optional<QString> OwnSelection() {
     return text.replace(QChar::ParagraphSeparator, u' ');
 }
 
+// A password manager marks what it copies so that nothing keeps it.
+bool ClipboardMarkedSecret() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    return data != nullptr &&
+           data->data(QStringLiteral("x-kde-passwordManagerHint")).trimmed() == "secret";
+}
+
 }  // namespace
 
 CaptureServices CaptureServices::Default() {
@@ -60,8 +69,10 @@ void SelectionCapture::CaptureSelection() {
         ~Done() { flag = false; }
     } done{m_running};
 
+    m_copiedSecret = false;
     const std::optional<QString> own = OwnSelection();
     const QString text = MapIntoBox(TrimBlanks(own ? *own : ForeignSelection()));
+    m_main.NoteCapture(m_copiedSecret);
     m_main.ShowCapturedText(text);
 }
 
@@ -104,6 +115,7 @@ QString SelectionCapture::CopyFromProgramInFront() {
     if (!clipboard.WaitForChange(beforeCopy, kCopyWait)) return {};
 
     const std::optional<QString> copied = clipboard.Text(kCopiedTextWait);
+    m_copiedSecret = ClipboardMarkedSecret();
     if (const auto error = clipboard.Restore(saved)) m_services.showLastError(*error);
     return copied.value_or(QString());
 }

@@ -47,4 +47,6 @@ class SelectionCapture {
     MainWindowAccess& m_main;
     CaptureServices m_services;
     bool m_running = false;
+    // The copy path's text came from a clipboard marked secret.
+    bool m_copiedSecret = false;
 };
