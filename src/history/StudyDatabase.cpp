@@ -109,6 +109,10 @@ std::unique_ptr<StudyDatabase> StudyDatabase::Open(const QString& path, QString*
         db->Execute("PRAGMA journal_mode=WAL");
         db->Execute("PRAGMA synchronous=NORMAL");
         db->Execute("PRAGMA secure_delete=ON");
+        // A file of a few hundred kilobytes: a small cache and a short log keep its memory
+        // from growing with the words recorded.
+        db->Execute("PRAGMA cache_size=-128");
+        db->Execute("PRAGMA wal_autocheckpoint=64");
         db->Execute("BEGIN");
         for (const std::string& table : Schema()) {
             const std::string name = table.substr(13, table.find('(') - 13);

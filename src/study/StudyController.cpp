@@ -42,7 +42,9 @@ StudyController::StudyController(QString settingsPath, StudyHost host, QObject* 
       m_host(std::move(host)),
       m_settings(HistorySettings::Read(IniFile(m_settingsPath))),
       m_anki(new AnkiConnect(AnkiConnect::DefaultEndpoint(), AnkiConnect::kDefaultTimeoutMs, this)),
-      m_unavailable(NotYetOpen()) {
+      m_unavailable(NotYetOpen()),
+      m_starOn(StudyIcons::Star(true)),
+      m_starOff(StudyIcons::Star(false)) {
     BuildActions();
     UpdateActions();
 }
@@ -165,7 +167,8 @@ void StudyController::UpdateActions() {
         usable && m_favourites->Contains(m_headword, DirectionName(m_romanianSource));
     m_star->setEnabled(usable);
     m_star->setChecked(favourite);
-    m_star->setIcon(StudyIcons::Star(favourite));
+    // The same two icons every time: a new one per lookup would fill the pixmap cache.
+    m_star->setIcon(favourite ? m_starOn : m_starOff);
     m_star->setToolTip(m_favourites == nullptr ? m_unavailable
                        : favourite ? QStringLiteral("Scoate din favorite/ Remove from favourites")
                                    : QStringLiteral("Adaugă la favorite/ Add to favourites"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -105,6 +106,8 @@ class StudyController : public QObject {
     bool m_captureExpected = false;
     bool m_captureSecret = false;
 
+    QIcon m_starOn;
+    QIcon m_starOff;
     QMenu* m_menu = nullptr;
     QAction* m_star = nullptr;
     QAction* m_speak = nullptr;

@@ -83,7 +83,7 @@ QTableView* StudyWindow::MakeList(StudyFilterModel* filter, const char* name) {
     list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
     list->horizontalHeader()->setStretchLastSection(true);
     list->setColumnWidth(0, 160);
-    list->setColumnWidth(1, 90);
+    list->setColumnWidth(1, 120);
     list->setWordWrap(false);
     connect(list, &QTableView::clicked, this, &StudyWindow::Choose);
     return list;
