@@ -35,7 +35,7 @@ QString AnkiSaid(const QString& error) {
 QStringList Strings(const QJsonValue& value, bool* ok) {
     QStringList names;
     *ok = value.isArray();
-    for (const QJsonValue& item : value.toArray()) {
+    for (const auto& item : value.toArray()) {
         *ok = *ok && item.isString();
         names.append(item.toString());
     }
@@ -132,7 +132,7 @@ void AnkiConnect::NoteTypeFields(const QString& noteType, ListDone done) {
 }
 
 void AnkiConnect::AddNotes(const QJsonArray& notes, const QStringList& words,
-                           std::function<void(const Outcome&)> done) {
+                           const std::function<void(const Outcome&)>& done) {
     // First which of them Anki would take: those it has already are reported, not sent.
     Call(QStringLiteral("canAddNotes"), {{QStringLiteral("notes"), notes}},
          [this, notes, words, done](const QJsonValue& result, const QString& error) {

@@ -41,7 +41,7 @@ class AnkiConnect : public QObject {
     };
     // The notes (AnkiNotesJson) with the word of each, for the report.
     void AddNotes(const QJsonArray& notes, const QStringList& words,
-                  std::function<void(const Outcome&)> done);
+                  const std::function<void(const Outcome&)>& done);
 
   private:
     using Done = std::function<void(const QJsonValue& result, const QString& error)>;

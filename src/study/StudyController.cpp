@@ -302,6 +302,7 @@ std::vector<StudyNote> StudyController::NotesOf(const std::vector<StudyRow>& row
     Database* db = m_host.dictionary ? m_host.dictionary() : nullptr;
     if (db == nullptr) {
         std::vector<StudyNote> notes;
+        notes.reserve(words.size());
         for (const ExportedWord& word : words) {
             notes.push_back({word.headword, {}, {}, word.direction, word.note});
         }
