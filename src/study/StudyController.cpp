@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QToolBar>
 
 #include "anki/AnkiConnect.h"
@@ -86,8 +87,16 @@ void StudyController::Open() {
                             "Istoricul şi favoritele nu pot fi folosite/ The history and the "
                             "favourites cannot be used: %1")
                             .arg(problem);
-        Report(m_unavailable +
-               QStringLiteral("\nVELTA merge mai departe fără ele/ VELTA goes on without them."));
+        // Not modal: the window is usable meanwhile, and the star's tip keeps saying it.
+        auto* box = new QMessageBox(
+            QMessageBox::Warning, QStringLiteral("VELTA"),
+            m_unavailable +
+                QStringLiteral("\nVELTA merge mai departe fără ele/ VELTA goes on without them."),
+            QMessageBox::Ok, m_host.window);
+        box->setObjectName(QStringLiteral("historyProblemBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
     }
     UpdateActions();
 }

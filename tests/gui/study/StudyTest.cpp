@@ -105,16 +105,18 @@ class StudyTest : public QObject {
             QVERIFY(bad.open(QIODevice::WriteOnly));
             bad.write(QByteArray(2048, 'x'));
         }
-        MessageBoxCatcher boxes;
         auto window = fixture.Start();
-        QTRY_COMPARE(boxes.boxes.size(), 1);
-        QVERIFY(boxes.Texts().front().contains(u"not a database"_s));
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = window->findChild<QMessageBox*>(u"historyProblemBox"_s)) != nullptr);
+        QVERIFY(box->text().contains(u"not a database"_s));
+        QVERIFY(box->isVisible() && !box->isModal());
         QVERIFY(!window->Study().IsOpen());
         Type(*window, u"casă"_s);
         QVERIFY(PaneText().contains(u"house"_s));
         QVERIFY(!window->Study().StarAction()->isEnabled());
         QVERIFY(window->Study().StarAction()->toolTip().contains(u"cannot be used"_s));
-        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(window->findChildren<QMessageBox*>().size(), 1);
+        box->close();
     }
 
     void theWindowFiltersDeletesEditsNotesAndTranslatesAClick() {
