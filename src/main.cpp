@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
 #include <memory>
 
 #include "bus/BusCommand.h"
@@ -14,27 +15,54 @@
 #include "platform/InstanceLock.h"
 #include "platform/TerminationRequests.h"
 #include "settings/SettingsPath.h"
+#include "startup/CommandLine.h"
 #include "startup/DisplayRequired.h"
 #include "startup/SplashScreen.h"
 #include "startup/VeltaApplication.h"
+#include "text/VisibleText.h"
 #include "widgets/UserMessages.h"
 
 // Without arguments the program runs and ends with 0 on every path but one: without a
 // display it says so on one line and ends with 1. `--translate-selection` and
 // `--lookup WORD` ask the running program instead; `--diagnose` prints what the desktop
-// offers and needs no display.
+// offers and needs no display; `--help` and `--version` print and end with 0, and anything
+// else prints the usage on standard error and ends with 2.
 int main(int argc, char** argv) {
-    if (argc == 2 && qstrcmp(argv[1], "--diagnose") == 0) {
-        QCoreApplication core(argc, argv);
-        return PrintDesktopDiagnosis();
+    const CommandLine command = CommandLine::Parse(argc, argv);
+    switch (command.action) {
+        case CommandLine::Action::Help:
+            std::fputs(VeltaUsage(), stdout);
+            return 0;
+        case CommandLine::Action::Version:
+            std::fputs(VeltaVersionLine().c_str(), stdout);
+            return 0;
+        case CommandLine::Action::Misuse:
+            std::fprintf(stderr, "velta: %s\n%s", VisibleText(command.problem).c_str(),
+                         VeltaUsage());
+            return 2;
+        case CommandLine::Action::Diagnose: {
+            QCoreApplication core(argc, argv);
+            return PrintDesktopDiagnosis();
+        }
+        case CommandLine::Action::TranslateSelection:
+        case CommandLine::Action::Lookup:
+            return RunBusCommand(argc, argv).value_or(2);
+        case CommandLine::Action::Run:
+            break;
     }
-    if (const std::optional<int> code = RunBusCommand(argc, argv)) return *code;
+    EndOnASilentX11Server();
     auto displayRequired = std::make_unique<DisplayRequired>();
     VeltaApplication app(argc, argv);
     displayRequired.reset();
     // These two dialogs come before the title is set and bear the program file's name.
-    if (!HoldInstanceLock(QStringLiteral("MyVelta"))) {
+    const InstanceLock lock = HoldInstanceLock(QStringLiteral("MyVelta"));
+    if (lock.state == InstanceLock::State::HeldElsewhere) {
         ShowPlainMessage(QStringLiteral("VELTA deja ruleaza / VELTA is launched already"));
+        return 0;
+    }
+    if (lock.state == InstanceLock::State::Unavailable) {
+        ShowPlainMessage(VisibleText(
+            QStringLiteral("VELTA cannot make its single-instance lock: ") + lock.problem));
         return 0;
     }
     if (!QFileInfo(QStringLiteral("vorez.bts")).isFile()) {

@@ -13,10 +13,13 @@
 #include <memory>
 #include <stdexcept>
 
+#include "FixtureDictionary.h"
 #include "MainWindowControlsByName.h"
 #include "PaintCounter.h"
+#include "dictionary/WordCursor.h"
 #include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
+#include "lookup/TranslationDocument.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TranslationPane.h"
 #include "mainwindow/WordGrid.h"
@@ -202,6 +205,49 @@ Samples EnterToPanePainted(const QString& dictionary, int words, int& untranslat
         if (!pane.toPlainText().contains(word)) {
             throw std::runtime_error("the pane does not show " + word.toStdString());
         }
+    }
+    return samples;
+}
+
+namespace {
+
+// The document the window makes for "lup" in a dictionary where it opens 20,000 phrases of
+// about a kilobyte each.
+QByteArray LongTranslation() {
+    FixtureDictionary fixture;
+    AddWordWithManyPhrases(fixture.Writer(), 20000);
+    Database& db = fixture.Open();
+    WordCursor list(db, Language::Romanian, Spelling::WithI);
+    list.First();
+    if (!list.PositionOnPrefix(QStringLiteral("lup"))) throw std::runtime_error("no lup");
+    TranslationDocument document(db);
+    const std::optional<QByteArray> rtf = document.Build(list, Languages());
+    if (!rtf) throw std::runtime_error("lup has no translation");
+    return *rtf;
+}
+
+}  // namespace
+
+Samples LongTranslationToPanePainted(int runs) {
+    const QByteArray rtf = LongTranslation();
+    std::printf("a translation of %.1f MB\n", static_cast<double>(rtf.size()) / 1e6);
+    const QTemporaryDir folder;
+    TranslationPane pane(QDir(folder.path()).filePath(QStringLiteral("velta.ini")));
+    pane.show();
+    if (!QTest::qWaitForWindowExposed(&pane)) throw std::runtime_error("the pane was not shown");
+    QTextEdit& text = *Named<QTextEdit>(pane, "translationText");
+    const PaintCounter paints(*text.viewport());
+    Samples samples;
+    for (int run = 0; run < runs; ++run) {
+        pane.LoadDocument(QByteArray("{\\rtf1 x\\par}"));
+        Settle(std::chrono::milliseconds(100));
+        const int before = paints.Count();
+        const Clock::time_point begin = Clock::now();
+        pane.LoadDocument(rtf);
+        if (!ProcessUntil([&] { return paints.Count() > before; }, std::chrono::seconds(60))) {
+            throw std::runtime_error("the pane did not paint the long translation");
+        }
+        samples.Add(MsSince(begin));
     }
     return samples;
 }

@@ -21,4 +21,8 @@ Samples KeyToListPainted(const QString& dictionary, int keys, Samples& positione
 // `untranslated` gets the words that had nothing to show (no paint to wait for).
 Samples EnterToPanePainted(const QString& dictionary, int words, int& untranslated);
 
+// A translation of 20,000 long phrases (about 20 MB of RTF, as the translation document writes
+// it for one headword) loaded into the pane, to the pane painted.
+Samples LongTranslationToPanePainted(int runs);
+
 }  // namespace InProcessTimings

@@ -3,7 +3,8 @@
 //   start to the first translation shown, out of process and in process;
 //   resident memory after start;
 //   a key typed to the word list repainted, on a 200,000-entry list;
-//   Enter to the translation painted in the pane.
+//   Enter to the translation painted in the pane;
+//   a 20,000-phrase translation (about 20 MB) loaded to the pane painted.
 // With `--scale FILE` (a dictionary of 1,000,000 English headwords, bench/mkdict-scale's) it
 // measures only the start on it, the English list shown: start to the main window on screen
 // and the private heap after start.
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
         if (untranslated > 0) {
             std::printf("(%d of %d words had no translation to show)\n", untranslated, runs.enter);
         }
+        Report("a 20,000-phrase translation loaded to the pane painted",
+               InProcessTimings::LongTranslationToPanePainted(5), "ms", "<= 1000 ms");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_gui: %s\n", error.what());
         return 1;

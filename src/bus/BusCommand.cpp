@@ -7,11 +7,12 @@
 #include <cstdio>
 
 #include "bus/BusNames.h"
+#include "text/VisibleText.h"
 
 namespace {
 
 int Fail(const QString& message) {
-    std::fprintf(stderr, "velta: %s\n", message.toLocal8Bit().constData());
+    std::fprintf(stderr, "velta: %s\n", VisibleText(message).toLocal8Bit().constData());
     return 1;
 }
 

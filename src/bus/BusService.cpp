@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 
 #include "bus/BusNames.h"
 
@@ -12,7 +13,25 @@ BusService::~BusService() {
     if (!m_registered) return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterObject(bus::ObjectPath());
-    bus.unregisterService(bus::ServiceName());
+    // Not waited for: a bus that does not answer must not hold the exit up. The bus
+    // releases the name anyway once the connection closes.
+    bus.call(QDBusMessage::createMethodCall(
+                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReleaseName"))
+                 << bus::ServiceName(),
+             QDBus::NoBlock);
+}
+
+void BusService::Lookup(const QString& text) {
+    if (text.size() > kMaxLookupText) {
+        if (calledFromDBus()) {
+            sendErrorReply(
+                QDBusError::InvalidArgs,
+                QStringLiteral("the text is longer than %1 characters").arg(kMaxLookupText));
+        }
+        return;
+    }
+    m_actions.lookup(text);
 }
 
 bool BusService::Register() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusContext>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -19,7 +20,7 @@ struct BusActions {
 
 // The running program on the session bus: its methods and read-only properties are the bus
 // interface org.velta.Velta as they are named here.
-class BusService final : public QObject {
+class BusService final : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.velta.Velta")
     Q_PROPERTY(QString Text READ Text)
@@ -28,6 +29,9 @@ class BusService final : public QObject {
     Q_PROPERTY(QString Understood READ Understood)
 
   public:
+    // Far more than any word or phrase; a caller's megabytes would hold the window up.
+    static constexpr qsizetype kMaxLookupText = 65536;
+
     explicit BusService(BusActions actions, QObject* parent = nullptr);
     ~BusService() override;
 
@@ -43,7 +47,8 @@ class BusService final : public QObject {
 
   public Q_SLOTS:
     // As if the text were pasted into the input box: resolved, translated, the window forward.
-    void Lookup(const QString& text) { m_actions.lookup(text); }
+    // A text longer than kMaxLookupText is refused with an InvalidArgs error.
+    void Lookup(const QString& text);
     // The capture of the selected text, as the hotkey starts it.
     void TranslateSelection() { m_actions.translateSelection(); }
     void Show() { m_actions.show(); }

@@ -1,15 +1,14 @@
 #include "dictionary/Sqlite.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <optional>
 #include <set>
 #include <tuple>
 
 #include "dictionary/CheckedDictionaries.h"
+#include "dictionary/DictionaryFile.h"
 #include "dictionary/DictionarySchema.h"
 #include "dictionary/IsolatedCall.h"
 #include "dictionary/SchemaCheck.h"
@@ -155,11 +154,6 @@ QString Statement::ColumnText(int column) const {
 
 namespace {
 
-[[noreturn]] void NotADictionary(const QString& path, const std::string& what) {
-    throw DatabaseError(QFileInfo(path).fileName().toStdString() +
-                        " is not a VELTA dictionary: " + what);
-}
-
 void Check(sqlite3* db, int rc) {
     if (rc != SQLITE_OK) throw DatabaseError(Message(db));
 }
@@ -191,10 +185,10 @@ void Configure(sqlite3* db, const QString& password, bool reading) {
     }
 }
 
-sqlite3* OpenConnection(const QByteArray& file, int flags) {
+sqlite3* OpenConnection(const QByteArray& file, int flags, const char* vfs = nullptr) {
     sqlite3* db = nullptr;
     // A connection is used by one thread only: no mutex around every call.
-    if (sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, vfs) != SQLITE_OK) {
         const std::string message = Message(db);
         sqlite3_close(db);
         throw DatabaseError(message);
@@ -202,13 +196,19 @@ sqlite3* OpenConnection(const QByteArray& file, int flags) {
     return db;
 }
 
+// The checked file as this process's engine reads it.
+sqlite3* OpenForReading(const DictionaryFile& file) {
+    return OpenConnection(file.EngineUri(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                          DictionaryFile::EngineVfs());
+}
+
 // Runs in a child process: loads the schema, which may crash the engine, and
 // answers 'O' (fine), 'S' and what is wrong with the schema, or 'E' and the
-// engine's message (wrong password, not a database, locked).
-std::string ProbeSchema(const QByteArray& file, const QString& password) {
+// engine's message (wrong password, not a database).
+std::string ProbeSchema(const DictionaryFile& file, const QString& password) {
     sqlite3* db = nullptr;
     try {
-        db = OpenConnection(file, SQLITE_OPEN_READONLY);
+        db = OpenForReading(file);
         Configure(db, password, true);
         const std::string problem = SchemaCheck::Problem(SchemaCheck::ReadRows(db));
         sqlite3_close(db);
@@ -221,15 +221,12 @@ std::string ProbeSchema(const QByteArray& file, const QString& password) {
 
 using CheckedVersion = std::tuple<dev_t, ino_t, off_t, time_t, long, time_t, long>;
 
-// Before this process's engine parses a byte of it: a regular, non-empty file
-// whose schema is exactly the builder's, checked where a crash costs nothing.
-void CheckDictionaryFile(const QString& path, const QByteArray& file, const QString& password) {
-    struct stat status {};
-    if (::stat(file.constData(), &status) != 0) throw DatabaseError("unable to open database file");
-    if (!S_ISREG(status.st_mode)) NotADictionary(path, "not a regular file");
-    if (status.st_size == 0) NotADictionary(path, "the file is empty");
+// Before this process's engine parses a byte of it: the schema is exactly the
+// builder's, checked where a crash costs nothing, through the same open file.
+void CheckSchema(const QString& path, const DictionaryFile& file, const QString& password) {
+    const struct stat& status = file.Status();
     // A file is checked once for as long as it stays the same: any change to it
-    // moves its change time on.
+    // moves its change time on. Opened immutable, it is all the engine reads.
     static std::set<CheckedVersion> checked;
     const CheckedVersion version{
         status.st_dev,          status.st_ino,         status.st_size,        status.st_mtim.tv_sec,
@@ -241,14 +238,14 @@ void CheckDictionaryFile(const QString& path, const QByteArray& file, const QStr
     }
     const std::optional<std::string> answer =
         CallIsolated([&] { return ProbeSchema(file, password); }, std::chrono::seconds(20), 65536);
-    if (!answer || answer->empty()) NotADictionary(path, "its schema cannot be read");
+    if (!answer || answer->empty()) RefuseDictionary(path, "its schema cannot be read");
     switch (answer->front()) {
         case 'O':
             checked.insert(version);
             CheckedDictionaries::Add(status);
             return;
         case 'S':
-            NotADictionary(path, answer->substr(1));
+            RefuseDictionary(path, answer->substr(1));
         default:
             throw DatabaseError(answer->substr(1));
     }
@@ -289,32 +286,25 @@ int AuthorizeRead(void*, int action, const char* first, const char* second, cons
 
 Database::Database(const QString& path, Mode mode, const QString& password) {
     ConfigureEngineOnce();
-    const QByteArray file = QFile::encodeName(path);
-    const bool reading = mode != Mode::Create;
-    if (reading) CheckDictionaryFile(path, file, password);
-    const bool writable =
-        mode == Mode::Create || (mode == Mode::Exclusive && access(file.constData(), W_OK) == 0);
-    int flags = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
-    if (mode == Mode::Create) flags |= SQLITE_OPEN_CREATE;
-    m_db = OpenConnection(file, flags);
+    if (mode == Mode::Create) {
+        m_db = OpenConnection(QFile::encodeName(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    } else {
+        const DictionaryFile file(path);
+        CheckSchema(path, file, password);
+        m_db = OpenForReading(file);
+    }
     try {
+        const bool reading = mode == Mode::ReadOnly;
         Configure(m_db, password, reading);
         // A wrong key only shows at the first read.
         Statement probe(m_db, "SELECT count(*) FROM sqlite_master");
         probe.Step();
-        // Locks once taken are kept: no lock and unlock around every statement.
-        // A reader keeps a shared lock, which only writers notice.
-        Execute("PRAGMA locking_mode=EXCLUSIVE");
-        if (mode == Mode::Exclusive && writable) {
-            // The locking mode alone still lets readers in; one exclusive
-            // transaction takes the lock and the mode keeps it. On a checked,
-            // non-empty file it writes nothing.
-            Execute("BEGIN EXCLUSIVE; COMMIT;");
+        // A reader keeps one read transaction open: no statement then begins and
+        // ends one of its own.
+        if (reading) {
+            Execute("BEGIN");
+            sqlite3_set_authorizer(m_db, AuthorizeRead, nullptr);
         }
-        // A reader that never writes keeps one read transaction open: no
-        // statement then begins and ends one of its own.
-        if (mode == Mode::ReadOnly) Execute("BEGIN");
-        if (reading) sqlite3_set_authorizer(m_db, AuthorizeRead, nullptr);
     } catch (...) {
         sqlite3_close(m_db);
         throw;
@@ -322,7 +312,5 @@ Database::Database(const QString& path, Mode mode, const QString& password) {
 }
 
 Database::~Database() { sqlite3_close(m_db); }
-
-bool Database::IsReadOnly() const { return sqlite3_db_readonly(m_db, "main") == 1; }
 
 void Database::Execute(std::string_view sql) { Run(m_db, std::string(sql).c_str()); }

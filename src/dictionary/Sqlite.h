@@ -50,10 +50,8 @@ class Statement {
 class Database {
   public:
     enum class Mode {
-        // The program: read-write and held exclusively; a file the user may not
-        // write is opened read-only and shared instead, since only reads are run.
-        Exclusive,
-        // Command-line readers: read-only, shared.
+        // Every reader: read-only and immutable, checked first; nothing is
+        // ever written to a dictionary, so any number of readers share it.
         ReadOnly,
         // Dictionary builders: a new file.
         Create,
@@ -65,7 +63,6 @@ class Database {
     Database& operator=(const Database&) = delete;
 
     sqlite3* Handle() const { return m_db; }
-    bool IsReadOnly() const;
     void Execute(std::string_view sql);
     Statement Prepare(std::string_view sql) { return Statement(m_db, sql); }
 

@@ -59,8 +59,54 @@ HotkeyRoutePanel::HotkeyRoutePanel(QWidget* parent) : QWidget(parent) {
             &HotkeyRoutePanel::DesktopDialogRequested);
 }
 
-void HotkeyRoutePanel::ShowRoute(const HotkeyRoute& route, const QString& summary,
-                                 const QString& details) {
+namespace {
+
+QString HotkeyInUserWords(const DesktopFacts& facts) {
+    if (facts.platform == QLatin1String("xcb")) {
+        return facts.xwayland ? QStringLiteral(
+                                    "The hotkey works only while a program that runs through "
+                                    "XWayland has the focus.")
+                              : QStringLiteral("The hotkey works in every program.");
+    }
+    if (!facts.platform.startsWith(QLatin1String("wayland"))) {
+        return QStringLiteral("Without a display the hotkey cannot work.");
+    }
+    const bool portal =
+        facts.route ? facts.route->kind == HotkeyRoute::Kind::Portal : facts.portalVersion > 0;
+    return portal ? QStringLiteral("The desktop passes the hotkey on from every program.")
+                  : QStringLiteral(
+                        "The hotkey works once the desktop runs the command below "
+                        "for a key.");
+}
+
+QString SelectionInUserWords(const DesktopFacts& facts) {
+    if (facts.platform == QLatin1String("xcb")) {
+        return QStringLiteral("The selected text is read without touching the clipboard.");
+    }
+    if (!facts.platform.startsWith(QLatin1String("wayland"))) return {};
+    if (!facts.wlPasteInstalled) {
+        return QStringLiteral(
+            "The selected text cannot be read: install the package wl-clipboard.");
+    }
+    return facts.dataControl
+               ? QStringLiteral("The selected text is read without touching the clipboard.")
+               : QStringLiteral(
+                     "The selected text is read without touching the clipboard, "
+                     "where the desktop allows it.");
+}
+
+}  // namespace
+
+QString HotkeyRoutePanel::InUserWords(const DesktopFacts& facts) {
+    const QString selection = SelectionInUserWords(facts);
+    return selection.isEmpty() ? HotkeyInUserWords(facts)
+                               : HotkeyInUserWords(facts) + u' ' + selection;
+}
+
+void HotkeyRoutePanel::ShowRoute(const HotkeyRoute& route, const DesktopFacts& facts) {
+    const QString summary = InUserWords(facts);
+    const QString details =
+        QStringLiteral("As velta --diagnose says it:\n") + DiagnosisLines(facts).join(u'\n');
     m_summary->setText(summary);
     m_summary->setToolTip(details);
     m_summary->setAccessibleName(summary);

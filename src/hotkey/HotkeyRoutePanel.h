@@ -2,23 +2,28 @@
 
 #include <QWidget>
 
+#include "platform/DesktopDiagnosis.h"
 #include "platform/HotkeyGrabber.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The Hot Key tab's account of how the hotkey reaches VELTA on this desktop: the diagnosis in
-// one line; under the desktop's portal, the trigger it reports and its own dialog to change it;
-// where the desktop owns global keys, the command to bind there and a button that copies it.
+// The Hot Key tab's account of how the hotkey reaches VELTA on this desktop, in the user's
+// words: where the hotkey works and how the selected text is read (the technical lines of
+// `velta --diagnose` are its tip); under the desktop's portal, the trigger it reports and its
+// own dialog to change it; where the desktop owns global keys, the command to bind there and
+// a button that copies it.
 class HotkeyRoutePanel : public QWidget {
     Q_OBJECT
 
   public:
     explicit HotkeyRoutePanel(QWidget* parent = nullptr);
 
-    // `summary` is the diagnosis line; `details` its full lines, shown as its tip.
-    void ShowRoute(const HotkeyRoute& route, const QString& summary, const QString& details);
+    void ShowRoute(const HotkeyRoute& route, const DesktopFacts& facts);
+
+    // What the facts mean for the user, in a sentence or two.
+    static QString InUserWords(const DesktopFacts& facts);
 
     QLabel* SummaryLabel() const { return m_summary; }
     QLabel* NoteLabel() const { return m_note; }

@@ -6,6 +6,7 @@
 namespace {
 const QString kSection = QStringLiteral("shortcut");
 const char* const kNames[] = {"ctrl", "shift", "alt", "win", "key", "dispkey"};
+const QString kCopyPath = QStringLiteral("copypath");
 }  // namespace
 
 HotkeySettings HotkeySettings::Read(const QString& settingsPath) {
@@ -37,6 +38,14 @@ void HotkeySettings::Write(const QString& settingsPath) const {
     ini.WriteBool(kSection, QStringLiteral("win"), win);
     ini.WriteInteger(kSection, QStringLiteral("key"), key);
     ini.WriteString(kSection, QStringLiteral("dispkey"), displayKey);
+}
+
+bool HotkeySettings::ReadCopyPath(const QString& settingsPath) {
+    return IniFile(settingsPath).ReadBool(kSection, kCopyPath, false);
+}
+
+void HotkeySettings::WriteCopyPath(const QString& settingsPath, bool allowed) {
+    IniFile(settingsPath).WriteBool(kSection, kCopyPath, allowed);
 }
 
 std::int32_t HotkeySettings::Modifiers() const {

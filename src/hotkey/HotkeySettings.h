@@ -16,6 +16,12 @@ struct HotkeySettings {
     QString displayKey;  // "dispkey": the key box's text
 
     static HotkeySettings Read(const QString& settingsPath);
+
+    // "copypath": whether the capture may copy with Ctrl+C when no selection is published. Off
+    // unless stored as 1; stored at once when changed, apart from the six keys of "Set".
+    static bool ReadCopyPath(const QString& settingsPath);
+    // Throws IniWriteError when it cannot be written.
+    static void WriteCopyPath(const QString& settingsPath, bool allowed);
     // Writes all six values; throws IniWriteError at the first that cannot be written.
     void Write(const QString& settingsPath) const;
 

@@ -19,4 +19,7 @@ class MainWindowAccess {
     // The main window's side of the spelling "Set": takes the new spelling and
     // rebuilds the word list as that Set does.
     virtual void ApplySpellingVariant(Spelling spelling) = 0;
+    // A line for the user about what just happened ("Nothing selected"), shown with the
+    // translation.
+    virtual void TellUser(const QString& line) = 0;
 };

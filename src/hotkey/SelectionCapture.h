@@ -29,8 +29,11 @@ struct CaptureServices {
 // Brings the text selected where the user works into the main window's box, without harming
 // the program it comes from. In this order: this program's own focused control's selection;
 // else the selection the program in front publishes (PRIMARY), which needs no key and leaves
-// the clipboard alone; only when none is published, the copy: the clipboard saved exactly,
-// Ctrl+C sent once every key is up and never into a terminal, the clipboard put back.
+// the clipboard alone; only when none is published, and only when the user has allowed it,
+// the copy: the clipboard saved exactly, Ctrl+C sent once every key is up, the clipboard put
+// back. The copy is never risked into a terminal or a program whose Ctrl+C is not Copy, while
+// another program has taken Ctrl+C, or while the clipboard holds a secret or cannot be saved
+// whole. When nothing arrives the user is told why.
 class SelectionCapture {
   public:
     SelectionCapture(MainWindowAccess& main, CaptureServices services);
@@ -39,14 +42,25 @@ class SelectionCapture {
     void CaptureSelection();
     bool IsRunning() const { return m_running; }
 
+    // Off at first: without it a press with nothing published captures nothing.
+    void AllowCopyPath(bool allowed) { m_copyPathAllowed = allowed; }
+
   private:
-    QString ForeignSelection();
-    QString CopyFromProgramInFront();
-    bool WaitUntilKeysUp();
+    // The text, or why there is none.
+    struct Captured {
+        QString text;
+        QString why;
+        // The clipboard was a password manager's secret: nothing of it is kept.
+        bool secret = false;
+    };
+    enum class KeysUp { Up, StillHeld, Unknown };
+
+    Captured ForeignSelection();
+    Captured CopyFromProgramInFront();
+    KeysUp WaitUntilKeysUp();
 
     MainWindowAccess& m_main;
     CaptureServices m_services;
     bool m_running = false;
-    // The copy path's text came from a clipboard marked secret.
-    bool m_copiedSecret = false;
+    bool m_copyPathAllowed = false;
 };

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -21,10 +22,13 @@
 #include "hotkey/HotkeyRoutePanel.h"
 #include "hotkey/HotkeySettings.h"
 #include "hotkey/MainWindowAccess.h"
+#include "hotkey/UntypedKeyRefusal.h"
 #include "hotkey/VirtualKey.h"
 #include "platform/DesktopDiagnosis.h"
 #include "settings/SettingsPath.h"
+#include "widgets/CloseOnEscape.h"
 #include "widgets/FlatFrameStyle.h"
+#include "widgets/UserMessages.h"
 
 namespace {
 
@@ -95,6 +99,7 @@ SettingsWindow::SettingsWindow(MainWindowAccess& main, CaptureServices services,
         "Romanian headwords."));
     setFixedSize(297, 162);
     BuildControls();
+    CloseOnEscape(*this);
     LoadHotkey();
 }
 
@@ -161,8 +166,14 @@ void SettingsWindow::BuildControls() {
              QStringLiteral("Saves the hotkey, puts it into use and closes the window."));
     connect(m_setHotkeyButton, &QPushButton::clicked, this, &SettingsWindow::SaveHotkey);
     connect(m_keyBox, &QLineEdit::textEdited, this, &SettingsWindow::CheckTypedKey);
+    BuildCopyPathControls();
+    new UntypedKeyRefusal(*m_keyBox, [this](const QString& key) {
+        RefuseKey(QStringLiteral(u"“%1” cannot be a hotkey: it types no character. Type a "
+                                 "letter A-Z, a digit, the space or a punctuation key.")
+                      .arg(key));
+    });
     m_routePanel = new HotkeyRoutePanel(m_hotkeyTab);
-    m_routePanel->move(0, 106);
+    m_routePanel->move(0, m_copyPathNote->geometry().bottom() + 5);
     connect(m_routePanel, &HotkeyRoutePanel::DesktopDialogRequested, this, [this] {
         if (HotkeyOwner* owner = FindHotkeyOwner()) owner->OpenDesktopDialog();
     });
@@ -232,6 +243,37 @@ void SettingsWindow::BuildControls() {
                              }});
 }
 
+void SettingsWindow::BuildCopyPathControls() {
+    const QString sentence = QStringLiteral(
+        "When a program publishes no selection, VELTA sends it Ctrl+C and then puts your "
+        "clipboard back; this can disturb terminals and editors where Ctrl+C is not Copy.");
+    m_copyPathBox = new QCheckBox(QStringLiteral("Copy with Ctrl+C"), m_hotkeyTab);
+    m_copyPathBox->setObjectName(QStringLiteral("copyPathBox"));
+    m_copyPathBox->setGeometry(8, 108, std::max(200, m_copyPathBox->sizeHint().width()), 17);
+    m_copyPathBox->setCursor(Qt::PointingHandCursor);
+    Describe(m_copyPathBox, QStringLiteral("Copy with Ctrl+C"), sentence);
+    m_copyPathNote = new QLabel(sentence, m_hotkeyTab);
+    m_copyPathNote->setObjectName(QStringLiteral("copyPathNote"));
+    m_copyPathNote->setWordWrap(true);
+    m_copyPathNote->setGeometry(8, 127, 275, m_copyPathNote->heightForWidth(275));
+    m_copyPathNote->setBuddy(m_copyPathBox);
+    connect(m_copyPathBox, &QCheckBox::toggled, this, &SettingsWindow::StoreCopyPath);
+}
+
+void SettingsWindow::StoreCopyPath(bool allowed) {
+    RunGuarded([this, allowed] {
+        try {
+            HotkeySettings::WriteCopyPath(m_settingsPath, allowed);
+        } catch (...) {
+            // Not stored: the box shows what is.
+            const QSignalBlocker quiet(m_copyPathBox);
+            m_copyPathBox->setChecked(!allowed);
+            throw;
+        }
+        m_capture.AllowCopyPath(allowed);
+    });
+}
+
 void SettingsWindow::LoadHotkey() {
     m_placement.SetIniFileName(m_settingsPath);
     m_placement.SetActive(true);
@@ -242,6 +284,10 @@ void SettingsWindow::LoadHotkey() {
     m_winBox->setChecked(settings.win);
     m_keyBox->setText(settings.displayKey);
     m_acceptedKey = m_keyBox->text();
+    const bool copyPath = HotkeySettings::ReadCopyPath(m_settingsPath);
+    const QSignalBlocker quiet(m_copyPathBox);
+    m_copyPathBox->setChecked(copyPath);
+    m_capture.AllowCopyPath(copyPath);
 }
 
 void SettingsWindow::CheckTypedKey(const QString& text) {
@@ -309,7 +355,7 @@ void SettingsWindow::ShowHotkeyRoute() {
     const HotkeyOwner* owner = FindHotkeyOwner();
     const HotkeyRoute route = owner ? owner->Route() : HotkeyRoute{};
     const DesktopFacts facts = ProbeDesktop(QGuiApplication::platformName(), route);
-    m_routePanel->ShowRoute(route, DiagnosisSummary(facts), DiagnosisLines(facts).join(u'\n'));
+    m_routePanel->ShowRoute(route, facts);
     // The window grows by what the panel needs below the shortcut group.
     m_routePanel->resize(289, m_routePanel->sizeHint().height());
     setFixedSize(297, std::max(162, m_routePanel->geometry().bottom() + 1 + 33));
@@ -334,9 +380,10 @@ bool SettingsWindow::event(QEvent* event) {
 
 void SettingsWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
+        // Sized first: the placement centres the window as it will be.
+        ShowHotkeyRoute();
         m_placement.RestoreFormPlacement();
         TabIntoCheckedSpelling();
-        ShowHotkeyRoute();
     }
     QWidget::showEvent(event);
 }

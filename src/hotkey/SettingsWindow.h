@@ -45,6 +45,8 @@ class SettingsWindow : public QWidget {
     // Why the key box refused what was typed or set last; empty when it never did.
     const QString& KeyRefusal() const { return m_keyRefusal; }
     void ApplySpelling();
+    // The Hot Key tab's "copy path" box: stored at once, and in use from the next capture.
+    void StoreCopyPath(bool allowed);
     // The hotkey message's handler (its parameters are not looked at).
     void CaptureSelection() { m_capture.CaptureSelection(); }
 
@@ -55,6 +57,7 @@ class SettingsWindow : public QWidget {
 
   private:
     void BuildControls();
+    void BuildCopyPathControls();
     void LoadHotkey();
     // Keeps out of the key box a character no key can register.
     void CheckTypedKey(const QString& text);
@@ -81,6 +84,8 @@ class SettingsWindow : public QWidget {
     QLabel* m_plusLabel = nullptr;
     QLineEdit* m_keyBox = nullptr;
     QPushButton* m_setHotkeyButton = nullptr;
+    QCheckBox* m_copyPathBox = nullptr;
+    QLabel* m_copyPathNote = nullptr;
     HotkeyRoutePanel* m_routePanel = nullptr;
     QGroupBox* m_spellingGroup = nullptr;
     QRadioButton* m_noDiacriticsRadio = nullptr;

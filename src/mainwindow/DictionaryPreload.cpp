@@ -10,7 +10,7 @@
 
 std::unique_ptr<Database> OpenProgramDictionary(const QString& workingFolder) {
     return std::make_unique<Database>(QDir(workingFolder).filePath(QStringLiteral("vorez.bts")),
-                                      Database::Mode::Exclusive, DatabasePassword(workingFolder));
+                                      Database::Mode::ReadOnly, DatabasePassword(workingFolder));
 }
 
 DictionaryPreload::DictionaryPreload(QString settingsPath, QString workingFolder)

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "resources/VeltaResources.h"
+#include "widgets/WindowActivation.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ class InfoText : public QLabel {
 void InfoWindow::ShowInfo() {
     auto* info = new InfoWindow;
     info->show();
+    // With the keyboard, so that Escape closes it.
+    ActivateShownWindow(*info);
 }
 
 InfoWindow::InfoWindow(QWidget* parent)

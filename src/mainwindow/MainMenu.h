@@ -3,6 +3,7 @@
 class QAction;
 class QMenuBar;
 class QObject;
+class QLineEdit;
 
 // The main window's menu bar and its two window-wide key actions.
 // The handlers are connected by the window.
@@ -29,4 +30,6 @@ struct MainMenu {
     QAction* minimizeKey;
 
     static MainMenu Build(QMenuBar& bar, QObject& owner);
+    // The keys go back to the box, with its selection, when a menu closes without a command.
+    static void ReturnKeysAfterMenus(QMenuBar& bar, QLineEdit& box);
 };

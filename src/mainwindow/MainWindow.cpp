@@ -26,6 +26,7 @@
 #include "mainwindow/SuggestionLine.h"
 #include "mainwindow/TranslationPane.h"
 #include "mainwindow/WindowPlacement.h"
+#include "mainwindow/WindowSettingsSaver.h"
 #include "mainwindow/WordGrid.h"
 #include "mainwindow/WordListModel.h"
 #include "platform/KeyboardLayout.h"
@@ -80,6 +81,7 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
     m_resolveTimer.setObjectName(QStringLiteral("resolveTimer"));
     m_ui = MainWindowControls::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
+    MainMenu::ReturnKeysAfterMenus(*menuBar(), *m_ui.inputBox);
     // A window system without the always-on-top band: the command says why instead of failing.
     if (const QString why = m_stacking->UnsupportedReason(); !why.isEmpty()) {
         m_menu.aboveAll->setEnabled(false);
@@ -104,6 +106,13 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
 void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
     m_pane = std::make_unique<TranslationPane>(m_settingsPath);
     m_pane->ShowWithoutActivating();
+    m_settingsSaver = std::make_unique<WindowSettingsSaver>(
+        m_settingsPath, SettingsFilePathFor(m_workingFolder),
+        WindowSettingsSaver::Sources{*this, *m_ui.wordGrid, *m_pane,
+                                     [this] { return m_session.CurrentLanguages(); }});
+    // The caption names the direction: a switch changes it.
+    connect(this, &QWidget::windowTitleChanged, m_settingsSaver.get(),
+            &WindowSettingsSaver::Changed);
     m_selectionMode = 1;
 
     const IniFile ini(m_settingsPath);
@@ -140,25 +149,8 @@ void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    IniFile ini(m_settingsPath);
-    try {
-        ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("Width"), width());
-        ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("Height"), height());
-        ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("gridHeight"),
-                         m_ui.wordGrid->height());
-        ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("X"), x());
-        ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("Y"), y());
-        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("limba"),
-                        LanguageCode(m_session.CurrentLanguages().source));
-        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("tranlang"),
-                        LanguageCode(m_session.CurrentLanguages().target));
-        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("dia"),
-                        SpellingSuffix(m_session.CurrentLanguages().spelling));
-    } catch (const std::exception&) {
-        ShowPlainMessage(QStringLiteral("Unable to save changes in .ini file!"));
-    }
-    IniFile gridFile(SettingsFilePathFor(m_workingFolder));
-    m_ui.wordGrid->SaveLayout(gridFile);
+    // Every way out ends here: F10, Exit, the close button, the icon's Exit, a signal.
+    m_settingsSaver->Save(true);
     // The grid goes before the list it shows.
     delete takeCentralWidget();
 }
@@ -220,7 +212,7 @@ void MainWindow::ConnectHandlers() {
     connect(m_menu.phraseSearch, &QAction::triggered, this,
             Guarded(&MainWindow::TogglePhraseSearchBox));
     connect(m_menu.aboveAll, &QAction::triggered, this, Guarded([](MainWindow* form) {
-                // The check mark is the handler's to flip, as for the tool button.
+                // The check mark is the handler's to set, as the button's look is.
                 form->m_menu.aboveAll->setChecked(!form->m_menu.aboveAll->isChecked());
                 form->ToggleAboveAll();
             }));
@@ -243,6 +235,12 @@ void MainWindow::ShowCapturedText(const QString& text) {
     m_paneToFrontOnActivation = !text.isEmpty() && !isActiveWindow();
     BringToFront();
     if (!text.isEmpty()) m_resolveTimer.Arm();
+}
+
+void MainWindow::TellUser(const QString& line) {
+    // On the line that says how a text was understood, over the translation shown before.
+    m_pane->SetUnderstood(line);
+    m_pane->ShowWithoutActivating();
 }
 
 Database& MainWindow::Db() {
@@ -350,6 +348,7 @@ void MainWindow::ApplySpellingVariant(Spelling spelling) {
     const bool variant = spelling != Spelling::WithI && languages.target == Language::English;
     RebuildWordList(WordListQuery::Build(languages.source, languages.spelling, variant,
                                          WordListQuery::Order::Ascending));
+    m_settingsSaver->Changed();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -385,12 +384,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::SwitchPhraseSearch() {
     if (m_selectionMode == 1) {
         m_selectionMode = 2;
-        m_menu.phraseSearch->setText(QStringLiteral("Selection"));
+        m_menu.phraseSearch->setText(QStringLiteral("&Selection"));
         m_ui.searchButton->show();
         return;
     }
     m_selectionMode = 1;
-    m_menu.phraseSearch->setText(QStringLiteral("No Selection"));
+    m_menu.phraseSearch->setText(QStringLiteral("&No Selection"));
     m_ui.searchButton->hide();
     RebuildWordList(WordListQuery::Build(m_session.CurrentLanguages().source, Spelling::WithI,
                                          false, WordListQuery::Order::Plain));
@@ -715,17 +714,18 @@ void MainWindow::HideToNotificationArea() {
 
 void MainWindow::ExitFromIconMenu() {
     Icon().Apply(NotificationIcon::Delete);
-    // The pane is not closed, so its geometry of the last close stays in the file. Both
-    // windows hide first: the end closes the windows still on screen, and this one's close
-    // would close the pane.
+    // The settings are written on the way out, as after F10. Both windows hide first: the end
+    // closes the windows still on screen, and this one's close would close the pane.
     m_pane->CloseWithoutSaving();
     hide();
     QCoreApplication::quit();
 }
 
 void MainWindow::ToggleAboveAll() {
+    // One state: the item's check mark, the button's pressed look and the windows' band. Both
+    // controls have flipped themselves by now; they follow the windows only once those did.
     const bool on = !m_menu.aboveAll->isChecked();
-    m_menu.aboveAll->setChecked(on);
+    m_ui.aboveAllButton->setChecked(!on);
     const QString name =
         on ? QStringLiteral("img/above_down.bmp") : QStringLiteral("img/above_up.bmp");
     const QString path = QDir(m_workingFolder).filePath(name);
@@ -733,18 +733,32 @@ void MainWindow::ToggleAboveAll() {
     if (picture.isNull()) {
         throw std::runtime_error("Cannot open file \"" + path.toStdString() + '"');
     }
+    m_stacking->SetAbove(*this, on);
+    m_pane->SetStayOnTop(on);
+    m_menu.aboveAll->setChecked(on);
+    m_ui.aboveAllButton->setChecked(on);
     m_ui.aboveAllButton->setIcon(QIcon(picture));
     // Checked, the item shows the style's check mark, which a picture would replace by a
     // faint frame around itself.
     m_menu.aboveAll->setIcon(on ? QIcon() : MenuPictures::Picture(MenuPictures::AboveOff));
-    m_stacking->SetAbove(*this, on);
-    m_pane->SetStayOnTop(on);
 }
 
 void MainWindow::ShowHelp() {
-    const QString help = QDir(m_workingFolder).filePath(QStringLiteral("help.htm"));
-    // A help file that is missing or cannot be opened is not reported.
-    if (QFileInfo(help).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+    const QString help = QDir::toNativeSeparators(
+        QDir(m_workingFolder).absoluteFilePath(QStringLiteral("help.htm")));
+    if (!QFileInfo(help).isFile()) {
+        ShowPlainMessage(
+            QStringLiteral("The help cannot be shown: its file %1 is missing.").arg(help), this);
+        return;
+    }
+    // Without a program to open documents (xdg-open, of xdg-utils) the help would not appear.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help))) {
+        ShowPlainMessage(QStringLiteral("The help could not be opened: no program to show it was "
+                                        "found (xdg-open, from the package xdg-utils).\n\nThe "
+                                        "help is the file %1; open it in a web browser.")
+                             .arg(help),
+                         this);
+    }
 }
 
 void MainWindow::ShowSettingsWindow() {

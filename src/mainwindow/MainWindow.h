@@ -21,6 +21,7 @@ class KeyboardLayout;
 class StudyController;
 class NotificationIcon;
 class TranslationPane;
+class WindowSettingsSaver;
 class WindowStacking;
 class WordListModel;
 
@@ -46,6 +47,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void ShowCapturedText(const QString& text) override;
     void NoteCapture(bool secretClipboard) override;
     void ApplySpellingVariant(Spelling spelling) override;
+    void TellUser(const QString& line) override;
 
     // Shows and restores the window (also from the notification area) and brings it to the
     // front with the keyboard focus.
@@ -147,6 +149,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     OneShotTimer m_resolveTimer{this};
     std::unique_ptr<TranslationPane> m_pane;
     std::unique_ptr<NotificationIcon> m_icon;
+    std::unique_ptr<WindowSettingsSaver> m_settingsSaver;
     QWidget* m_settingsWindow = nullptr;
     StudyController* m_study = nullptr;
 

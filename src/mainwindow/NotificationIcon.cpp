@@ -5,11 +5,11 @@
 NotificationIcon::NotificationIcon(QIcon icon, QObject* parent)
     : QObject(parent), m_icon(std::move(icon)), m_menu(std::make_unique<QMenu>()) {
     m_menu->setObjectName(QStringLiteral("notificationMenu"));
-    QAction* restore = m_menu->addAction(QStringLiteral("Restore"));
+    QAction* restore = m_menu->addAction(QStringLiteral("&Restore"));
     restore->setObjectName(QStringLiteral("restoreAction"));
-    QAction* minimize = m_menu->addAction(QStringLiteral("Minimize"));
+    QAction* minimize = m_menu->addAction(QStringLiteral("&Minimize"));
     minimize->setObjectName(QStringLiteral("hideAction"));
-    QAction* exit = m_menu->addAction(QStringLiteral("Exit"));
+    QAction* exit = m_menu->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("exitIconAction"));
     // Queued: the command runs once the menu has closed.
     connect(restore, &QAction::triggered, this, &NotificationIcon::RestoreChosen,

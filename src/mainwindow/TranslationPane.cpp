@@ -1,17 +1,17 @@
 #include "mainwindow/TranslationPane.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <exception>
 #include <utility>
 
+#include "mainwindow/PaneCopyMenu.h"
 #include "mainwindow/RtfTextDocument.h"
 #include "platform/WindowStacking.h"
 #include "resources/VeltaResources.h"
@@ -45,9 +45,8 @@ TranslationPane::TranslationPane(const QString& settingsPath, QWidget* parent)
     m_text->setLineWrapMode(QTextEdit::WidgetWidth);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_text->setContextMenuPolicy(Qt::NoContextMenu);
-    m_text->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
-    m_text->installEventFilter(this);
+    // Keys and the menu copy into the clipboard only when asked; nothing else touches it.
+    PaneCopyMenu::Attach(*m_text);
     SetBackground(DefaultBackground());
 
     m_understood = new QLabel(this);
@@ -97,7 +96,20 @@ QString TranslationPane::Understood() const { return m_understood->text(); }
 
 void TranslationPane::LoadDocument(const QByteArray& rtf) {
     m_document = rtf;
-    RtfTextDocument::Load(*m_text->document(), rtf, m_text->logicalDpiX());
+    // Filled apart from the view: a document the view shows is laid out again at
+    // every insertion, which for a long one takes minutes. The view then lays it
+    // out once, the visible part first.
+    QTextDocument* shown = m_text->document();
+    // The view's first document is its own, and it deletes that one itself.
+    const bool ours = shown->parent() == m_text;
+    auto* filled = new QTextDocument(m_text);
+    filled->setDefaultFont(shown->defaultFont());
+    filled->setDocumentMargin(shown->documentMargin());
+    // Read only: nothing to undo.
+    filled->setUndoRedoEnabled(false);
+    RtfTextDocument::Load(*filled, rtf, m_text->logicalDpiX());
+    m_text->setDocument(filled);
+    if (ours) delete shown;
     m_text->moveCursor(QTextCursor::Start);
     m_text->verticalScrollBar()->setValue(0);
 }
@@ -156,20 +168,23 @@ void TranslationPane::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void TranslationPane::WriteGeometryTo(IniFile& ini) const {
+    ini.WriteInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), width());
+    ini.WriteInteger(QStringLiteral("SizeT"), QStringLiteral("Height"), height());
+    ini.WriteInteger(QStringLiteral("PositionT"), QStringLiteral("X"), x());
+    ini.WriteInteger(QStringLiteral("PositionT"), QStringLiteral("Y"), y());
+}
+
 void TranslationPane::WriteGeometry() {
     try {
         IniFile ini(m_settingsPath);
-        ini.WriteInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), width());
-        ini.WriteInteger(QStringLiteral("SizeT"), QStringLiteral("Height"), height());
-        ini.WriteInteger(QStringLiteral("PositionT"), QStringLiteral("X"), x());
-        ini.WriteInteger(QStringLiteral("PositionT"), QStringLiteral("Y"), y());
+        WriteGeometryTo(ini);
     } catch (const std::exception&) {
         // A settings file that cannot be written costs only the remembered geometry.
     }
 }
 
 bool TranslationPane::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_text && event->type() == QEvent::KeyRelease) OnTextKeyUp();
     if (m_raiseWhenExposed && watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
         m_raiseWhenExposed = false;
@@ -177,10 +192,4 @@ bool TranslationPane::eventFilter(QObject* watched, QEvent* event) {
         raise();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TranslationPane::OnTextKeyUp() {
-    // The rich edit copies when the key goes down; emptying the clipboard when it comes up
-    // keeps the translations from being taken out by keyboard.
-    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
 }

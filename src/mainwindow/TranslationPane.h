@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class IniFile;
 class QTextEdit;
 
 // The translation pane: a window of its own showing the current translation in a read-only
@@ -50,7 +51,11 @@ class TranslationPane : public QWidget {
     // band. Throws std::runtime_error when the window system has no such band.
     void SetStayOnTop(bool on);
 
-    // Hides the pane without writing its geometry (leaving through the tray's "Exit").
+    // Writes the size and place into the settings; throws IniWriteError.
+    void WriteGeometryTo(IniFile& ini) const;
+
+    // Hides the pane without writing its geometry (leaving through the tray's "Exit", which
+    // saves every setting at once).
     void CloseWithoutSaving();
 
     static constexpr int kDefaultWidth = 200;
@@ -69,7 +74,6 @@ class TranslationPane : public QWidget {
   private:
     void ReadGeometry();
     void WriteGeometry();
-    void OnTextKeyUp();
     void ApplyBand();
 
     QString m_settingsPath;

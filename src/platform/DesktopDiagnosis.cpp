@@ -13,6 +13,7 @@
 #include "platform/DisplayProbes.h"
 #include "platform/HotkeyGrabber.h"
 #include "platform/wayland/WaylandRegistry.h"
+#include "text/VisibleText.h"
 
 namespace {
 
@@ -96,6 +97,11 @@ QString DisplayLine(const DesktopFacts& facts) {
                        .arg(
                            facts.xwayland ? QStringLiteral("XWayland") : QStringLiteral("X server"),
                            facts.x11Display);
+    }
+    if (facts.x11Silent) {
+        servers << QStringLiteral("X server on %1 took the connection and did not answer in %2 s")
+                       .arg(Environment("DISPLAY"))
+                       .arg(kX11AnswerLimit.count());
     }
     if (servers.isEmpty()) return QStringLiteral("none answers");
     QString line = servers.join(QStringLiteral(", "));
@@ -201,6 +207,7 @@ DesktopFacts ProbeDesktop(const QString& platform, std::optional<HotkeyRoute> ro
     }
     facts.wlPasteInstalled = !QStandardPaths::findExecutable(QStringLiteral("wl-paste")).isEmpty();
     const X11Probe x11 = ProbeX11Display();
+    facts.x11Silent = x11.silent;
     if (x11.reachable) {
         facts.x11Display = Environment("DISPLAY");
         facts.xwayland = x11.xwayland;
@@ -223,18 +230,9 @@ QStringList DiagnosisLines(const DesktopFacts& facts) {
     };
 }
 
-QString DiagnosisSummary(const DesktopFacts& facts) {
-    return QStringLiteral(
-               "%1 session; hotkey: %2; selection: %3; notification area: %4; "
-               "clipboard manager: %5")
-        .arg(facts.sessionType.isEmpty() ? QStringLiteral("unknown") : facts.sessionType,
-             Hotkey(facts).keyword, Selection(facts).keyword, NotificationArea(facts).keyword,
-             ClipboardManager(facts).keyword);
-}
-
 int PrintDesktopDiagnosis() {
     const QStringList lines = DiagnosisLines(ProbeDesktop({}));
-    for (const QString& line : lines) std::fputs(qPrintable(line + u'\n'), stdout);
+    for (const QString& line : lines) std::fputs(qPrintable(VisibleText(line) + u'\n'), stdout);
     std::fflush(stdout);
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "platform/HotkeyGrabber.h"
 
 // What the desktop session offers VELTA: the facts behind `velta --diagnose` and the Hot Key
-// tab's line. Most "the hotkey does nothing" reports are answered by these.
+// tab's account. Most "the hotkey does nothing" reports are answered by these.
 struct DesktopFacts {
     QString sessionType;  // $XDG_SESSION_TYPE
     QString desktop;      // $XDG_CURRENT_DESKTOP
@@ -18,7 +18,8 @@ struct DesktopFacts {
     bool dataControl = false;
     bool wlPasteInstalled = false;
 
-    QString x11Display;  // empty when no X server answers
+    QString x11Display;      // empty when no X server answers
+    bool x11Silent = false;  // $DISPLAY took the connection and said nothing
     bool xwayland = false;
     bool xembedTray = false;
     bool x11ClipboardManager = false;
@@ -41,9 +42,6 @@ DesktopFacts ProbeDesktop(const QString& platform, std::optional<HotkeyRoute> ro
 // One line each: session type, display server, hotkey path, selection path, notification
 // area, clipboard manager.
 QStringList DiagnosisLines(const DesktopFacts& facts);
-
-// The same in one line, for the Settings window.
-QString DiagnosisSummary(const DesktopFacts& facts);
 
 // `velta --diagnose`: probes and prints the lines on standard output. Needs a
 // QCoreApplication; returns the exit code, 0.

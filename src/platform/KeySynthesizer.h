@@ -15,4 +15,8 @@ class KeySynthesizer {
     // Releases the key wherever it sits on the keyboard (both Ctrl keys for 17, ...); a key that
     // is not down is left alone.
     virtual void Release(std::uint32_t virtualKey) = 0;
+    // Whether another program has taken the combination (modifier bits Alt 1, Ctrl 2, Shift 4,
+    // Windows key 8) for itself, so that synthesizing it would set that program off instead of
+    // reaching the program in front. True when it cannot be told.
+    virtual bool IsTakenElsewhere(std::uint32_t modifiers, std::uint32_t virtualKey) = 0;
 };

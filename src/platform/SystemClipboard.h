@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/SecureBytes.h"
+
 // One target of a clipboard exactly as its owner gave it: the target's name, the type it was
 // delivered as, its format (8, 16 or 32 bits per item) and its bytes.
 struct ClipboardTarget {
     QString name;
     QString type;
     int format = 8;
-    QByteArray data;
+    SecureBytes data;
 
     bool operator==(const ClipboardTarget&) const = default;
 };
@@ -25,8 +27,17 @@ struct ClipboardSnapshot {
     bool hadOwner = false;
     // In the order the owner listed them; the selection protocol's own targets left out.
     QList<ClipboardTarget> targets;
-    // The targets the owner listed but did not deliver in time, or at all.
+    // The targets the owner listed but did not deliver in time: the owner was slow, or ended.
+    // A snapshot that misses any is not all that was there.
     QStringList missing;
+    // The owner marked the clipboard as a secret (a password manager's): nothing else of it
+    // was read, and it is never kept.
+    bool secret = false;
+    // Every name the owner listed, the protocol's own included, in its order; those it refused
+    // are listed and refused again when the snapshot is put back.
+    QStringList listed;
+
+    bool IsComplete() const { return missing.isEmpty() && !secret; }
 };
 
 // The desktop's clipboard, taken and put back exactly. Every wait keeps this program's events
@@ -46,6 +57,11 @@ class SystemClipboard {
     // Waits until the clipboard has changed hands since `count` was read, at most `limit`;
     // true when it has.
     virtual bool WaitForChange(std::uint64_t count, std::chrono::milliseconds limit) = 0;
-    // The clipboard's text; nullopt when it offers none within `limit`.
+    // The clipboard's text; nullopt when it offers none within `limit`, or it is a secret.
     virtual std::optional<QString> Text(std::chrono::milliseconds limit) = 0;
+    // For `limit` from now: when the program that owns `window` takes the clipboard after all
+    // (a copy that came too late), puts `snapshot` back. A change of hands to anyone else, and
+    // the next Save or Restore, end the watch.
+    virtual void UndoLateCopy(const ClipboardSnapshot& snapshot, std::uint64_t window,
+                              std::chrono::milliseconds limit) = 0;
 };

@@ -32,6 +32,7 @@ class UnsupportedKeySynthesizer final : public KeySynthesizer {
     QString UnsupportedReason() const override { return m_reason; }
     void Press(std::uint32_t) override {}
     void Release(std::uint32_t) override {}
+    bool IsTakenElsewhere(std::uint32_t, std::uint32_t) override { return true; }
 
   private:
     QString m_reason;
@@ -61,14 +62,17 @@ class UnsupportedKeyboardState final : public KeyboardState {
 
 class UnsupportedFocusedWindow final : public FocusedWindow {
   public:
-    QStringList ProgramClass() override { return {}; }
+    FocusedProgram Program() override { return {}; }
 };
 
 // A clipboard that can be neither read nor taken: the copy path never starts on it.
 class UnsupportedClipboard final : public SystemClipboard {
   public:
     ClipboardSnapshot Save(std::chrono::milliseconds) override {
-        return {true, {}, {QStringLiteral("TARGETS")}};
+        ClipboardSnapshot unread;
+        unread.hadOwner = true;
+        unread.missing = QStringList{QStringLiteral("TARGETS")};
+        return unread;
     }
     std::optional<QString> Restore(const ClipboardSnapshot&) override {
         return QStringLiteral("The clipboard cannot be restored in this session.");
@@ -76,4 +80,6 @@ class UnsupportedClipboard final : public SystemClipboard {
     std::uint64_t ChangeCount() override { return 0; }
     bool WaitForChange(std::uint64_t, std::chrono::milliseconds) override { return false; }
     std::optional<QString> Text(std::chrono::milliseconds) override { return std::nullopt; }
+    void UndoLateCopy(const ClipboardSnapshot&, std::uint64_t, std::chrono::milliseconds) override {
+    }
 };

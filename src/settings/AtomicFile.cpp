@@ -1,6 +1,8 @@
 #include "settings/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 
 namespace ini {
 namespace {
@@ -46,6 +49,30 @@ bool WriteAll(int fd, QByteArrayView data) {
     return true;
 }
 
+// A temporary file this old, that no writer holds locked, was left by a write
+// that was killed before its rename.
+constexpr time_t kStaleSeconds = 10;
+
+void RemoveStaleTemporaries(const QByteArray& folder, const QByteArray& namePrefix) {
+    DIR* listing = ::opendir(folder.constData());
+    if (listing == nullptr) return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!QByteArrayView(entry->d_name).startsWith(namePrefix)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || now - st.st_mtime < kStaleSeconds) {
+            continue;
+        }
+        Fd file(::openat(::dirfd(listing), entry->d_name,
+                         O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (file.Get() >= 0 && ::flock(file.Get(), LOCK_EX | LOCK_NB) == 0) {
+            ::unlinkat(::dirfd(listing), entry->d_name, 0);
+        }
+    }
+    ::closedir(listing);
+}
+
 void SyncFolder(const QByteArray& folder) {
     Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() >= 0) ::fsync(dir.Get());
@@ -67,18 +94,22 @@ bool ReplaceFileAtomically(const QString& path, QByteArrayView data) {
 
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(qMax<qsizetype>(slash, 1));
-    const QByteArray prefix = target.left(slash + 1) + '.' + target.mid(slash + 1);
+    const QByteArray name = '.' + target.mid(slash + 1) + ".tmp-";
+    const QByteArray prefix = target.left(slash + 1) + name;
+    RemoveStaleTemporaries(folder, name);
 
     // Created with 0666 so the umask decides a new file's mode, as for any plain create.
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = prefix + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+        temp = prefix + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return false;
     }
     if (fd < 0) return false;
     Fd file(fd);
+    // Held until the rename: another writer's clean-up leaves a live file alone.
+    ::flock(fd, LOCK_EX);
 
     bool ok = true;
     if (exists) {

@@ -7,7 +7,16 @@ constexpr qsizetype kMaxValueLength = 2047;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-bool HasLineEnd(const QByteArray& bytes) { return !bytes.isEmpty() && bytes.back() == '\n'; }
+bool HasLineEnd(const QByteArray& bytes) {
+    return !bytes.isEmpty() && (bytes.back() == '\n' || bytes.back() == '\r');
+}
+
+// Where the line from `pos` ends: its first CR or LF, or the end.
+qsizetype LineEndAt(const QByteArray& bytes, qsizetype pos) {
+    const qsizetype size = bytes.size();
+    while (pos < size && bytes[pos] != '\n' && bytes[pos] != '\r') ++pos;
+    return pos;
+}
 
 }  // namespace
 
@@ -18,10 +27,11 @@ void IniDocument::Parse() {
     const qsizetype size = m_bytes.size();
     qsizetype pos = 0;
     while (pos < size) {
-        const qsizetype newline = m_bytes.indexOf('\n', pos);
-        const qsizetype next = newline < 0 ? size : newline + 1;
-        qsizetype contentEnd = newline < 0 ? size : newline;
-        if (contentEnd > pos && m_bytes[contentEnd - 1] == '\r') --contentEnd;
+        // LF, CRLF and a lone CR (old Mac editors) all end a line.
+        const qsizetype contentEnd = LineEndAt(m_bytes, pos);
+        qsizetype next = contentEnd;
+        if (next < size && m_bytes[next] == '\r') ++next;
+        if (next < size && m_bytes[next] == '\n') ++next;
         m_lines.push_back(Classify(pos, contentEnd, next));
         pos = next;
     }
@@ -100,10 +110,12 @@ std::optional<QString> IniDocument::Value(QStringView section, QStringView key) 
     return std::nullopt;
 }
 
+// The file's first line end, for the lines an edit adds.
 QByteArray IniDocument::LineEnd() const {
-    const qsizetype newline = m_bytes.indexOf('\n');
-    if (newline > 0 && m_bytes[newline - 1] == '\r') return QByteArrayLiteral("\r\n");
-    return QByteArrayLiteral("\n");
+    const qsizetype end = LineEndAt(m_bytes, 0);
+    if (end == m_bytes.size() || m_bytes[end] == '\n') return QByteArrayLiteral("\n");
+    if (end + 1 < m_bytes.size() && m_bytes[end + 1] == '\n') return QByteArrayLiteral("\r\n");
+    return QByteArrayLiteral("\r");
 }
 
 void IniDocument::InsertAfter(std::size_t index, const QByteArray& text) {

@@ -26,7 +26,7 @@ class IniDocument {
     enum class Kind { Other, Section, Key };
     struct Line {
         qsizetype begin = 0;
-        qsizetype contentEnd = 0;  // before "\n" or "\r\n"
+        qsizetype contentEnd = 0;  // before "\n", "\r\n" or "\r"
         qsizetype next = 0;        // start of the following line
         Kind kind = Kind::Other;
         qsizetype nameBegin = 0;

@@ -6,6 +6,7 @@
 #include "settings/IniDocument.h"
 #include "settings/IniNumber.h"
 #include "settings/RegularFile.h"
+#include "settings/SettingsPath.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 QString IniFile::FileName() const { return m_path; }
 
 std::optional<QString> IniFile::Read(const QString& section, const QString& key) const {
+    if (!SettingsFolderIsTheUsersOwn(m_path)) return std::nullopt;
     std::optional<QByteArray> bytes = ReadRegularFile(m_path, kMaxSettingsBytes);
     if (!bytes) return std::nullopt;
     const ini::IniDocument document(std::move(*bytes));
@@ -83,5 +85,6 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     ini::IniDocument document(std::move(bytes));
     document.SetValue(sectionName, keyName, line);
     CreateUserSettingsFolderFor(m_path);
+    if (!SettingsFolderIsTheUsersOwn(m_path)) throw IniWriteError(m_path);
     if (!ini::ReplaceFileAtomically(m_path, document.Bytes())) throw IniWriteError(m_path);
 }

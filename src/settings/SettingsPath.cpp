@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "settings/PrivateFolder.h"
+
 namespace {
 
 QString ExecutableFolder() {
@@ -57,9 +59,21 @@ QString SettingsFilePathFor(const QString& folder) {
 
 QString SettingsFilePath() { return SettingsFilePathFor(ExecutableFolder()); }
 
+namespace {
+
+bool InUserSettingsFolder(const QString& settingsFile) {
+    return QDir::cleanPath(QFileInfo(settingsFile).absolutePath()) == UserSettingsFolder();
+}
+
+}  // namespace
+
+bool SettingsFolderIsTheUsersOwn(const QString& settingsFile) {
+    return !InUserSettingsFolder(settingsFile) || IsOwnFolder(UserSettingsFolder());
+}
+
 void CreateUserSettingsFolderFor(const QString& settingsFile) {
     const QString folder = UserSettingsFolder();
-    if (QDir::cleanPath(QFileInfo(settingsFile).absolutePath()) != folder) return;
+    if (!InUserSettingsFolder(settingsFile)) return;
     if (QFileInfo(folder).isDir()) return;
     QString path;
     for (const QString& part : folder.split(u'/', Qt::SkipEmptyParts)) {

@@ -21,3 +21,8 @@ QString UserSettingsFolder();
 // Creates the user's settings folder and its missing parents (mode 0700) when `settingsFile`
 // lies in it and it does not exist yet; other folders are left alone.
 void CreateUserSettingsFolderFor(const QString& settingsFile);
+
+// False when `settingsFile` lies in the user's settings folder and that is not the user's own
+// (IsOwnFolder): a folder another user controls, or a link someone else put there, would send
+// the settings elsewhere. Such a file is neither read nor written.
+bool SettingsFolderIsTheUsersOwn(const QString& settingsFile);

@@ -16,3 +16,8 @@ QString VisibleText(QStringView text) {
     }
     return out;
 }
+
+std::string VisibleText(std::string_view utf8) {
+    return VisibleText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())))
+        .toStdString();
+}

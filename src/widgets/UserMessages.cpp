@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "text/VisibleText.h"
+
 namespace {
 // Paint or timer events keep coming while a box is open; an error repeating in
 // them must not stack up boxes without end.
@@ -20,7 +22,10 @@ void ShowErrorBox(const QString& text) {
     g_showingError = false;
 }
 
-void ShowErrorBox(const std::exception& error) { ShowErrorBox(QString::fromUtf8(error.what())); }
+// An error's text may carry what a file held: no control character reaches the box.
+void ShowErrorBox(const std::exception& error) {
+    ShowErrorBox(VisibleText(QString::fromUtf8(error.what())));
+}
 
 void RunGuarded(const std::function<void()>& handler) {
     try {

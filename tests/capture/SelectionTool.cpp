@@ -1,14 +1,19 @@
 // A selection owner, reader and clipboard manager of the tests' own, written straight on the
 // selection protocol and sharing no code with the program, to judge its clipboard from outside.
-//   selection-tool own SELECTION [--delay MS] [--slow NAME] [--die-after N]
+//   selection-tool own SELECTION [--delay MS] [--slow NAME] [--die-after N] [--plumbing-last]
 //   NAME:TYPE:FORMAT:FILE...
 //       owns the selection with those targets (FILE's bytes; "-" for none); "ready" once it
-//       does; answers each request (only those for NAME, with --slow) MS late; ends,
-//       unanswered, at request N+1.
+//       does; answers each request (only those for NAME, with --slow) MS late, printing
+//       "asked NAME"; ends, unanswered, at request N+1. TARGETS lists TARGETS and TIMESTAMP
+//       first, or last with --plumbing-last.
 //   selection-tool dump SELECTION
 //       one line per target in the owner's order: NAME TYPE FORMAT SIZE MD5 (or NAME -).
+//   selection-tool targets SELECTION
+//       the owner's TARGETS list as it gives it, one name a line.
 //   selection-tool manager
 //       a clipboard manager: on SAVE_TARGETS takes a copy of the clipboard and owns it.
+//   selection-tool window and grab: another program's window, and a program holding a key
+//       (ToolWindow.cpp).
 #include <poll.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -16,6 +21,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,9 +29,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
+#include "ToolSelection.h"
 
 xcb_connection_t* c = nullptr;
 xcb_window_t window = 0;
@@ -57,13 +61,6 @@ xcb_generic_event_t* Next(Clock::time_point deadline) {
         poll(&fd, 1, static_cast<int>(left));
     }
 }
-
-struct Target {
-    xcb_atom_t name;
-    xcb_atom_t type;
-    int format;
-    QByteArray data;
-};
 
 // Reading: one target into our property, increments included.
 bool Take(xcb_atom_t property, Target& into) {
@@ -146,12 +143,6 @@ std::vector<Target> ReadAll(xcb_atom_t selection, bool print) {
 }
 
 // Owning: answers TARGETS and each target, large ones in increments.
-struct Transfer {
-    xcb_window_t requestor;
-    xcb_atom_t property;
-    const Target* target;
-    qsizetype sent;
-};
 constexpr qsizetype kChunk = 256 * 1024;
 
 void Notify(const xcb_selection_request_event_t& r, xcb_atom_t property) {
@@ -172,73 +163,92 @@ void Put(xcb_window_t w, xcb_atom_t property, xcb_atom_t type, int format, const
                         static_cast<uint32_t>(size / (format / 8)), data);
 }
 
-int Own(xcb_atom_t selection, const std::vector<Target>& targets, int delayMs, xcb_atom_t slow,
-        int dieAfter, bool quiet = false) {
+void Owner::Take() {
     xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
     xcb_flush(c);
-    if (!quiet) {
+}
+
+bool Owner::Handle(const xcb_generic_event_t* e) {
+    const int type = e->response_type & 0x7f;
+    if (type == XCB_SELECTION_CLEAR) {
+        return reinterpret_cast<const xcb_selection_clear_event_t*>(e)->selection != selection;
+    }
+    if (type == XCB_SELECTION_REQUEST) {
+        const auto r = *reinterpret_cast<const xcb_selection_request_event_t*>(e);
+        if (r.selection != selection) return true;
+        if (dieAfter >= 0 && answered >= dieAfter) _exit(3);
+        if (!quiet) {
+            std::printf("asked %s\n", Name(r.target).c_str());
+            std::fflush(stdout);
+        }
+        if (delayMs > 0 && (slow == 0 || slow == r.target))
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        ++answered;
+        Answer(r);
+    }
+    if (type == XCB_PROPERTY_NOTIFY) {
+        const auto* n = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        for (auto it = transfers.begin(); it != transfers.end(); ++it) {
+            if (it->requestor != n->window || it->property != n->atom ||
+                n->state != XCB_PROPERTY_DELETE) {
+                continue;
+            }
+            const qsizetype part = std::min(kChunk, it->target->data.size() - it->sent);
+            Put(it->requestor, it->property, it->target->type, it->target->format,
+                it->target->data.constData() + it->sent, part);
+            it->sent += part;
+            xcb_flush(c);
+            if (part == 0) transfers.erase(it);
+            break;
+        }
+    }
+    return true;
+}
+
+void Owner::Answer(const xcb_selection_request_event_t& r) {
+    const xcb_atom_t targetsAtom = Atom("TARGETS"), incr = Atom("INCR");
+    if (r.target == targetsAtom) {
+        const std::vector<xcb_atom_t> plumbing{targetsAtom, Atom("TIMESTAMP")};
+        std::vector<xcb_atom_t> atoms = plumbingLast ? std::vector<xcb_atom_t>{} : plumbing;
+        for (const Target& t : targets) atoms.push_back(t.name);
+        if (plumbingLast) atoms.insert(atoms.end(), plumbing.begin(), plumbing.end());
+        Put(r.requestor, r.property, XCB_ATOM_ATOM, 32, reinterpret_cast<const char*>(atoms.data()),
+            atoms.size() * 4);
+        Notify(r, r.property);
+        return;
+    }
+    const Target* found = nullptr;
+    for (const Target& t : targets) found = t.name == r.target ? &t : found;
+    if (found == nullptr) {
+        Notify(r, 0);
+    } else if (found->data.size() <= kChunk) {
+        Put(r.requestor, r.property, found->type, found->format, found->data.constData(),
+            found->data.size());
+        Notify(r, r.property);
+    } else {
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, r.requestor, XCB_CW_EVENT_MASK, &mask);
+        const uint32_t size = found->data.size();
+        Put(r.requestor, r.property, incr, 32, reinterpret_cast<const char*>(&size), 4);
+        transfers.push_back({r.requestor, r.property, found, 0});
+        Notify(r, r.property);
+    }
+}
+
+namespace {
+
+int Own(Owner& owner) {
+    owner.Take();
+    if (!owner.quiet) {
         std::printf("ready\n");
         std::fflush(stdout);
     }
-    const xcb_atom_t targetsAtom = Atom("TARGETS"), incr = Atom("INCR");
-    std::vector<Transfer> transfers;
-    int answered = 0;
     for (;;) {
         xcb_generic_event_t* e = xcb_wait_for_event(c);
         if (e == nullptr) return 1;
-        const int type = e->response_type & 0x7f;
-        if (type == XCB_SELECTION_CLEAR) {
-            std::free(e);
-            return 0;
-        }
-        if (type == XCB_SELECTION_REQUEST) {
-            const auto r = *reinterpret_cast<xcb_selection_request_event_t*>(e);
-            if (dieAfter >= 0 && answered >= dieAfter) _exit(3);
-            if (delayMs > 0 && (slow == 0 || slow == r.target))
-                std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            ++answered;
-            if (r.target == targetsAtom) {
-                std::vector<xcb_atom_t> atoms{targetsAtom, Atom("TIMESTAMP")};
-                for (const Target& t : targets) atoms.push_back(t.name);
-                Put(r.requestor, r.property, XCB_ATOM_ATOM, 32,
-                    reinterpret_cast<const char*>(atoms.data()), atoms.size() * 4);
-                Notify(r, r.property);
-            } else {
-                const Target* found = nullptr;
-                for (const Target& t : targets) found = t.name == r.target ? &t : found;
-                if (found == nullptr) {
-                    Notify(r, 0);
-                } else if (found->data.size() <= kChunk) {
-                    Put(r.requestor, r.property, found->type, found->format,
-                        found->data.constData(), found->data.size());
-                    Notify(r, r.property);
-                } else {
-                    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-                    xcb_change_window_attributes(c, r.requestor, XCB_CW_EVENT_MASK, &mask);
-                    const uint32_t size = found->data.size();
-                    Put(r.requestor, r.property, incr, 32, reinterpret_cast<const char*>(&size), 4);
-                    transfers.push_back({r.requestor, r.property, found, 0});
-                    Notify(r, r.property);
-                }
-            }
-        }
-        if (type == XCB_PROPERTY_NOTIFY) {
-            auto* n = reinterpret_cast<xcb_property_notify_event_t*>(e);
-            for (auto it = transfers.begin(); it != transfers.end(); ++it) {
-                if (it->requestor != n->window || it->property != n->atom ||
-                    n->state != XCB_PROPERTY_DELETE) {
-                    continue;
-                }
-                const qsizetype part = std::min(kChunk, it->target->data.size() - it->sent);
-                Put(it->requestor, it->property, it->target->type, it->target->format,
-                    it->target->data.constData() + it->sent, part);
-                it->sent += part;
-                xcb_flush(c);
-                if (part == 0) transfers.erase(it);
-                break;
-            }
-        }
+        const bool owns = owner.Handle(e);
         std::free(e);
+        if (!owns) return 0;
     }
 }
 
@@ -262,7 +272,9 @@ int Manager() {
                 std::fflush(stdout);
                 // Keeps the copy for the desktop from now on.
                 std::free(e);
-                return Own(clipboard, copy, 0, 0, -1, true);
+                Owner owner{clipboard, copy};
+                owner.quiet = true;
+                return Own(owner);
             }
             Notify(r, 0);
         }
@@ -271,6 +283,22 @@ int Manager() {
 }
 
 }  // namespace
+
+bool ParseTarget(const std::string& spec, Target& into) {
+    // NAME:TYPE:FORMAT:FILE
+    const QStringList parts = QString::fromStdString(spec).split(u':');
+    if (parts.size() != 4) return false;
+    into = {Atom(parts[0].toUtf8().constData()),
+            Atom(parts[1].toUtf8().constData()),
+            parts[2].toInt(),
+            {}};
+    if (parts[3] != QLatin1String("-")) {
+        QFile file(parts[3]);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        into.data = file.readAll();
+    }
+    return true;
+}
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
@@ -283,6 +311,8 @@ int main(int argc, char** argv) {
                       screen->root_visual, XCB_CW_EVENT_MASK, &mask);
     const std::string mode = argv[1];
     if (mode == "manager") return Manager();
+    if (mode == "window") return RunWindow(argc - 2, argv + 2);
+    if (mode == "grab") return RunGrab();
     if (argc < 3) return 2;
     const std::string selectionName = std::string(argv[2]) == "primary" ? "PRIMARY" : "CLIPBOARD";
     const xcb_atom_t selection = Atom(selectionName.c_str());
@@ -290,32 +320,29 @@ int main(int argc, char** argv) {
         if (ReadAll(selection, true).empty()) std::printf("(none)\n");
         return 0;
     }
-    int delay = 0, dieAfter = -1;
-    xcb_atom_t slow = 0;
-    std::vector<Target> targets;
+    if (mode == "targets") {
+        Target list;
+        if (!Read(selection, Atom("TARGETS"), list)) return 1;
+        const auto* atoms = reinterpret_cast<const xcb_atom_t*>(list.data.constData());
+        for (int i = 0; i < list.data.size() / 4; ++i) std::printf("%s\n", Name(atoms[i]).c_str());
+        return 0;
+    }
+    Owner owner{selection, {}};
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--delay" && i + 1 < argc) {
-            delay = std::atoi(argv[++i]);
+            owner.delayMs = std::atoi(argv[++i]);
         } else if (arg == "--slow" && i + 1 < argc) {
-            slow = Atom(argv[++i]);
+            owner.slow = Atom(argv[++i]);
         } else if (arg == "--die-after" && i + 1 < argc) {
-            dieAfter = std::atoi(argv[++i]);
+            owner.dieAfter = std::atoi(argv[++i]);
+        } else if (arg == "--plumbing-last") {
+            owner.plumbingLast = true;
         } else {
-            // NAME:TYPE:FORMAT:FILE
-            const QStringList parts = QString::fromStdString(arg).split(u':');
-            if (parts.size() != 4) return 2;
-            Target t{Atom(parts[0].toUtf8().constData()),
-                     Atom(parts[1].toUtf8().constData()),
-                     parts[2].toInt(),
-                     {}};
-            if (parts[3] != QLatin1String("-")) {
-                QFile file(parts[3]);
-                if (!file.open(QIODevice::ReadOnly)) return 2;
-                t.data = file.readAll();
-            }
-            targets.push_back(t);
+            Target t;
+            if (!ParseTarget(arg, t)) return 2;
+            owner.targets.push_back(t);
         }
     }
-    return Own(selection, targets, delay, slow, dieAfter);
+    return Own(owner);
 }

@@ -15,17 +15,25 @@ using namespace std::chrono_literals;
 namespace {
 
 // NAME:TYPE:FORMAT:FILE arguments for the selection tool, the files written in `folder`.
-struct OwnerTargets {
+class OwnerTargets {
+  public:
     QTemporaryDir folder;
     QStringList args;
 
-    void Add(const QString& name, const QString& type, int format, const QByteArray& bytes) {
-        const QString path = folder.filePath(QString::number(args.size()));
+    // A file of the folder with these bytes.
+    QString File(const QByteArray& bytes) {
+        QString path = folder.filePath(QString::number(m_files++));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
         file.write(bytes);
-        args << QStringLiteral("%1:%2:%3:%4").arg(name, type).arg(format).arg(path);
+        return path;
     }
+    void Add(const QString& name, const QString& type, int format, const QByteArray& bytes) {
+        args << QStringLiteral("%1:%2:%3:%4").arg(name, type).arg(format).arg(File(bytes));
+    }
+
+  private:
+    int m_files = 0;
 };
 
 QByteArray Image(qsizetype size) {
@@ -34,6 +42,18 @@ QByteArray Image(qsizetype size) {
     generator.fillRange(reinterpret_cast<quint32*>(image.data()), image.size() / 4);
     image.replace(0, 8, QByteArray("\x89PNG\r\n\x1a\n"));
     return image;
+}
+
+// The owner's TARGETS, one name a line, as it gives them.
+QByteArray ListedTargets() {
+    return RunToEnd(SelectionToolPath(), {QStringLiteral("targets"), QStringLiteral("clipboard")});
+}
+
+// The window of the tool's "window" mode, from its "ready WINDOW".
+QByteArray WindowOf(Background& program) {
+    const QByteArray output = program.Output();
+    const qsizetype ready = output.indexOf("ready ");
+    return output.mid(ready + 6, output.indexOf('\n', ready) - ready - 6);
 }
 
 QStringList OwnArgs(const QString& selection, const QStringList& targets,
@@ -120,9 +140,10 @@ class X11ClipboardTest : public QObject {
         QVERIFY(owner.Ready());
         const ClipboardSnapshot snapshot = CreateSystemClipboard()->Save(1000ms);
         QCOMPARE(snapshot.missing, QStringList{QStringLiteral("text/plain")});
+        QVERIFY(!snapshot.IsComplete());
         QCOMPARE(snapshot.targets.size(), 1);
         QCOMPARE(snapshot.targets[0].name, QStringLiteral("text/html"));
-        QCOMPARE(snapshot.targets[0].data, QByteArray("<p>html</p>"));
+        QCOMPARE(snapshot.targets[0].data.Bytes(), QByteArray("<p>html</p>"));
     }
 
     void aDyingOwnerIsNoticedAtOnce() {
@@ -139,8 +160,127 @@ class X11ClipboardTest : public QObject {
         const ClipboardSnapshot snapshot = CreateSystemClipboard()->Save(1000ms);
         QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(snapshot.targets.size(), 1);
-        QCOMPARE(snapshot.targets[0].data, QByteArray("first"));
+        QCOMPARE(snapshot.targets[0].data.Bytes(), QByteArray("first"));
         QCOMPARE(snapshot.missing, QStringList{QStringLiteral("text/html")});
+        // Not all that was there: the capture does not risk a copy over it.
+        QVERIFY(!snapshot.IsComplete());
+    }
+
+    // TARGETS comes back as the owner listed it: its own names where it put them, nothing added.
+    void theTargetsListKeepsItsOrder() {
+        OwnerTargets targets;
+        targets.Add(QStringLiteral("text/html"), QStringLiteral("text/html"), 8, "<i>x</i>");
+        targets.Add(QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, "x");
+        targets.Add(QStringLiteral("application/x-empty"), QStringLiteral("STRING"), 8, {});
+        Background owner(SelectionToolPath(), OwnArgs(QStringLiteral("clipboard"), targets.args,
+                                                      {QStringLiteral("--plumbing-last")}));
+        QVERIFY(owner.Ready());
+        const QByteArray listed = ListedTargets();
+        QCOMPARE(listed, QByteArray("text/html\nUTF8_STRING\napplication/x-empty\nTARGETS\n"
+                                    "TIMESTAMP\n"));
+        const auto clipboard = CreateSystemClipboard();
+        const ClipboardSnapshot snapshot = clipboard->Save(1000ms);
+        QVERIFY(snapshot.IsComplete());
+        RunToEnd(QStringLiteral("sh"),
+                 {QStringLiteral("-c"), QStringLiteral("printf y | xclip -selection clipboard")});
+        QVERIFY(!clipboard->Restore(snapshot));
+        QCOMPARE(ListedTargets(), listed);
+    }
+
+    // A password manager's clipboard: only its mark is read; it is never kept or read as text.
+    void aSecretIsNeitherSavedNorRead() {
+        OwnerTargets targets;
+        targets.Add(QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, "hunter2");
+        targets.Add(QStringLiteral("x-kde-passwordManagerHint"), QStringLiteral("text/plain"), 8,
+                    "secret");
+        Background owner(SelectionToolPath(), OwnArgs(QStringLiteral("clipboard"), targets.args));
+        QVERIFY(owner.Ready());
+        const auto clipboard = CreateSystemClipboard();
+        const ClipboardSnapshot snapshot = clipboard->Save(1000ms);
+        QVERIFY(snapshot.secret);
+        QVERIFY(snapshot.targets.isEmpty());
+        QCOMPARE(clipboard->Text(300ms), std::nullopt);
+        QVERIFY(!owner.Output().contains("asked UTF8_STRING"));
+        QVERIFY(owner.Output().contains("asked x-kde-passwordManagerHint"));
+        QVERIFY(clipboard->Restore(snapshot).has_value());
+        QVERIFY(owner.Running());  // still the clipboard's owner
+
+        Background primary(SelectionToolPath(), OwnArgs(QStringLiteral("primary"), targets.args));
+        QVERIFY(primary.Ready());
+        QCOMPARE(int(CreateSelectionSource()->Read(300ms).outcome),
+                 int(SelectionSource::Outcome::Refused));
+    }
+
+    // The program asked to copy takes the clipboard after the wait: the saved one comes back.
+    // Anyone else taking it ends the watch.
+    void aLateCopyIsUndoneForTheCopierOnly() {
+        for (const bool copierFirst : {true, false}) {
+            OwnerTargets targets;
+            targets.Add(QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8,
+                        "the user's");
+            Background user(SelectionToolPath(),
+                            OwnArgs(QStringLiteral("clipboard"), targets.args));
+            QVERIFY(user.Ready());
+            const QByteArray before = Dump();
+            Background copier(
+                SelectionToolPath(),
+                {QStringLiteral("window"), QStringLiteral("notes"), QStringLiteral("Notes"),
+                 QStringLiteral("--copies"), targets.File("late")});
+            QVERIFY(copier.Ready());
+            const QByteArray id = WindowOf(copier);
+            RunToEnd(QStringLiteral("xdotool"),
+                     {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                      QString::fromLatin1(id)});
+
+            const auto clipboard = CreateSystemClipboard();
+            clipboard->UndoLateCopy(clipboard->Save(1000ms), id.toULongLong(), 2000ms);
+            if (!copierFirst) {
+                RunToEnd(QStringLiteral("sh"),
+                         {QStringLiteral("-c"), QStringLiteral("printf other | xclip -selection "
+                                                               "clipboard")});
+            }
+            RunToEnd(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+c")});
+            QTRY_VERIFY(copier.Output().contains("copied"));
+            if (copierFirst) {
+                QTRY_COMPARE(Dump(), before);
+            } else {
+                QTest::qWait(300);
+                QVERIFY(Dump().contains("UTF8_STRING UTF8_STRING 8 4 "));  // "late"
+            }
+        }
+    }
+
+    void aGrabOnCtrlCIsSeen() {
+        const auto keys = CreateKeySynthesizer();
+        QVERIFY(!keys->IsTakenElsewhere(2, 'C'));
+        Background holder(SelectionToolPath(), {QStringLiteral("grab")});
+        QVERIFY(holder.Ready());
+        QVERIFY(keys->IsTakenElsewhere(2, 'C'));
+        QVERIFY(!keys->IsTakenElsewhere(2, 'V'));
+        // The trial took nothing: the holder still gets the key.
+        RunToEnd(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+c")});
+        QTRY_VERIFY(holder.Output().contains("grabbed key"));
+    }
+
+    // A window that names no terminal is still known as one by the pseudo-terminal it drives.
+    void theFocusedProgramIsKnownByItsProcess() {
+        for (const bool pty : {false, true}) {
+            QStringList args{QStringLiteral("window"), QStringLiteral("notes"),
+                             QStringLiteral("Notes")};
+            if (pty) args << QStringLiteral("--pty") << QStringLiteral("sleep 100");
+            Background program(SelectionToolPath(), args);
+            QVERIFY(program.Ready());
+            const QByteArray id = WindowOf(program);
+            RunToEnd(QStringLiteral("xdotool"),
+                     {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                      QString::fromLatin1(id)});
+            const FocusedProgram focused = CreateFocusedWindow()->Program();
+            QCOMPARE(focused.classNames,
+                     QStringList({QStringLiteral("notes"), QStringLiteral("Notes")}));
+            QCOMPARE(focused.window, id.toULongLong());
+            QCOMPARE(focused.executable, QStringLiteral("selection-tool"));
+            QCOMPARE(focused.drivesTerminal, pty);
+        }
     }
 
     void noOwnerIsPutBackAsNoOwner() {
@@ -148,7 +288,7 @@ class X11ClipboardTest : public QObject {
                  {QStringLiteral("-c"), QStringLiteral("printf x | xclip -selection clipboard")});
         QTRY_VERIFY(Dump().startsWith("UTF8_STRING"));  // xclip owns it from the background
         const auto clipboard = CreateSystemClipboard();
-        QVERIFY(!clipboard->Restore({false, {}, {}}));
+        QVERIFY(!clipboard->Restore(ClipboardSnapshot{}));
         QCOMPARE(Dump(), QByteArray("(none)\n"));
         QVERIFY(!clipboard->Save(1000ms).hadOwner);
     }
@@ -203,7 +343,8 @@ class X11ClipboardTest : public QObject {
         };
         for (const Case& c : cases) {
             OwnerTargets files;
-            for (const ClipboardTarget& t : c.offered) files.Add(t.name, t.type, t.format, t.data);
+            for (const ClipboardTarget& t : c.offered)
+                files.Add(t.name, t.type, t.format, t.data.Bytes());
             Background owner(SelectionToolPath(), OwnArgs(QStringLiteral("primary"), files.args));
             QVERIFY2(owner.Ready(), c.name);
             const SelectionSource::Selection selection = CreateSelectionSource()->Read(300ms);

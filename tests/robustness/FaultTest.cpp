@@ -1,7 +1,11 @@
 // The real program under faults a user's machine produces: a settings file it may no longer
 // write, a damaged dictionary, the lock of an instance that was killed, a huge paste and a huge
 // clipboard around a hotkey capture. Each run is watched from outside, through its windows.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -137,6 +141,7 @@ class FaultTest : public QObject {
     void lockOfAKilledInstance();
     void megabytePastedIntoTheBox();
     void largeClipboardComesBackAfterACapture();
+    void silentXServerAndNoDisplay();
 };
 
 void FaultTest::initTestCase() {
@@ -148,15 +153,19 @@ void FaultTest::initTestCase() {
     }
 }
 
-// The file was writable at start and is not at exit: one message, and the file as it was.
+// The file was writable at start and is not at exit: one message, and the file as the
+// program's last save before left it.
 void FaultTest::settingsMadeReadOnlyWhileRunning() {
     ProgramFolder folder;
-    const QByteArray settings =
-        "[Size]\nWidth=640\nHeight=430\n[Position]\nX=80\nY=60\n"
-        "[Lang]\nlimba=1\ntranlang=2\ndia=\n[grid]\nRowHeight=19\nColumnWidth=600\n";
-    folder.Write(u"velta.ini"_s, settings);
+    folder.Write(u"velta.ini"_s,
+                 "[Size]\nWidth=640\nHeight=430\n[Position]\nX=80\nY=60\n"
+                 "[Lang]\nlimba=1\ntranlang=2\ndia=\n[grid]\nRowHeight=19\nColumnWidth=600\n");
     ProgramInstance program(folder);
     QVERIFY2(StartedQuietly(program), qPrintable(Report(program)));
+    // The windows' first places are saved after a quiet second.
+    QTRY_VERIFY_WITH_TIMEOUT(folder.Read(u"velta.ini"_s).contains("[PositionT]"), 10000);
+    QTest::qWait(1500);
+    const QByteArray settings = folder.Read(u"velta.ini"_s);
 
     QVERIFY(::chmod(QFile::encodeName(folder.Path(u"velta.ini"_s)).constData(), 0444) == 0);
     program.RequestExit();
@@ -322,6 +331,8 @@ void FaultTest::largeClipboardComesBackAfterACapture() {
     }
 
     ProgramFolder folder;
+    // The helper publishes no selection: the copy path, allowed here, brings it.
+    folder.Write(u"velta.ini"_s, "[shortcut]\ncopypath=1\n");
     ProgramInstance program(folder);
     QVERIFY2(StartedQuietly(program), qPrintable(Report(program)));
     Helper owner({u"--own"_s, u"image/png="_s + files.filePath(u"image"_s), u"--own"_s,
@@ -356,6 +367,65 @@ void FaultTest::largeClipboardComesBackAfterACapture() {
     QCOMPARE(program.BoxText(), u"pisica"_s);
     QVERIFY2(EndsWhenAsked(program), qPrintable(Report(program)));
     QVERIFY2(program.Boxes().isEmpty() && program.EndedCleanly(), qPrintable(Report(program)));
+}
+
+// An X server that takes the connection and never says a word (here a listener of the test's
+// own) is given up with a message; `--diagnose` answers with it and without any display.
+void FaultTest::silentXServerAndNoDisplay() {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QVERIFY(listener >= 0);
+    const auto closeListener = qScopeGuard([&] { ::close(listener); });
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    QCOMPARE(::listen(listener, 8), 0);
+    QCOMPARE(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const int port = ntohs(address.sin_port);
+    QVERIFY(port > 6000);  // an X display number is the port less 6000
+    const QString silent = u"127.0.0.1:%1"_s.arg(port - 6000);
+
+    struct Case {
+        QString display;
+        QStringList arguments;
+        int status;
+        QByteArray said;
+    };
+    const Case cases[] = {
+        {silent,
+         {},
+         1,
+         "velta: the X server at DISPLAY=" + silent.toUtf8() +
+             " took the connection and did not answer in 5 s.\n"},
+        {silent,
+         {u"--diagnose"_s},
+         0,
+         "display server: X server on " + silent.toUtf8() +
+             " took the connection and did not answer in 5 s\n"},
+        {QString(), {u"--diagnose"_s}, 0, "display server: none answers\n"},
+    };
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"WAYLAND_DISPLAY"_s);
+        environment.remove(u"QT_QPA_PLATFORM"_s);
+        environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=/nonexistent"_s);
+        if (c.display.isEmpty()) {
+            environment.remove(u"DISPLAY"_s);
+        } else {
+            environment.insert(u"DISPLAY"_s, c.display);
+        }
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(folder.path());
+        program.start(QStringLiteral(VELTA_BUILD_FOLDER "/velta"), c.arguments);
+        QVERIFY2(program.waitForFinished(60000), qPrintable(c.arguments.join(u' ')));
+        QCOMPARE(program.exitCode(), c.status);
+        const QByteArray said = c.arguments.isEmpty() ? program.readAllStandardError()
+                                                      : program.readAllStandardOutput();
+        QVERIFY2(said.contains(c.said), said.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(FaultTest)

@@ -21,6 +21,7 @@ ProgramInstance::ProgramInstance(const ProgramFolder& folder, const QString& con
     environment.remove(u"XDG_CONFIG_HOME"_s);
     if (!configHome.isEmpty()) environment.insert(u"XDG_CONFIG_HOME"_s, configHome);
     environment.insert(u"XDG_RUNTIME_DIR"_s, folder.RuntimeFolder());
+    environment.insert(u"XDG_CACHE_HOME"_s, folder.Path(u"home/.cache"_s));
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     environment.insert(u"LSAN_OPTIONS"_s, u"suppressions="_s + folder.Path(u"lsan.supp"_s) +
                                               u":"_s + QStringLiteral(VELTA_LSAN_FLAGS));

@@ -39,3 +39,14 @@ void AddStandardNames(DictionaryWriter& writer) {
     writer.AddLabel(DictionaryWriter::Romanian, 3, QStringLiteral("fig."));
     writer.AddLabel(DictionaryWriter::English, 3, QStringLiteral("fig."));
 }
+
+void AddWordWithManyPhrases(DictionaryWriter& writer, int count) {
+    AddStandardNames(writer);
+    writer.AddRomanianWord(1, QStringLiteral("lup"), QStringLiteral("lup"), QStringLiteral("lup"));
+    writer.AddEnglishWord(1, QStringLiteral("wolf"));
+    writer.AddSense({1, 1, 1, 1, 1, 0, 0});
+    const QString tail(480, u'a');
+    for (int i = 0; i < count; ++i) {
+        writer.AddPhrase(QStringLiteral("lup %1 ").arg(i) + tail, QStringLiteral("wolf ") + tail);
+    }
+}

@@ -35,3 +35,7 @@ class FixtureDictionary {
 // The names every sense needs: part 0/label 0 "none" rows, and the lup example's
 // General / noun / fig. in both languages.
 void AddStandardNames(DictionaryWriter& writer);
+
+// The names, and "lup" (wolf) opening `count` phrases of about a kilobyte each: a translation
+// of about `count` kilobytes.
+void AddWordWithManyPhrases(DictionaryWriter& writer, int count);

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <string_view>
 
 #include "FixtureDictionary.h"
 #include "HostileDictionaries.h"
+#include "text/VisibleText.h"
 
 namespace {
 
@@ -163,39 +167,148 @@ TEST_F(LookupToolTest, ErrorsNameTheProblemAndPrintNothingElse) {
         QStringList arguments;
         QByteArray input;
         const char* message;
+        int status;  // 2 for a mistake on the command line, with the usage after it
     };
     const Case cases[] = {
         {{QStringLiteral("--dictionary"), QStringLiteral("/nonexistent/vorez.bts"),
           QStringLiteral("lup")},
          {},
-         "no such file"},
-        {{QStringLiteral("--colour"), QStringLiteral("red")}, {}, "unknown option --colour"},
-        {{QStringLiteral("--direction"), QStringLiteral("ro-fr")}, {}, "invalid value 'ro-fr'"},
-        {{QStringLiteral("--format")}, {}, "needs a value"},
-        {{}, "lup\n\xC3(\n", "word 2 is not valid UTF-8"},
+         "no such file",
+         1},
+        {{QStringLiteral("--colour"), QStringLiteral("red")}, {}, "unknown option --colour", 2},
+        {{QStringLiteral("--colour")}, {}, "unknown option --colour", 2},
+        {{QStringLiteral("--direction"), QStringLiteral("ro-fr")}, {}, "invalid value 'ro-fr'", 2},
+        {{QStringLiteral("--format")}, {}, "option --format needs a value", 2},
+        {{}, "lup\n\xC3(\n", "word 2 is not valid UTF-8", 1},
     };
     for (const Case& c : cases) {
         const QStringList arguments =
             c.arguments.value(0) == QLatin1String("--dictionary") ? c.arguments : With(c.arguments);
         const Outcome run = Lookup(arguments, c.input);
-        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_EQ(run.status, c.status) << c.message;
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_EQ(run.err.contains("\nusage: velta-lookup"), c.status == 2) << c.message;
         EXPECT_EQ(run.out, QByteArray()) << c.message;
     }
 }
 
-TEST_F(LookupToolTest, RefusesALockedOrForeignFile) {
+TEST_F(LookupToolTest, HelpAndVersionPrintAndEndWithZero) {
+    for (const char* option : {"--help", "--version"}) {
+        const Outcome run = Lookup(With({QLatin1String(option)}));
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_TRUE(run.out.startsWith(option == std::string_view("--help") ? "usage: velta-lookup"
+                                                                            : "velta-lookup "))
+            << run.out.toStdString();
+        EXPECT_EQ(run.err, QByteArray()) << option;
+    }
+}
+
+// Installed, the program lies in bin/ and the dictionary in lib/velta/: started in a folder
+// without vorez.bts it takes the installed one; a vorez.bts in the working folder comes first.
+TEST_F(LookupToolTest, InstalledDictionaryWhenTheWorkingFolderHasNone) {
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("usr/bin")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("usr/lib/velta")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("work")));
+    const QString program = root.filePath(QStringLiteral("usr/bin/velta-lookup"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELTA_LOOKUP_PATH), program));
+    ASSERT_TRUE(
+        QFile::copy(m_fixture.Path(), root.filePath(QStringLiteral("usr/lib/velta/vorez.bts"))));
+    const auto run = [&] {
+        QProcess process;
+        process.setWorkingDirectory(root.filePath(QStringLiteral("work")));
+        process.start(program,
+                      {QStringLiteral("--format"), QStringLiteral("text"), QStringLiteral("lup")});
+        process.waitForFinished(60000);
+        return Outcome{process.exitCode(), process.readAllStandardOutput(),
+                       process.readAllStandardError()};
+    };
+    const Outcome installed = run();
+    EXPECT_EQ(installed.status, 0) << installed.err.toStdString();
+    EXPECT_TRUE(installed.out.contains("wolf")) << installed.out.toStdString();
+
+    QFile here(root.filePath(QStringLiteral("work/vorez.bts")));
+    ASSERT_TRUE(here.open(QIODevice::WriteOnly));
+    here.write(QByteArray(4096, 'x'));
+    here.close();
+    const Outcome working = run();
+    EXPECT_EQ(working.status, 1);
+    EXPECT_EQ(working.out, QByteArray());
+}
+
+TEST_F(LookupToolTest, WorksBesideTheWindowAndRefusesAWrongKey) {
     {
-        Database held(m_fixture.Path(), Database::Mode::Exclusive, QString());
+        Database held(m_fixture.Path(), Database::Mode::ReadOnly, QString());
         const Outcome run = Lookup(With({QStringLiteral("lup")}));
-        EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.err.contains("database is locked")) << run.err.toStdString();
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
     }
     const Outcome run = Lookup(With({QStringLiteral("lup")}), {}, QStringLiteral("secretpass"));
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("file is encrypted or is not a database"))
         << run.err.toStdString();
     EXPECT_FALSE(run.err.contains("secretpass"));
+}
+
+// The largest resident size velta-lookup reached on these arguments, in KiB, read
+// from the kernel while it runs (the size only grows: the last reading is close to
+// its peak), its output thrown away.
+long PeakMemoryOfLookup(const QStringList& arguments) {
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(QStringLiteral(VELTA_LOOKUP_PATH), arguments);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForStarted());
+    QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+    long peak = 0;
+    while (!process.waitForFinished(20)) {
+        if (!status.open(QIODevice::ReadOnly)) break;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:")) peak = line.mid(6).trimmed().split(' ')[0].toLong();
+        }
+        status.close();
+    }
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return peak;
+}
+
+// Each translation is written as it is made: fifty words of a few megabytes each
+// take no more memory than five.
+TEST(LookupToolMemory, DoesNotGrowWithTheNumberOfWords) {
+    FixtureDictionary fixture;
+    AddWordWithManyPhrases(fixture.Writer(), 5000);
+    fixture.Finish();
+    const Outcome one =
+        Lookup({QStringLiteral("--dictionary"), fixture.Path(), QStringLiteral("lup")});
+    const qsizetype documentKiB = one.out.size() / 1024;
+    ASSERT_GT(documentKiB, 4000);
+    // A sanitizer keeps freed memory aside for a while, which would look like growth.
+    qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":quarantine_size_mb=0");
+    const auto peak = [&](int words) {
+        QStringList arguments{QStringLiteral("--dictionary"), fixture.Path()};
+        for (int i = 0; i < words; ++i) arguments << QStringLiteral("lup");
+        return PeakMemoryOfLookup(arguments);
+    };
+    const long fiveWords = peak(5);
+    EXPECT_LT(peak(50) - fiveWords, 10 * documentKiB);
+}
+
+// What the user typed comes back escaped too: nothing reaches the terminal as a control.
+TEST_F(LookupToolTest, EchoesItsArgumentsEscaped) {
+    struct Case {
+        QStringList arguments;
+        int status;  // 1 for an error, 2 for a mistake on the command line
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--dictionary"), QStringLiteral("x\x1b]0;T\a"), QStringLiteral("lup")}, 1},
+        {With({QStringLiteral("--colour\x1b[2J"), QStringLiteral("red")}), 2},
+        {With({QStringLiteral("--format"), QStringLiteral("\x1b[2J")}), 2},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Lookup(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_TRUE(run.err.contains("\\x1b")) << run.err.toStdString();
+        for (const char byte : run.err) EXPECT_TRUE(byte >= 0x20 || byte == '\n') << int(byte);
+    }
 }
 
 // Each run must end within the harness's time limit: a hang fails as status -1.
@@ -223,7 +336,7 @@ TEST(LookupToolOnHostileFiles, RefusesWithOneLineOrPrintsOneEscapedLine) {
                 }
             } else {
                 EXPECT_EQ(run.status, 1) << hostile.name;
-                EXPECT_EQ(run.err, "velta-lookup: " + hostile.message.toUtf8() + '\n')
+                EXPECT_EQ(run.err, "velta-lookup: " + VisibleText(hostile.message).toUtf8() + '\n')
                     << hostile.name;
                 EXPECT_EQ(run.out, QByteArray()) << hostile.name;
             }

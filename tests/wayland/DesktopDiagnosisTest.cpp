@@ -138,13 +138,6 @@ class DesktopDiagnosisTest : public QObject {
         }
     }
 
-    void summaryInOneLine() {
-        QCOMPARE(DiagnosisSummary(WaylandSession()),
-                 QStringLiteral("wayland session; hotkey: desktop binding; selection: "
-                                "data-control; notification area: absent; clipboard manager: "
-                                "none found"));
-    }
-
     void triggers_data() {
         QTest::addColumn<uint>("modifiers");
         QTest::addColumn<uint>("key");

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -208,6 +209,9 @@ int BuildDictionary(const MkdictOptions& options, const QString& password, Build
         log.Error(problem);
         return 1;
     }
+    // The file is complete: a reader of the log that went away no longer ends
+    // the run with SIGPIPE; the summary is then lost, and the run succeeded.
+    std::signal(SIGPIPE, SIG_IGN);
     log.Summary(built + QStringLiteral("%1 lines and %2 translations skipped; "
                                        "%3 Cyrillic headwords left out, %4 stress marks removed")
                             .arg(log.LinesSkipped())

@@ -8,7 +8,19 @@
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default ends the process, but those of a fault in the
+// process itself (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS),
+// which the sanitizers of a test build report.
+constexpr int kSignals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGUSR1,   SIGUSR2,
+                            SIGPIPE, SIGALRM,   SIGTERM, SIGSTKFLT, SIGXCPU,
+                            SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL,   SIGPWR};
+
+// The above and the real-time signals, which end a process too.
+template <typename Function>
+void ForEachEndingSignal(Function function) {
+    for (const int signal : kSignals) function(signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) function(signal);
+}
 
 // Written before the handlers go in, read only by them: plain bytes, no allocation.
 char g_file[4096];
@@ -38,10 +50,10 @@ RemovedOnInterrupt::RemovedOnInterrupt(const QString& path) {
     struct sigaction action {};
     action.sa_handler = RemoveAndEnd;
     sigemptyset(&action.sa_mask);
-    for (const int signal : kSignals) sigaddset(&action.sa_mask, signal);
-    for (const int signal : kSignals) ::sigaction(signal, &action, nullptr);
+    ForEachEndingSignal([&](int signal) { sigaddset(&action.sa_mask, signal); });
+    ForEachEndingSignal([&](int signal) { ::sigaction(signal, &action, nullptr); });
 }
 
 RemovedOnInterrupt::~RemovedOnInterrupt() {
-    for (const int signal : kSignals) ::signal(signal, SIG_DFL);
+    ForEachEndingSignal([](int signal) { ::signal(signal, SIG_DFL); });
 }

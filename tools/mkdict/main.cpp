@@ -9,6 +9,7 @@
 #include "DictionaryBuild.h"
 #include "MkdictOptions.h"
 #include "dictionary/DatabasePassword.h"
+#include "text/VisibleText.h"
 
 int main(int argc, char** argv) {
     // The builder's tables grow to tens of megabytes by doubling. The allocator
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     QString error;
     const std::optional<MkdictOptions> options = ParseMkdictOptions(arguments, &error);
     if (!options) {
-        std::fprintf(stderr, "velta-mkdict: %s\n%s", error.toLocal8Bit().constData(),
+        std::fprintf(stderr, "velta-mkdict: %s\n%s", VisibleText(error).toLocal8Bit().constData(),
                      MkdictUsage().toLocal8Bit().constData());
         return 2;
     }

@@ -47,7 +47,9 @@ bool ClipboardKeeper::Put(const ClipboardSnapshot& snapshot) {
     if (!m_connection.IsOpen()) return false;
     xcb_connection_t* c = m_connection.Get();
     m_targets.clear();
+    m_listed.clear();
     m_missing = snapshot.missing;
+    if (snapshot.secret) return false;
     if (!snapshot.hadOwner) {
         m_owns = false;
         xcb_set_selection_owner(c, XCB_WINDOW_NONE, m_clipboard, XCB_CURRENT_TIME);
@@ -58,11 +60,20 @@ bool ClipboardKeeper::Put(const ClipboardSnapshot& snapshot) {
         m_targets.push_back({m_connection.Atom(target.name), m_connection.Atom(target.type),
                              target.format, target.data});
     }
+    if (snapshot.listed.isEmpty()) {
+        m_listed = {m_targetsAtom, m_timestampAtom, m_multipleAtom};
+        for (const Target& held : m_targets) m_listed.push_back(held.name);
+    } else {
+        for (const QString& name : snapshot.listed) m_listed.push_back(m_connection.Atom(name));
+    }
     m_ownedSince = m_connection.ServerTime(Clock::now() + std::chrono::milliseconds(500),
                                            [this](const xcb_generic_event_t& e) { Handle(e); });
     xcb_set_selection_owner(c, m_connection.Window(), m_clipboard, m_ownedSince);
     m_owns = m_connection.SelectionOwner(m_clipboard) == m_connection.Window();
-    if (!m_owns) m_targets.clear();
+    if (!m_owns) {
+        m_targets.clear();
+        m_listed.clear();
+    }
     return m_owns;
 }
 
@@ -74,13 +85,14 @@ ClipboardSnapshot ClipboardKeeper::Held() {
         snapshot.targets.append({m_connection.AtomName(target.name),
                                  m_connection.AtomName(target.type), target.format, target.data});
     }
+    for (const xcb_atom_t name : m_listed) snapshot.listed.append(m_connection.AtomName(name));
     return snapshot;
 }
 
 void ClipboardKeeper::Handle(const xcb_generic_event_t& event) {
     if (m_connection.IsOwnerChange(event, m_clipboard)) {
         ++m_changes;
-        if (m_onChange) m_onChange();
+        if (m_onChange) m_onChange(OwnConnection::NewOwner(event));
         return;
     }
     switch (event.response_type & 0x7f) {
@@ -92,6 +104,7 @@ void ClipboardKeeper::Handle(const xcb_generic_event_t& event) {
                 m_clipboard) {
                 m_owns = false;
                 m_targets.clear();
+                m_listed.clear();
                 m_missing.clear();
             }
             break;
@@ -134,10 +147,9 @@ void ClipboardKeeper::Write(xcb_window_t window, xcb_atom_t property, xcb_atom_t
 
 bool ClipboardKeeper::Serve(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property) {
     if (target == m_targetsAtom) {
-        std::vector<xcb_atom_t> atoms{m_targetsAtom, m_timestampAtom, m_multipleAtom};
-        for (const Target& held : m_targets) atoms.push_back(held.name);
-        Write(requestor, property, XCB_ATOM_ATOM, 32, reinterpret_cast<const char*>(atoms.data()),
-              static_cast<qsizetype>(atoms.size()) * 4);
+        Write(requestor, property, XCB_ATOM_ATOM, 32,
+              reinterpret_cast<const char*>(m_listed.data()),
+              static_cast<qsizetype>(m_listed.size()) * 4);
         return true;
     }
     if (target == m_timestampAtom) {
@@ -212,6 +224,11 @@ void ClipboardKeeper::Continue(const xcb_property_notify_event_t& notify) {
         }
     }
     xcb_flush(m_connection.Get());
+}
+
+bool ClipboardKeeper::SameClient(xcb_window_t a, xcb_window_t b) const {
+    const std::uint32_t clientBits = ~xcb_get_setup(m_connection.Get())->resource_id_mask;
+    return a != XCB_WINDOW_NONE && b != XCB_WINDOW_NONE && (a & clientBits) == (b & clientBits);
 }
 
 void ClipboardKeeper::HandOver(std::chrono::milliseconds limit) {

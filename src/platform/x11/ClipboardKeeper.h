@@ -26,14 +26,21 @@ class ClipboardKeeper final : public QObject {
 
     bool IsOpen() const { return m_connection.IsOpen(); }
     // Takes the clipboard, or leaves it without owner for a snapshot that had none; false when
-    // the server did not let us.
+    // the server did not let us, and for a secret, which is never kept. TARGETS answers the
+    // names the snapshot lists, in its order.
     bool Put(const ClipboardSnapshot& snapshot);
     // Whether we own the clipboard now, and what it holds then.
     bool Owns() const { return m_owns; }
     ClipboardSnapshot Held();
 
     std::uint64_t Changes() const { return m_changes; }
-    void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+    // Called at each change of the clipboard's owner with the new owner's window (none when
+    // the clipboard was let go).
+    void SetChangeHandler(std::function<void(xcb_window_t)> handler) {
+        m_onChange = std::move(handler);
+    }
+    // Whether two windows belong to one client of the server.
+    bool SameClient(xcb_window_t a, xcb_window_t b) const;
 
     // While we own the clipboard, asks a running clipboard manager to take a copy of it
     // (SAVE_TARGETS) and serves its requests, for `limit` at most: our clipboard outlives us.
@@ -44,14 +51,14 @@ class ClipboardKeeper final : public QObject {
         xcb_atom_t name;
         xcb_atom_t type;
         int format;
-        QByteArray data;
+        SecureBytes data;
     };
     struct Transfer {
         xcb_window_t requestor;
         xcb_atom_t property;
         xcb_atom_t type;
         int format;
-        QByteArray data;
+        SecureBytes data;
         qsizetype sent = 0;
         Clock::time_point lastMove;
     };
@@ -79,10 +86,12 @@ class ClipboardKeeper final : public QObject {
     bool m_owns = false;
     xcb_timestamp_t m_ownedSince = XCB_CURRENT_TIME;
     std::vector<Target> m_targets;
+    // What TARGETS answers; the protocol's own and our targets when the snapshot lists none.
+    std::vector<xcb_atom_t> m_listed;
     QStringList m_missing;
     std::vector<Transfer> m_transfers;
     std::uint64_t m_changes = 0;
-    std::function<void()> m_onChange;
+    std::function<void(xcb_window_t)> m_onChange;
 };
 
 }  // namespace x11

@@ -12,4 +12,10 @@ bool IsClipboardPlumbing(const QString& target) {
     return kPlumbing.contains(target) || target.startsWith(QLatin1String("INSERT_"));
 }
 
+bool MarksSecret(const QByteArray& hint) {
+    QByteArray value = hint;
+    while (value.endsWith('\0')) value.chop(1);
+    return value.trimmed() == "secret";
+}
+
 }  // namespace x11

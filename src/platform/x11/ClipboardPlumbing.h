@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace x11 {
@@ -8,5 +9,10 @@ namespace x11 {
 // stamps every owner answers, and the requests that make the owner act (DELETE, INSERT_...).
 // They are neither read nor put back.
 bool IsClipboardPlumbing(const QString& target);
+
+// The target by which password managers mark what they put on the clipboard.
+constexpr char kPasswordManagerHint[] = "x-kde-passwordManagerHint";
+// Whether the hint's value says the clipboard holds a secret.
+bool MarksSecret(const QByteArray& hint);
 
 }  // namespace x11

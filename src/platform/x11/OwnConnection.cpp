@@ -87,6 +87,14 @@ bool OwnConnection::IsOwnerChange(const xcb_generic_event_t& event, xcb_atom_t s
            selection;
 }
 
+xcb_window_t OwnConnection::NewOwner(const xcb_generic_event_t& ownerChange) {
+    const auto& notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t&>(ownerChange);
+    // The other reports are of an owner gone: its window or connection ended.
+    return notify.subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER
+               ? notify.owner
+               : xcb_window_t{XCB_WINDOW_NONE};
+}
+
 Event OwnConnection::QueuedEvent() {
     return Event(xcb_poll_for_queued_event(m_connection), &std::free);
 }

@@ -43,6 +43,8 @@ class OwnConnection {
     bool WatchOwner(xcb_atom_t selection);
     // Whether the event is XFixes' report of a new owner of `selection` (or of its loss).
     bool IsOwnerChange(const xcb_generic_event_t& event, xcb_atom_t selection) const;
+    // The new owner's window in such a report; none when the selection was let go.
+    static xcb_window_t NewOwner(const xcb_generic_event_t& ownerChange);
 
     // The next event, waiting until the deadline at most; empty when none came or the
     // connection broke.

@@ -20,8 +20,10 @@ bool SelectionReader::TakeProperty(xcb_atom_t property, Delivery& into) {
     if (!reply) return false;
     into.type = reply->type;
     into.format = reply->format == 0 ? 8 : reply->format;
-    into.data = QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                           xcb_get_property_value_length(reply.get()));
+    void* value = xcb_get_property_value(reply.get());
+    const int length = xcb_get_property_value_length(reply.get());
+    into.data.Append(static_cast<const char*>(value), length);
+    SecureZero(value, static_cast<std::size_t>(length));
     return true;
 }
 
@@ -57,7 +59,14 @@ Delivery SelectionReader::Read(xcb_atom_t target, Clock::time_point deadline,
             delivery.result = Delivery::Result::Refused;
             return delivery;
         }
-        if (delivery.type == m_incr) return ReadIncrements(property, deadline, quiet);
+        if (delivery.type == m_incr) {
+            // The value is a lower bound of the size: room for all of it at once.
+            const qsizetype announced =
+                delivery.data.size() >= 4
+                    ? *reinterpret_cast<const std::uint32_t*>(delivery.data.constData())
+                    : 0;
+            return ReadIncrements(property, deadline, quiet, announced);
+        }
         delivery.result = Delivery::Result::Delivered;
         return delivery;
     }
@@ -68,11 +77,13 @@ Delivery SelectionReader::Read(xcb_atom_t target, Clock::time_point deadline,
 }
 
 Delivery SelectionReader::ReadIncrements(xcb_atom_t property, Clock::time_point deadline,
-                                         std::chrono::milliseconds quiet) {
+                                         std::chrono::milliseconds quiet, qsizetype announced) {
     // Deleting the INCR property (done on reading it) asks for the first part; each part read
     // and deleted asks for the next; an empty part ends the transfer.
     Delivery whole;
     whole.result = Delivery::Result::TimedOut;
+    // An owner may announce any size: what it sends is what counts.
+    whole.data.Reserve(std::min<qsizetype>(announced, qsizetype{64} << 20));
     bool first = true;
     for (;;) {
         const Clock::time_point until = std::min(deadline, Clock::now() + quiet);
@@ -89,19 +100,17 @@ Delivery SelectionReader::ReadIncrements(xcb_atom_t property, Clock::time_point 
             notify->state != XCB_PROPERTY_NEW_VALUE) {
             continue;
         }
-        Delivery part;
-        if (!TakeProperty(property, part)) return whole;
-        if (part.data.isEmpty()) {
-            if (first) whole.type = part.type, whole.format = part.format;
+        const qsizetype before = whole.data.size();
+        const xcb_atom_t type = whole.type;
+        const int format = whole.format;
+        if (!TakeProperty(property, whole)) return whole;
+        // The first part's type and format are the transfer's.
+        if (!first) whole.type = type, whole.format = format;
+        first = false;
+        if (whole.data.size() == before) {
             whole.result = Delivery::Result::Delivered;
             return whole;
         }
-        if (first) {
-            whole.type = part.type;
-            whole.format = part.format;
-            first = false;
-        }
-        whole.data.append(part.data);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/SecureBytes.h"
 #include "platform/x11/OwnConnection.h"
 
 namespace x11 {
@@ -17,7 +18,7 @@ struct Delivery {
     Result result = Result::TimedOut;
     xcb_atom_t type = XCB_ATOM_NONE;
     int format = 8;
-    QByteArray data;
+    SecureBytes data;
 };
 
 // Asks a selection's owner for targets, one at a time, on a connection of our own (large
@@ -37,9 +38,10 @@ class SelectionReader {
     bool OwnerChanged() const { return m_ownerChanged; }
 
   private:
+    // `announced`: the size the owner gave, room made for it at once.
     Delivery ReadIncrements(xcb_atom_t property, Clock::time_point deadline,
-                            std::chrono::milliseconds quiet);
-    // The property's whole value, deleted after reading.
+                            std::chrono::milliseconds quiet, qsizetype announced);
+    // The property's whole value, deleted after reading; appended to what `into` holds.
     bool TakeProperty(xcb_atom_t property, Delivery& into);
 
     OwnConnection& m_connection;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/x11/ClipboardPlumbing.h"
 #include "platform/x11/OffThread.h"
 #include "platform/x11/OwnConnection.h"
 #include "platform/x11/SelectionReader.h"
@@ -41,6 +42,14 @@ SelectionSource::Selection Read(const QByteArray& displayName, const char* selec
     for (std::size_t i = 0; i < atoms.size(); ++i) atoms[i] = connection.Atom(kTextTargets[i].name);
     Delivery::Result listed = Delivery::Result::TimedOut;
     const std::vector<xcb_atom_t> offered = reader.Targets(deadline, limit, listed);
+    // A password manager's secret is not read as text.
+    const xcb_atom_t hint = connection.Atom(kPasswordManagerHint);
+    if (std::find(offered.begin(), offered.end(), hint) != offered.end()) {
+        const Delivery mark = reader.Read(hint, deadline, limit);
+        if (mark.result != Delivery::Result::Delivered || MarksSecret(mark.data.Bytes())) {
+            return {Outcome::Refused, {}};
+        }
+    }
     for (std::size_t i = 0; i < atoms.size(); ++i) {
         // Without a list of targets, each text target is asked for in turn.
         const bool tryIt = listed != Delivery::Result::Delivered ||
@@ -48,7 +57,7 @@ SelectionSource::Selection Read(const QByteArray& displayName, const char* selec
         if (!tryIt || reader.OwnerChanged() || Clock::now() >= deadline) continue;
         const Delivery delivery = reader.Read(atoms[i], deadline, limit);
         if (delivery.result != Delivery::Result::Delivered) continue;
-        const QString text = Decode(delivery.data, kTextTargets[i].utf8);
+        const QString text = Decode(delivery.data.Bytes(), kTextTargets[i].utf8);
         if (text.isEmpty()) return {Outcome::Nothing, {}};
         return {Outcome::Text, text};
     }

@@ -33,20 +33,37 @@ ClipboardSnapshot ReadClipboard(const QByteArray& displayName, std::chrono::mill
         return snapshot;
     }
     Delivery::Result listed = Delivery::Result::TimedOut;
-    const std::vector<xcb_atom_t> targets = reader.Targets(deadline, kPerTarget, listed);
+    std::vector<xcb_atom_t> targets = reader.Targets(deadline, kPerTarget, listed);
     if (listed != Delivery::Result::Delivered) {
         snapshot.missing.append(QStringLiteral("TARGETS"));
         return snapshot;
     }
     std::vector<xcb_atom_t> seen;
-    for (const xcb_atom_t target : targets) {
-        if (std::find(seen.begin(), seen.end(), target) != seen.end()) continue;
+    std::erase_if(targets, [&seen](xcb_atom_t target) {
+        if (std::find(seen.begin(), seen.end(), target) != seen.end()) return true;
         seen.push_back(target);
+        return false;
+    });
+    // A password manager's mark is looked at before anything else is read.
+    const xcb_atom_t hint = connection.Atom(x11::kPasswordManagerHint);
+    if (std::find(targets.begin(), targets.end(), hint) != targets.end()) {
+        const Delivery mark = reader.Read(hint, deadline, kPerTarget);
+        if (mark.result == Delivery::Result::Delivered && x11::MarksSecret(mark.data.Bytes())) {
+            snapshot.secret = true;
+            return snapshot;
+        }
+    }
+    for (const xcb_atom_t target : targets) {
         const QString name = connection.AtomName(target);
-        if (name.isEmpty() || x11::IsClipboardPlumbing(name)) continue;
+        if (name.isEmpty()) continue;
+        snapshot.listed.append(name);
+        if (x11::IsClipboardPlumbing(name)) continue;
         const Delivery delivery = reader.OwnerChanged() || x11::Clock::now() >= deadline
                                       ? Delivery{}
                                       : reader.Read(target, deadline, kPerTarget);
+        // What the owner refuses is refused again once put back; what it did not give in time
+        // makes the snapshot incomplete.
+        if (delivery.result == Delivery::Result::Refused) continue;
         if (delivery.result != Delivery::Result::Delivered) {
             snapshot.missing.append(name);
             continue;
@@ -60,11 +77,17 @@ ClipboardSnapshot ReadClipboard(const QByteArray& displayName, std::chrono::mill
 }  // namespace
 
 X11Clipboard::X11Clipboard(QByteArray displayName)
-    : m_displayName(std::move(displayName)), m_keeper(m_displayName) {}
+    : m_displayName(std::move(displayName)), m_keeper(m_displayName) {
+    m_keeper.SetChangeHandler([this](xcb_window_t owner) { OwnerChanged(owner); });
+}
 
-X11Clipboard::~X11Clipboard() { m_keeper.HandOver(kHandOver); }
+X11Clipboard::~X11Clipboard() {
+    m_lateCopy.reset();
+    m_keeper.HandOver(kHandOver);
+}
 
 ClipboardSnapshot X11Clipboard::Save(std::chrono::milliseconds budget) {
+    m_lateCopy.reset();
     // Our own restored clipboard is taken as we hold it, without a round trip to ourselves.
     if (m_keeper.Owns()) return m_keeper.Held();
     const QByteArray displayName = m_displayName;
@@ -72,6 +95,8 @@ ClipboardSnapshot X11Clipboard::Save(std::chrono::milliseconds budget) {
 }
 
 std::optional<QString> X11Clipboard::Restore(const ClipboardSnapshot& snapshot) {
+    m_lateCopy.reset();
+    if (snapshot.secret) return QStringLiteral("VELTA keeps no password of another program.");
     if (!m_keeper.IsOpen()) return QStringLiteral("VELTA cannot connect to the X server.");
     if (!m_keeper.Put(snapshot)) {
         return QStringLiteral("The X server did not let VELTA own the clipboard.");
@@ -83,9 +108,9 @@ bool X11Clipboard::WaitForChange(std::uint64_t count, std::chrono::milliseconds 
     if (m_keeper.Changes() != count) return true;
     QEventLoop loop;
     QTimer::singleShot(limit, &loop, &QEventLoop::quit);
-    m_keeper.SetChangeHandler([&loop] { loop.quit(); });
+    m_waiting = &loop;
     loop.exec();
-    m_keeper.SetChangeHandler({});
+    m_waiting = nullptr;
     return m_keeper.Changes() != count;
 }
 
@@ -94,4 +119,21 @@ std::optional<QString> X11Clipboard::Text(std::chrono::milliseconds limit) {
         x11::ReadSelectionText(m_displayName, "CLIPBOARD", limit);
     if (selection.outcome != SelectionSource::Outcome::Text) return std::nullopt;
     return selection.text;
+}
+
+void X11Clipboard::UndoLateCopy(const ClipboardSnapshot& snapshot, std::uint64_t window,
+                                std::chrono::milliseconds limit) {
+    if (snapshot.secret || !snapshot.IsComplete()) return;
+    m_lateCopy = LateCopy{snapshot, static_cast<xcb_window_t>(window), x11::Clock::now() + limit};
+}
+
+void X11Clipboard::OwnerChanged(xcb_window_t owner) {
+    if (m_waiting != nullptr) m_waiting->quit();
+    if (!m_lateCopy) return;
+    const LateCopy late = std::move(*m_lateCopy);
+    // Ended first: putting the clipboard back is a change of hands too.
+    m_lateCopy.reset();
+    if (x11::Clock::now() < late.until && m_keeper.SameClient(owner, late.copier)) {
+        m_keeper.Put(late.saved);
+    }
 }

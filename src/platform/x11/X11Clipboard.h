@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QEventLoop>
+#include <optional>
 
 #include "platform/SystemClipboard.h"
 #include "platform/x11/ClipboardKeeper.h"
@@ -18,8 +20,21 @@ class X11Clipboard final : public SystemClipboard {
     std::uint64_t ChangeCount() override { return m_keeper.Changes(); }
     bool WaitForChange(std::uint64_t count, std::chrono::milliseconds limit) override;
     std::optional<QString> Text(std::chrono::milliseconds limit) override;
+    void UndoLateCopy(const ClipboardSnapshot& snapshot, std::uint64_t window,
+                      std::chrono::milliseconds limit) override;
 
   private:
+    // A copy asked for and not come in time, watched for a while.
+    struct LateCopy {
+        ClipboardSnapshot saved;
+        xcb_window_t copier;
+        x11::Clock::time_point until;
+    };
+
+    void OwnerChanged(xcb_window_t owner);
+
     QByteArray m_displayName;
     x11::ClipboardKeeper m_keeper;
+    QEventLoop* m_waiting = nullptr;
+    std::optional<LateCopy> m_lateCopy;
 };

@@ -1,9 +1,12 @@
 #include <xcb/xcb.h>
 
 #include <QByteArray>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/DisplayProbes.h"
 
@@ -26,15 +29,62 @@ bool HasOwner(xcb_connection_t* connection, const QByteArray& selection) {
     return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
+using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+
+// One connection attempt, shared with the thread that makes it.
+struct Attempt {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool abandoned = false;
+    xcb_connection_t* connection = nullptr;
+    int screen = 0;
+};
+
+// xcb_connect waits for the server's setup reply without a limit: it runs on a
+// thread of its own, left behind (and its connection closed once it returns)
+// when the server says nothing in time. Null with `silent` set then.
+Connection ConnectWithinLimit(int& screen, bool& silent) {
+    auto attempt = std::make_shared<Attempt>();
+    std::thread([attempt] {
+        int number = 0;
+        xcb_connection_t* connection = xcb_connect(nullptr, &number);
+        const std::lock_guard lock(attempt->mutex);
+        if (attempt->abandoned) {
+            xcb_disconnect(connection);
+            return;
+        }
+        attempt->connection = connection;
+        attempt->screen = number;
+        attempt->finished = true;
+        attempt->done.notify_one();
+    }).detach();
+    std::unique_lock lock(attempt->mutex);
+    if (!attempt->done.wait_for(lock, kX11AnswerLimit, [&] { return attempt->finished; })) {
+        attempt->abandoned = true;
+        silent = true;
+        return {nullptr, &xcb_disconnect};
+    }
+    screen = attempt->screen;
+    return {attempt->connection, &xcb_disconnect};
+}
+
 }  // namespace
+
+bool X11DisplayIsSilent() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) return false;
+    int screen = 0;
+    bool silent = false;
+    ConnectWithinLimit(screen, silent);
+    return silent;
+}
 
 X11Probe ProbeX11Display() {
     X11Probe probe;
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return probe;
     int screen = 0;
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
-        xcb_connect(nullptr, &screen), &xcb_disconnect);
-    if (xcb_connection_has_error(connection.get())) return probe;
+    const Connection connection = ConnectWithinLimit(screen, probe.silent);
+    if (!connection || xcb_connection_has_error(connection.get())) return probe;
     probe.reachable = true;
     const char kXwayland[] = "XWAYLAND";
     Reply<xcb_query_extension_reply_t> extension(

@@ -4,6 +4,8 @@
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>
 
+#include "platform/x11/GrabProbe.h"
+#include "platform/x11/OwnConnection.h"
 #include "platform/x11/X11KeyMap.h"
 
 X11KeySynthesizer::X11KeySynthesizer(xcb_connection_t* connection)
@@ -46,4 +48,10 @@ void X11KeySynthesizer::Release(std::uint32_t virtualKey) {
         Send(XCB_KEY_RELEASE, keycode);
     }
     xcb_flush(m_connection);
+}
+
+bool X11KeySynthesizer::IsTakenElsewhere(std::uint32_t modifiers, std::uint32_t virtualKey) {
+    // Asked on a connection of our own: a trial grab on the application's would replace, and then
+    // release, a grab of our own hotkey's.
+    return x11::IsCombinationGrabbed(x11::OwnConnection::DisplayName(), modifiers, virtualKey);
 }

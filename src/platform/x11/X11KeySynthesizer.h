@@ -14,6 +14,7 @@ class X11KeySynthesizer final : public KeySynthesizer {
     QString UnsupportedReason() const override { return m_unsupported; }
     void Press(std::uint32_t virtualKey) override;
     void Release(std::uint32_t virtualKey) override;
+    bool IsTakenElsewhere(std::uint32_t modifiers, std::uint32_t virtualKey) override;
 
   private:
     void Send(std::uint8_t type, std::uint8_t keycode);

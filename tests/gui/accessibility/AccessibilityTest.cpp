@@ -217,17 +217,17 @@ class AccessibilityTest : public QObject {
         }
     }
 
-    // No menu caption has a mnemonic and F10 is "Exit": Alt alone opens the menu bar, and the
-    // arrow keys reach every command, also those without a key of their own.
+    // F10 is "Exit": Alt alone opens the menu bar, and the arrow keys reach every command,
+    // also those without a key of their own (Alt and a caption's letter are e2e's).
     void AltOpensTheMenuBarAndTheArrowsReachEveryCommand() {
         const MainWindowControlsByName ui(*m_window);
         QMenuBar* bar = m_window->menuBar();
         QTest::keyClick(ui.inputBox, Qt::Key_Alt);
         QTRY_VERIFY(bar->activeAction() != nullptr);
-        QCOMPARE(bar->activeAction()->text(), u"File"_s);
+        QCOMPARE(bar->activeAction()->text(), u"&File"_s);
         QTest::keyClick(bar, Qt::Key_Right);
         QTest::keyClick(bar, Qt::Key_Right);
-        QCOMPARE(bar->activeAction()->text(), u"Service"_s);
+        QCOMPARE(bar->activeAction()->text(), u"&Service"_s);
         QTest::keyClick(bar, Qt::Key_Down);
         QMenu* service = bar->activeAction()->menu();
         QTRY_VERIFY(service->isVisible());
@@ -297,7 +297,7 @@ class AccessibilityTest : public QObject {
         QStringList hotkey = TabCycle(m_settings.get());
         hotkey.removeFirst();  // the tab bar
         QCOMPARE(hotkey, (QStringList{u"CheckBox1"_s, u"CheckBox2"_s, u"CheckBox3"_s,
-                                      u"CheckBox4"_s, u"Edit1"_s, u"SetBtn"_s}));
+                                      u"CheckBox4"_s, u"Edit1"_s, u"SetBtn"_s, u"copyPathBox"_s}));
 
         // The arrow keys turn the page; Tab then goes through the spelling page.
         QTest::keyClick(pages->tabBar(), Qt::Key_Right);

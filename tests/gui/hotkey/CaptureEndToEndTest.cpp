@@ -47,6 +47,8 @@ void SetClipboardWithXclip(const QString& target, const QByteArray& bytes) {
 // This program as it runs: the Settings window and the hotkey owner on the real platform.
 struct Program {
     SettingsFixture settings;
+    // The helper publishes no selection: the copy path, allowed here, brings the text.
+    bool copyPathAllowed = (settings.Write("[shortcut]\ncopypath=1\n"), true);
     FakeMainWindow main;
     QStringList messages;
     SettingsWindow settingsWindow{main, settings.Path()};

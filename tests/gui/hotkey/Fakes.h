@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "hotkey/HotkeyMessage.h"
 #include "hotkey/MainWindowAccess.h"
@@ -86,6 +87,8 @@ class FakeKeys final : public KeySynthesizer {
     explicit FakeKeys(EventLog& log) : m_log(log) {}
 
     std::function<void()> onCopy;
+    // Another program holds Ctrl+C.
+    bool ctrlCTaken = false;
 
     QString UnsupportedReason() const override { return {}; }
     void Press(std::uint32_t key) override {
@@ -97,6 +100,10 @@ class FakeKeys final : public KeySynthesizer {
         m_log.Add(QStringLiteral("up %1").arg(key));
         if (key == 17) m_control = false;
     }
+    bool IsTakenElsewhere(std::uint32_t modifiers, std::uint32_t key) override {
+        m_log.Add(QStringLiteral("taken? %1 %2").arg(modifiers).arg(key));
+        return ctrlCTaken;
+    }
 
   private:
     EventLog& m_log;
@@ -107,10 +114,7 @@ class FakeClipboard final : public SystemClipboard {
   public:
     explicit FakeClipboard(EventLog& log) : m_log(log) {}
 
-    ClipboardSnapshot held{
-        true,
-        {{QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, "the user's"}},
-        {}};
+    ClipboardSnapshot held = Holding(QStringLiteral("the user's"));
     std::uint64_t changes = 0;
     QString restoreFailure;
     // Runs while the clipboard is saved: what the user does meanwhile.
@@ -126,11 +130,24 @@ class FakeClipboard final : public SystemClipboard {
         m_kept = held;
     }
 
+    // A clipboard with this text.
+    static ClipboardSnapshot Holding(const QString& text) {
+        ClipboardSnapshot snapshot;
+        snapshot.hadOwner = true;
+        snapshot.targets = {
+            {QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, text.toUtf8()}};
+        return snapshot;
+    }
     // Another program takes the clipboard with this text.
-    void TakenBy(const QString& text) {
-        Take({true,
-              {{QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, text.toUtf8()}},
-              {}});
+    void TakenBy(const QString& text) { Take(Holding(text)); }
+
+    // The late copy being watched for: what would be put back, for whose window, how long.
+    std::optional<ClipboardSnapshot> lateCopyUndo;
+    std::uint64_t lateCopier = 0;
+    // The program asked for the copy takes the clipboard now, after the wait.
+    void CopiesLate(const QString& text) {
+        TakenBy(text);
+        if (lateCopyUndo) Restore(*std::exchange(lateCopyUndo, std::nullopt));
     }
     // The clipboard's owner ends, or lets the clipboard go.
     void OwnerLeaves() {
@@ -161,8 +178,14 @@ class FakeClipboard final : public SystemClipboard {
     }
     std::optional<QString> Text(std::chrono::milliseconds) override {
         m_log.Add(QStringLiteral("text"));
-        if (held.targets.isEmpty()) return std::nullopt;
-        return QString::fromUtf8(held.targets.front().data);
+        if (held.targets.isEmpty() || held.secret) return std::nullopt;
+        return QString::fromUtf8(held.targets.front().data.Bytes());
+    }
+    void UndoLateCopy(const ClipboardSnapshot& snapshot, std::uint64_t window,
+                      std::chrono::milliseconds limit) override {
+        m_log.Add(QStringLiteral("watch for a late copy %1").arg(limit.count()));
+        lateCopyUndo = snapshot;
+        lateCopier = window;
     }
 
   private:
@@ -207,8 +230,11 @@ class FakeKeyboard final : public KeyboardState {
 
 class FakeFocusedWindow final : public FocusedWindow {
   public:
-    QStringList programClass{QStringLiteral("gedit"), QStringLiteral("Gedit")};
-    QStringList ProgramClass() override { return programClass; }
+    FocusedProgram program{{QStringLiteral("gedit"), QStringLiteral("Gedit")},
+                           QStringLiteral("gedit"),
+                           false,
+                           0x1200007};
+    FocusedProgram Program() override { return program; }
 };
 
 class FakeMainWindow final : public MainWindowAccess {
@@ -219,6 +245,7 @@ class FakeMainWindow final : public MainWindowAccess {
     int broughtToFront = 0;
     int resolutionsArmed = 0;
     QList<Spelling> spellings;
+    QStringList told;
 
     // As the main window does: an empty capture only brings the window forward.
     void ShowCapturedText(const QString& text) override {
@@ -230,6 +257,10 @@ class FakeMainWindow final : public MainWindowAccess {
         if (m_log) m_log->Add(QStringLiteral("ArmWordResolution box=") + edit.text());
     }
     void ApplySpellingVariant(Spelling spelling) override { spellings.append(spelling); }
+    void TellUser(const QString& line) override {
+        told.append(line);
+        if (m_log) m_log->Add(QStringLiteral("TellUser ") + line);
+    }
 
   private:
     EventLog* m_log;

@@ -6,8 +6,26 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 #include "hotkey/HotkeyRoutePanel.h"
+
+Q_DECLARE_METATYPE(DesktopFacts)
+
+namespace {
+
+DesktopFacts Facts(const char* platform, std::optional<HotkeyRoute> route = {}) {
+    DesktopFacts facts;
+    facts.sessionType = QLatin1String(platform) == QLatin1String("xcb") ? QStringLiteral("x11")
+                                                                        : QStringLiteral("wayland");
+    facts.platform = QLatin1String(platform);
+    facts.wlPasteInstalled = true;
+    facts.dataControl = true;
+    facts.route = std::move(route);
+    return facts;
+}
+
+}  // namespace
 
 class HotkeyRoutePanelTest : public QObject {
     Q_OBJECT
@@ -15,9 +33,9 @@ class HotkeyRoutePanelTest : public QObject {
   private Q_SLOTS:
     void theDesktopBindingOffersTheCommand() {
         HotkeyRoutePanel panel;
-        panel.ShowRoute({HotkeyRoute::Kind::DesktopBinding, {}, QStringLiteral("no portal"), false},
-                        QStringLiteral("wayland session; hotkey: desktop binding"),
-                        QStringLiteral("all lines"));
+        const HotkeyRoute route{
+            HotkeyRoute::Kind::DesktopBinding, {}, QStringLiteral("no portal"), false};
+        panel.ShowRoute(route, Facts("wayland", route));
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QVERIFY(panel.NoteLabel()->text().contains(QLatin1String("owns global keys")));
@@ -26,8 +44,11 @@ class HotkeyRoutePanelTest : public QObject {
         QVERIFY(panel.CommandBox()->isVisible() && panel.CopyButton()->isVisible());
         QVERIFY(!panel.DesktopDialogButton()->isVisible());
         QCOMPARE(panel.SummaryLabel()->text(),
-                 QStringLiteral("wayland session; hotkey: desktop binding"));
-        QCOMPARE(panel.SummaryLabel()->toolTip(), QStringLiteral("all lines"));
+                 QStringLiteral("The hotkey works once the desktop runs the command below for a "
+                                "key. The selected text is read without touching the clipboard."));
+        // The technical account is the tip, as velta --diagnose prints it.
+        QVERIFY(
+            panel.SummaryLabel()->toolTip().contains(QStringLiteral("\nhotkey: desktop binding")));
 
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
         QTest::mouseClick(panel.CopyButton(), Qt::LeftButton);
@@ -38,8 +59,8 @@ class HotkeyRoutePanelTest : public QObject {
     void thePortalShowsTheDesktopsTrigger() {
         HotkeyRoutePanel panel;
         QSignalSpy dialog(&panel, &HotkeyRoutePanel::DesktopDialogRequested);
-        panel.ShowRoute({HotkeyRoute::Kind::Portal, QStringLiteral("Ctrl+Alt+V"), {}, true},
-                        QStringLiteral("summary"), {});
+        const HotkeyRoute route{HotkeyRoute::Kind::Portal, QStringLiteral("Ctrl+Alt+V"), {}, true};
+        panel.ShowRoute(route, Facts("wayland", route));
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QVERIFY(panel.NoteLabel()->text().endsWith(QLatin1String("Ctrl+Alt+V")));
@@ -49,20 +70,62 @@ class HotkeyRoutePanelTest : public QObject {
         QCOMPARE(dialog.count(), 1);
 
         // A portal without the dialog offers no button.
-        panel.ShowRoute({HotkeyRoute::Kind::Portal, {}, {}, false}, QStringLiteral("summary"), {});
+        const HotkeyRoute bare{HotkeyRoute::Kind::Portal, {}, {}, false};
+        panel.ShowRoute(bare, Facts("wayland", bare));
         QVERIFY(panel.NoteLabel()->text().contains(QLatin1String("no key yet")));
         QVERIFY(!panel.DesktopDialogButton()->isVisible());
     }
 
     void theX11GrabShowsOnlyTheSummary() {
         HotkeyRoutePanel panel;
-        panel.ShowRoute({}, QStringLiteral("x11 session; hotkey: X11 grab"), {});
+        panel.ShowRoute({}, Facts("xcb", HotkeyRoute{}));
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QVERIFY(panel.SummaryLabel()->isVisible());
         QVERIFY(!panel.NoteLabel()->isVisible());
         QVERIFY(!panel.CommandBox()->isVisible());
         QVERIFY(!panel.DesktopDialogButton()->isVisible());
+    }
+
+    void theUserWords_data() {
+        QTest::addColumn<DesktopFacts>("facts");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("X11") << Facts("xcb")
+                             << QStringLiteral(
+                                    "The hotkey works in every program. The selected "
+                                    "text is read without touching the clipboard.");
+        DesktopFacts xwayland = Facts("xcb");
+        xwayland.xwayland = true;
+        QTest::newRow("XWayland") << xwayland
+                                  << QStringLiteral(
+                                         "The hotkey works only while a program that "
+                                         "runs through XWayland has the focus. The "
+                                         "selected text is read without touching the "
+                                         "clipboard.");
+        DesktopFacts portal = Facts("wayland");
+        portal.portalVersion = 1;
+        portal.dataControl = false;
+        QTest::newRow("portal, no data-control")
+            << portal
+            << QStringLiteral(
+                   "The desktop passes the hotkey on from every program. The selected "
+                   "text is read without touching the clipboard, where the desktop "
+                   "allows it.");
+        DesktopFacts noWlPaste = Facts("wayland");
+        noWlPaste.wlPasteInstalled = false;
+        QTest::newRow("no wl-paste")
+            << noWlPaste
+            << QStringLiteral(
+                   "The hotkey works once the desktop runs the command below for a "
+                   "key. The selected text cannot be read: install the package "
+                   "wl-clipboard.");
+        QTest::newRow("no display")
+            << Facts("") << QStringLiteral("Without a display the hotkey cannot work.");
+    }
+    void theUserWords() {
+        QFETCH(DesktopFacts, facts);
+        QFETCH(QString, words);
+        QCOMPARE(HotkeyRoutePanel::InUserWords(facts), words);
     }
 };
 

@@ -1,6 +1,8 @@
 // The capture's order on fakes: this program's own selection, else the published selection,
-// only then the copy (never into a terminal, only with every key up), the clipboard put back
-// only when the copy took it; nothing captured changes nothing; a press meanwhile is ignored.
+// only then, when allowed, the copy (never into a terminal or a program whose Ctrl+C is not
+// Copy, never while Ctrl+C is taken or the clipboard is a secret or cannot be saved whole, only
+// with every key up), the clipboard put back when the copy took it, even late; nothing captured
+// changes nothing and says why; a press meanwhile is ignored.
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -26,7 +28,7 @@ struct Rig {
 
     // `copied` is what the program in front copies on Ctrl+C (nullopt: nothing selected).
     explicit Rig(Outcome published, const QString& publishedText = {},
-                 const std::optional<QString>& copied = std::nullopt) {
+                 const std::optional<QString>& copied = std::nullopt, bool copyPath = true) {
         auto fakeSelection = std::make_unique<FakeSelection>(log);
         auto fakeClipboard = std::make_unique<FakeClipboard>(log);
         auto fakeKeys = std::make_unique<FakeKeys>(log);
@@ -49,9 +51,18 @@ struct Rig {
                                 errors.append(reason);
                                 log.Add(QStringLiteral("error ") + reason);
                             }});
+        capture->AllowCopyPath(copyPath);
         main.edit.setText(QStringLiteral("previous"));
     }
+
+    bool SentKeys() const { return log.entries.contains(QStringLiteral("down 17")); }
 };
+
+ClipboardSnapshot Incomplete(const QString& missing) {
+    ClipboardSnapshot snapshot = FakeClipboard::Holding(QStringLiteral("first"));
+    snapshot.missing = QStringList{missing};
+    return snapshot;
+}
 
 const QStringList kCopy{QStringLiteral("down 17"), QStringLiteral("down 67"),
                         QStringLiteral("up 67"), QStringLiteral("up 17")};
@@ -91,7 +102,8 @@ class SelectionCaptureTest : public QObject {
         const ClipboardSnapshot before = rig.clipboard->held;
         rig.capture->CaptureSelection();
         QCOMPARE(rig.log.entries,
-                 Steps({{QStringLiteral("read selection 300"), QStringLiteral("save 1000")},
+                 Steps({{QStringLiteral("read selection 300"), QStringLiteral("save 1000"),
+                         QStringLiteral("taken? 2 67")},
                         kCopy,
                         {QStringLiteral("wait for a copy 500"), QStringLiteral("text"),
                          QStringLiteral("restore"), QStringLiteral("BringToFront"),
@@ -110,17 +122,6 @@ class SelectionCaptureTest : public QObject {
         const QStringList gedit{QStringLiteral("gedit"), QStringLiteral("Gedit")};
         QTest::newRow("a selection that does not come")
             << int(Outcome::Refused) << gedit << 0 << true << true;
-        QTest::newRow("xterm") << int(Outcome::Nothing)
-                               << QStringList{QStringLiteral("xterm"), QStringLiteral("XTerm")} << 0
-                               << true << true;
-        QTest::newRow("konsole, by its class")
-            << int(Outcome::Nothing)
-            << QStringList{QStringLiteral("konsole-main"), QStringLiteral("konsole")} << 0 << true
-            << true;
-        QTest::newRow("no program in front")
-            << int(Outcome::Nothing) << QStringList() << 0 << true << true;
-        QTest::newRow("keys held all along")
-            << int(Outcome::Nothing) << gedit << std::numeric_limits<int>::max() << true << true;
         QTest::newRow("nothing selected there")
             << int(Outcome::Nothing) << gedit << 0 << false << true;
         QTest::newRow("a clipboard that cannot be read")
@@ -135,11 +136,9 @@ class SelectionCaptureTest : public QObject {
         QFETCH(bool, readable);
         Rig rig(Outcome(published), {},
                 copies ? std::optional<QString>(QStringLiteral("casa")) : std::nullopt);
-        rig.focused->programClass = programClass;
+        rig.focused->program.classNames = programClass;
         rig.keyboard->downLooks = downLooks;
-        if (!readable) {
-            rig.clipboard->saveResult = ClipboardSnapshot{true, {}, {QStringLiteral("TARGETS")}};
-        }
+        if (!readable) rig.clipboard->saveResult = Incomplete(QStringLiteral("TARGETS"));
         const ClipboardSnapshot before = rig.clipboard->held;
         rig.capture->CaptureSelection();
         QCOMPARE(rig.main.edit.text(), QStringLiteral("previous"));
@@ -147,6 +146,120 @@ class SelectionCaptureTest : public QObject {
         QCOMPARE(rig.main.resolutionsArmed, 0);
         QVERIFY(!rig.log.entries.contains(QStringLiteral("restore")));
         QCOMPARE(rig.clipboard->held.targets, before.targets);
+        QCOMPARE(rig.main.told.size(), 1);
+    }
+
+    // With the copy path off, as it is unless the user turns it on: no key, no clipboard.
+    void theCopyPathIsOffByDefault() {
+        Rig rig(Outcome::Nothing, {}, QStringLiteral("casa"), false);
+        rig.capture->CaptureSelection();
+        QCOMPARE(rig.log.entries,
+                 QStringList({QStringLiteral("read selection 300"), QStringLiteral("BringToFront"),
+                              QStringLiteral("TellUser Nothing selected")}));
+        QCOMPARE(rig.main.edit.text(), QStringLiteral("previous"));
+    }
+
+    // Each reason the copy is not risked: no key is sent, the clipboard stays the user's, and
+    // the user is told.
+    void theCopyIsNotRiskedWhereItCouldHarm() {
+        struct Case {
+            const char* name;
+            std::function<void(Rig&)> arrange;
+            QString told;
+        };
+        const auto program = [](const QStringList& names, const QString& executable,
+                                bool pty = false) {
+            return [=](Rig& rig) { rig.focused->program = {names, executable, pty, 0x1200007}; };
+        };
+        const QString terminal =
+            QStringLiteral("Nothing selected (VELTA sends no Ctrl+C to a terminal)");
+        const QList<Case> cases{
+            {"xterm by name",
+             program({QStringLiteral("xterm"), QStringLiteral("XTerm")}, QStringLiteral("xterm")),
+             terminal},
+            {"pterm: term in its name",
+             program({QStringLiteral("pterm"), QStringLiteral("Pterm")}, QStringLiteral("pterm")),
+             terminal},
+            {"konsole by its class, its process unknown",
+             program({QStringLiteral("konsole-main"), QStringLiteral("konsole")}, {}), terminal},
+            {"kitty by its executable",
+             program({QStringLiteral("notes"), QStringLiteral("Notes")}, QStringLiteral("kitty")),
+             terminal},
+            {"a terminal under another name, by its process",
+             program({QStringLiteral("notes"), QStringLiteral("Notes")}, QStringLiteral("notes"),
+                     true),
+             terminal},
+            {"Emacs",
+             program({QStringLiteral("emacs"), QStringLiteral("Emacs")},
+                     QStringLiteral("emacs-gtk")),
+             QStringLiteral("Nothing selected (Ctrl+C is not Copy in this program)")},
+            {"no program in front", program({}, {}),
+             QStringLiteral(
+                 "Nothing selected (VELTA cannot tell what this program does with Ctrl+C)")},
+            {"Ctrl+C taken by another program", [](Rig& rig) { rig.keys->ctrlCTaken = true; },
+             QStringLiteral("Nothing selected (another program has taken Ctrl+C)")},
+            {"a secret on the clipboard",
+             [](Rig& rig) {
+                 ClipboardSnapshot secret;
+                 secret.hadOwner = true;
+                 secret.secret = true;
+                 rig.clipboard->saveResult = secret;
+             },
+             QStringLiteral("Nothing selected (the clipboard holds a password)")},
+            {"a target that answers too late",
+             [](Rig& rig) { rig.clipboard->saveResult = Incomplete(QStringLiteral("image/png")); },
+             QStringLiteral("Nothing selected (the clipboard could not be saved)")},
+            {"an owner that ended during the save",
+             [](Rig& rig) { rig.clipboard->saveResult = Incomplete(QStringLiteral("text/html")); },
+             QStringLiteral("Nothing selected (the clipboard could not be saved)")},
+            {"keys held all along",
+             [](Rig& rig) { rig.keyboard->downLooks = std::numeric_limits<int>::max(); },
+             QStringLiteral("Nothing copied: keys were still held down after a second")},
+            {"the focus moved during the save",
+             [](Rig& rig) {
+                 rig.clipboard->onSave = [&rig] { rig.focused->program.window = 0x1400002; };
+             },
+             QStringLiteral("Nothing selected")},
+        };
+        for (const Case& c : cases) {
+            Rig rig(Outcome::Nothing, {}, QStringLiteral("casa"));
+            c.arrange(rig);
+            const ClipboardSnapshot before = rig.clipboard->held;
+            rig.capture->CaptureSelection();
+            QVERIFY2(!rig.SentKeys(), c.name);
+            QVERIFY2(!rig.log.entries.contains(QStringLiteral("restore")), c.name);
+            QCOMPARE(rig.clipboard->held.targets, before.targets);
+            QCOMPARE(rig.main.edit.text(), QStringLiteral("previous"));
+            QCOMPARE(rig.main.told, QStringList{c.told});
+        }
+    }
+
+    // The copy comes after the wait: the clipboard is watched and put back when it does.
+    void aLateCopyIsUndone() {
+        Rig rig(Outcome::Nothing);
+        const ClipboardSnapshot before = rig.clipboard->held;
+        rig.capture->CaptureSelection();
+        QVERIFY(rig.SentKeys());
+        QVERIFY(rig.log.entries.contains(QStringLiteral("watch for a late copy 2000")));
+        QCOMPARE(rig.clipboard->lateCopier, rig.focused->program.window);
+        QCOMPARE(rig.main.told, QStringList{QStringLiteral("Nothing selected")});
+        rig.clipboard->CopiesLate(QStringLiteral("casa"));
+        QCOMPARE(rig.clipboard->held.targets, before.targets);
+        QCOMPARE(rig.main.edit.text(), QStringLiteral("previous"));
+    }
+
+    // Ctrl+C in a password manager copies the password: it is neither taken nor left there.
+    void aSecretCopiedByTheProgramInFrontIsNotTaken() {
+        Rig rig(Outcome::Nothing);
+        const ClipboardSnapshot before = rig.clipboard->held;
+        rig.keys->onCopy = [&rig] {
+            rig.clipboard->TakenBy(QStringLiteral("hunter2"));
+            rig.clipboard->held.secret = true;
+        };
+        rig.capture->CaptureSelection();
+        QCOMPARE(rig.main.edit.text(), QStringLiteral("previous"));
+        QCOMPARE(rig.clipboard->held.targets, before.targets);
+        QVERIFY(!rig.clipboard->held.secret);
     }
 
     // A clipboard manager that takes the clipboard back whenever its owner leaves: the user's
@@ -197,11 +310,27 @@ class SelectionCaptureTest : public QObject {
         Rig rig(Outcome::Nothing, {}, QStringLiteral("casa"));
         rig.keyboard->downLooks = 3;
         rig.capture->CaptureSelection();
-        QCOMPARE(rig.log.entries.mid(1, 5),
+        QCOMPARE(rig.log.entries.mid(1, 6),
                  Steps({{QStringLiteral("save 1000"), QStringLiteral("pause 5"),
-                         QStringLiteral("pause 5"), QStringLiteral("pause 5")},
+                         QStringLiteral("pause 5"), QStringLiteral("pause 5"),
+                         QStringLiteral("taken? 2 67")},
                         kCopy.mid(0, 1)}));
         QCOMPARE(rig.main.edit.text(), QStringLiteral("casa"));
+    }
+
+    // Modifiers the user holds 400 ms after the key: waited for, and the copy goes through;
+    // held past a second, nothing is sent.
+    void modifiersHeldAWhileAreWaitedForUpToASecond() {
+        Rig rig(Outcome::Nothing, {}, QStringLiteral("casa"));
+        rig.keyboard->downLooks = 400 / 5;
+        rig.capture->CaptureSelection();
+        QCOMPARE(rig.main.edit.text(), QStringLiteral("casa"));
+
+        Rig held(Outcome::Nothing, {}, QStringLiteral("casa"));
+        held.keyboard->downLooks = 1000 / 5 + 1;
+        held.capture->CaptureSelection();
+        QCOMPARE(held.log.entries.count(QStringLiteral("pause 5")), 1000 / 5);
+        QVERIFY(!held.SentKeys());
     }
 
     void aKeyPressedWhileTheClipboardIsSavedSendsNoKey() {

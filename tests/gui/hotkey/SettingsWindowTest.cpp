@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,6 +80,7 @@ class SettingsWindowTest : public QObject {
     void placementIsKeptAcrossShowsAndRestarts();
     void closingWithoutSetKeepsTheStoredHotkey();
     void neverShownStoresNothing();
+    void theCopyPathIsOffUntilTurnedOn();
 };
 
 void SettingsWindowTest::controlsComeFromShortcutSettings() {
@@ -172,6 +174,19 @@ void SettingsWindowTest::keyBoxRefusesWhatNoKeyRegisters() {
     // The key that was there stays, and the box says why.
     QCOMPARE(box.text(), QStringLiteral("t"));
     QVERIFY(rig.settingsWindow->KeyRefusal().contains(QStringLiteral(u"\u201că\u201d")));
+    // A key that types nothing says so too, with or without modifiers.
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::ControlModifier, Qt::Key_F12),
+          QKeyCombination(Qt::Key_Insert)}) {
+        QTest::keyClick(&box, key.key(), key.keyboardModifiers());
+        const QString name = QKeySequence(key).toString(QKeySequence::NativeText);
+        QVERIFY2(rig.settingsWindow->KeyRefusal().startsWith(u'\u201c' + name + u'\u201d'),
+                 qPrintable(rig.settingsWindow->KeyRefusal()));
+        QCOMPARE(box.text(), QStringLiteral("t"));
+    }
+    // Escape closes the window, as in any dialog.
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QVERIFY(!rig.settingsWindow->isVisible());
 }
 
 void SettingsWindowTest::refusedSetKeepsThePreviousHotkey() {
@@ -296,6 +311,39 @@ void SettingsWindowTest::neverShownStoresNothing() {
     rig.Restart();
     rig.Restart();
     QCOMPARE(rig.settings.Read(), QByteArray("[Lang]\nlimba=1\n"));
+}
+
+void SettingsWindowTest::theCopyPathIsOffUntilTurnedOn() {
+    Rig rig;
+    // The program in front publishes nothing, and would copy "casa" on Ctrl+C.
+    auto services = FakeCapture(rig.log);
+    static_cast<FakeSelection&>(*services.selection).published = {};
+    auto& keys = static_cast<FakeKeys&>(*services.keys);
+    auto& clipboard = static_cast<FakeClipboard&>(*services.clipboard);
+    keys.onCopy = [&clipboard] { clipboard.TakenBy(QStringLiteral("casa")); };
+    rig.settingsWindow =
+        std::make_unique<SettingsWindow>(rig.main, std::move(services), rig.settings.Path());
+    // Not shown: while our own window is active a capture takes our own selection.
+    SettingsWindow& window = *rig.settingsWindow;
+    auto* box = Named<QCheckBox>(window, "copyPathBox");
+    QVERIFY(!box->isChecked());
+    QVERIFY(Named<QLabel>(window, "copyPathNote")->text().contains(QLatin1String("terminals")));
+    window.CaptureSelection();
+    QVERIFY(!rig.log.entries.contains(QStringLiteral("down 17")));
+    QCOMPARE(rig.main.told, QStringList{QStringLiteral("Nothing selected")});
+
+    box->click();
+    QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("copypath")),
+             QStringLiteral("1"));
+    window.CaptureSelection();
+    QVERIFY(rig.log.entries.contains(QStringLiteral("down 17")));
+    QCOMPARE(rig.main.edit.text(), QStringLiteral("casa"));
+
+    rig.Restart();
+    QVERIFY(Named<QCheckBox>(*rig.settingsWindow, "copyPathBox")->isChecked());
+    Named<QCheckBox>(*rig.settingsWindow, "copyPathBox")->click();
+    QCOMPARE(rig.Value(QStringLiteral("shortcut"), QStringLiteral("copypath")),
+             QStringLiteral("0"));
 }
 
 QTEST_MAIN(SettingsWindowTest)

@@ -183,6 +183,32 @@ class LifecycleTest : public QObject {
         QCOMPARE(window.Words().HeadwordAt(9), u"ciine"_s);
     }
 
+    // Stored codes that name no table or column: the error the list would meet, in a box, and
+    // an empty list.
+    void storedLanguagesThatNameNoTableGiveTheirError_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("limba") << QByteArray("[lang]\nlimba=3\ntranlang=2\n")
+                               << u"no such table: lista3"_s;
+        QTest::newRow("tranlang") << QByteArray("[lang]\nlimba=1\ntranlang=x\n")
+                                  << u"no such table: Partex"_s;
+        QTest::newRow("dia") << QByteArray("[lang]\nlimba=1\ntranlang=2\ndia=q\n")
+                             << u"no such column: cuvintq"_s;
+    }
+    void storedLanguagesThatNameNoTableGiveTheirError() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, error);
+        MainWindowFixture fixture;
+        fixture.WriteSettings(settings);
+        MessageBoxCatcher catcher;
+        auto window = fixture.Start();
+        QTRY_COMPARE(catcher.boxes.size(), 1);
+        QVERIFY2(catcher.boxes.front().text.contains(error),
+                 qPrintable(catcher.boxes.front().text));
+        QCOMPARE(catcher.boxes.front().icon, QMessageBox::Critical);
+        QCOMPARE(window->Words().Count(), 0);
+    }
+
     void anErrorMetInAdvanceIsShownWhenTheWindowOpensTheDictionary() {
         QTemporaryDir folder;
         WriteUnreadableDictionary(folder);

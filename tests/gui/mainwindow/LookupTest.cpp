@@ -57,6 +57,31 @@ class LookupTest : public QObject {
         QTRY_COMPARE(Current(*window), u"abac"_s);
     }
 
+    // A single click on the list takes its headword into the box and translates nothing: the
+    // pane keeps what it showed (a double-click translates).
+    void aSingleClickOnTheListFillsTheBoxWithoutTranslating() {
+        MainWindowFixture fixture;
+        auto window = fixture.Start();
+        const MainWindowControlsByName controls(*window);
+        QTRY_VERIFY(PaneText().contains(u"abac"_s));
+        const QString before = PaneText();
+        // An entry with a translation of its own ("horse").
+        int cal = 0;
+        while (cal < window->Words().Count() && window->Words().HeadwordAt(cal) != u"cal"_s) ++cal;
+        QVERIFY(cal < window->Words().Count());
+        WordGrid* grid = controls.wordGrid;
+        const QModelIndex index = grid->model()->index(cal, 0);
+        grid->scrollTo(index);
+        const QRect row = grid->visualRect(index);
+        QVERIFY(row.isValid());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row.center());
+        QTRY_COMPARE(controls.inputBox->text(), u"cal"_s);
+        // Past the time in which a second click would have made it a double-click.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QCOMPARE(PaneText(), before);
+        QVERIFY(!controls.resolveTimer->isActive());
+    }
+
     void enterTranslatesTheCurrentEntry() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
@@ -214,11 +239,11 @@ class LookupTest : public QObject {
         QTest::mouseClick(ui.directionButton, Qt::LeftButton);
         QTRY_VERIFY(!MainWindowControlsByName(*window).resolveTimer->isActive());
         QVERIFY(!ui.searchButton->isVisible());
-        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"No Selection"_s);
+        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"&No Selection"_s);
 
         // On: caption and button change, the list does not.
         ui.phraseSearchBox->click();
-        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"Selection"_s);
+        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"&Selection"_s);
         QVERIFY(ui.searchButton->isVisible());
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
 
@@ -243,7 +268,7 @@ class LookupTest : public QObject {
         // Off through the menu: the check box follows and the full list comes back.
         MainWindowControlsByName(*window).phraseSearch->trigger();
         QVERIFY(!ui.phraseSearchBox->isChecked());
-        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"No Selection"_s);
+        QCOMPARE(MainWindowControlsByName(*window).phraseSearch->text(), u"&No Selection"_s);
         QVERIFY(!ui.searchButton->isVisible());
         QCOMPARE(window->Words().Count(), MainWindowFixture::EnglishWords().size());
         QVERIFY(MainWindowControlsByName(*window).positionTimer->isActive());

@@ -69,27 +69,33 @@ class WindowTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void aboveAllPutsBothWindowsInTheBandAndTakesThemOut() {
+    // The menu's check mark, the button's pressed look and both windows' band are one state,
+    // whichever of the two turns it on or off.
+    void aboveAllIsOneStateThroughButtonAndMenu() {
         MainWindowFixture fixture;
         fixture.AddAbovePictures();
         auto window = fixture.Start();
         const auto stacking = CreateWindowStacking();
         TranslationPane& pane = PaneWindow();
-        QTRY_VERIFY(!stacking->IsAbove(pane));
-        QVERIFY(!stacking->IsAbove(*window));
-
-        MainWindowControlsByName(*window).aboveAll->trigger();
-        QVERIFY(MainWindowControlsByName(*window).aboveAll->isChecked());
-        QTRY_VERIFY(stacking->IsAbove(*window));
-        QTRY_VERIFY(stacking->IsAbove(pane));
-        // The button's pressed look follows its own clicks only.
-        QVERIFY(!MainWindowControlsByName(*window).aboveAllButton->isChecked());
-
-        QTest::mouseClick(MainWindowControlsByName(*window).aboveAllButton, Qt::LeftButton);
-        QVERIFY(!MainWindowControlsByName(*window).aboveAll->isChecked());
-        QVERIFY(MainWindowControlsByName(*window).aboveAllButton->isChecked());
-        QTRY_VERIFY(!stacking->IsAbove(*window));
-        QTRY_VERIFY(!stacking->IsAbove(pane));
+        QAction* item = MainWindowControlsByName(*window).aboveAll;
+        QToolButton* button = MainWindowControlsByName(*window).aboveAllButton;
+        const auto expectState = [&](bool on) {
+            QCOMPARE(item->isChecked(), on);
+            QCOMPARE(button->isChecked(), on);
+            QTRY_COMPARE(stacking->IsAbove(*window), on);
+            QTRY_COMPARE(stacking->IsAbove(pane), on);
+        };
+        expectState(false);
+        const auto byMenu = [item] { item->trigger(); };
+        const auto byButton = [button] { QTest::mouseClick(button, Qt::LeftButton); };
+        byButton();
+        expectState(true);
+        byMenu();
+        expectState(false);
+        byMenu();
+        expectState(true);
+        byButton();
+        expectState(false);
     }
 
     void aboveAllSaysWhyWhereTheWindowSystemHasNoBand() {
@@ -108,7 +114,8 @@ class WindowTest : public QObject {
         QCOMPARE(MainWindowControlsByName(*window).aboveAllButton->toolTip(), why);
     }
 
-    void aboveAllWithoutItsPicturesOnlyFlipsTheCheckMark() {
+    // The error box says which picture is missing; the state stays one, unchanged.
+    void aboveAllWithoutItsPicturesChangesNothing() {
         MainWindowFixture fixture;
         auto window = fixture.Start();
         MessageBoxCatcher catcher;
@@ -118,9 +125,26 @@ class WindowTest : public QObject {
         QTRY_COMPARE(catcher.boxes.size(), 1);
         QVERIFY(catcher.boxes.front().text.contains(u"img/above_down.bmp"_s));
         QCOMPARE(catcher.boxes.front().icon, QMessageBox::Critical);
-        QVERIFY(MainWindowControlsByName(*window).aboveAll->isChecked());
+        QVERIFY(!MainWindowControlsByName(*window).aboveAll->isChecked());
+        QTest::mouseClick(MainWindowControlsByName(*window).aboveAllButton, Qt::LeftButton);
+        QTRY_COMPARE(catcher.boxes.size(), 2);
+        QVERIFY(!MainWindowControlsByName(*window).aboveAllButton->isChecked());
+        QVERIFY(!MainWindowControlsByName(*window).aboveAll->isChecked());
         QTest::qWait(100);
         QVERIFY(!CreateWindowStacking()->IsAbove(*window));
+    }
+
+    // A request to maximize restores the window instead: it keeps its size, with the pane
+    // beside it and the box focused.
+    void aMaximizeRequestRestoresTheWindow() {
+        MainWindowFixture fixture;
+        auto window = fixture.Start();
+        const QSize size = window->size();
+        window->showMaximized();
+        QTRY_VERIFY(!window->isMaximized());
+        QTRY_COMPARE(window->size(), size);
+        QVERIFY(PaneWindow().isVisible());
+        QTRY_VERIFY(MainWindowControlsByName(*window).inputBox->hasFocus());
     }
 
     void minimizeWithoutNotificationAreaMinimizesNormally() {
@@ -167,12 +191,21 @@ class WindowTest : public QObject {
             QCOMPARE(NotificationIconOf(*window), icon);
             QVERIFY(icon->IsShown());
 
-            // "Exit" of its menu ends without closing the pane: no pane geometry written.
+            // "Restore" of its menu brings back the main window alone: the pane the minimize
+            // hid stays hidden, until a click on the icon.
+            Q_EMIT icon->RestoreChosen();
+            QTRY_VERIFY(window->isVisible() && window->isActiveWindow());
+            QTest::qWait(300);
+            QVERIFY(!PaneWindow().isVisible());
+            Q_EMIT icon->Clicked();
+            QTRY_VERIFY(PaneWindow().isVisible());
+
+            // "Exit" of its menu saves what every way out saves, the pane's place included.
             Q_EMIT icon->ExitChosen();
             QVERIFY(!icon->IsShown());
             QVERIFY(!PaneWindow().isVisible());
             window.reset();
-            QVERIFY(!fixture.ReadSettings().contains(u"[SizeT]"_s));
+            QVERIFY(fixture.ReadSettings().contains(u"[SizeT]"_s));
             QVERIFY(fixture.ReadSettings().contains(u"[Size]"_s));
         }
     }
@@ -218,8 +251,23 @@ class WindowTest : public QObject {
         auto window = fixture.Start();
         OpenedDocuments opened;
         QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
-        QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_F1);
-        QVERIFY(opened.urls.isEmpty());  // no help.htm: nothing at all
+        // Through the event loop: the message's own loop must not run inside the key press.
+        const auto pressF1Later = [&] {
+            QMetaObject::invokeMethod(
+                window.get(),
+                [&] { QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_F1); },
+                Qt::QueuedConnection);
+        };
+        {
+            // No help.htm: a message that names the file, and nothing opened.
+            MessageBoxCatcher catcher;
+            pressF1Later();
+            QTRY_COMPARE(catcher.boxes.size(), 1);
+            QVERIFY(catcher.boxes.front().text.contains(
+                QDir(fixture.Folder()).absoluteFilePath(u"help.htm"_s)));
+            QVERIFY(opened.urls.isEmpty());
+        }
+        QTRY_VERIFY(window->isActiveWindow());
 
         const QString help = QDir(fixture.Folder()).filePath(u"help.htm"_s);
         QFile file(help);
@@ -229,6 +277,17 @@ class WindowTest : public QObject {
         QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_F1);
         QDesktopServices::unsetUrlHandler(u"file"_s);
         QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(help)});
+
+        // No program to open it: a message that says which one is missing and where the
+        // help is.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "/nonexistent");
+        MessageBoxCatcher catcher;
+        pressF1Later();
+        QTRY_COMPARE(catcher.boxes.size(), 1);
+        qputenv("PATH", path);
+        QVERIFY(catcher.boxes.front().text.contains(u"xdg-utils"_s));
+        QVERIFY(catcher.boxes.front().text.contains(help));
     }
 };
 

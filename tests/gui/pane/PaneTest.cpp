@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -26,6 +29,19 @@ QByteArray LongDocument(const QByteArray& word, int count) {
     return rtf + '}';
 }
 
+// A headword with `count` long phrases, as the translation document writes them.
+QByteArray ManyPhrases(int count) {
+    QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f2 Arial;}}{\\colortbl ;\\red0\\green0"
+        "\\blue0;\\red0\\green0\\blue128;}\\f2\\b lup\\b0\\par\\par ";
+    const QByteArray tail(480, 'a');
+    for (int i = 0; i < count; ++i) {
+        rtf += "\\cf2\\b\\ lup " + QByteArray::number(i) + ' ' + tail + "\\cf0\\b0\\cf2\\ - wolf " +
+               tail + "\\cf0\\b0\\par ";
+    }
+    return rtf + '}';
+}
+
 void WriteIni(const QString& path, const QString& text) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -43,6 +59,24 @@ class PaneTest : public QObject {
 
   private Q_SLOTS:
     void init() { QFile::remove(IniPath()); }
+
+    // A 20 MB translation was laid out again at every insertion: the pane never showed it.
+    // Now it shows at once and stays responsive; the limit only catches that hang.
+    void ALongDocumentIsShownWithoutHanging() {
+        TranslationPane pane(IniPath());
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        auto* text = pane.findChild<QTextEdit*>(QStringLiteral("translationText"));
+        QElapsedTimer shown;
+        shown.start();
+        pane.LoadDocument(ManyPhrases(20000));
+        QTest::qWait(50);
+        QVERIFY2(shown.elapsed() < 60000, qPrintable(QString::number(shown.elapsed())));
+        QVERIFY(text->toPlainText().contains(QStringLiteral("lup 19999 a")));
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        pane.LoadDocument(LongDocument("casa", 2));
+        QCOMPARE(text->toPlainText().trimmed(), QStringLiteral("casa 0\ncasa 1"));
+    }
 
     void GeometryReadAtCreation_data() {
         QTest::addColumn<QString>("ini");
@@ -156,36 +190,21 @@ class PaneTest : public QObject {
         QTRY_COMPARE(pane.pos(), QPoint(99, 95));  // in its own place
     }
 
-    void KeyUpEmptiesTheClipboard_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<bool>("heldByOtherProgram");
-        QTest::newRow("Ctrl+C on a selection")
-            << int(Qt::Key_C) << int(Qt::ControlModifier) << false;
-        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << int(Qt::NoModifier) << false;
-        QTest::newRow("Shift alone, another program's clipboard")
-            << int(Qt::Key_Shift) << int(Qt::NoModifier) << true;
-    }
-    void KeyUpEmptiesTheClipboard() {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(bool, heldByOtherProgram);
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        if (heldByOtherProgram) {
-            if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) {
-                QSKIP("xclip is not installed");
-            }
-            QProcess xclip;
-            xclip.start(QStringLiteral("xclip"),
-                        {QStringLiteral("-selection"), QStringLiteral("clipboard")});
-            QVERIFY(xclip.waitForStarted());
-            xclip.write("held elsewhere");
-            xclip.closeWriteChannel();
-            QVERIFY(xclip.waitForFinished());  // it stays in the background as the owner
-            QTRY_COMPARE(clipboard->text(), QStringLiteral("held elsewhere"));
-        } else {
-            clipboard->setText(QStringLiteral("held before"));
+    // Keys in the pane leave another program's clipboard as it was: the same owner (xclip
+    // stays only while it owns it) and the same bytes. Ctrl+A then Ctrl+C copies the text.
+    void KeysLeaveTheClipboardAlone() {
+        if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) {
+            QSKIP("xclip is not installed");
         }
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        QProcess xclip;
+        xclip.start(
+            QStringLiteral("xclip"),
+            {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-quiet")});
+        QVERIFY(xclip.waitForStarted());
+        xclip.write("held elsewhere");
+        xclip.closeWriteChannel();
+        QTRY_COMPARE(clipboard->text(), QStringLiteral("held elsewhere"));
 
         TranslationPane pane(IniPath());
         pane.LoadDocument(LongDocument("casa", 2));
@@ -194,19 +213,65 @@ class PaneTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&pane));
         QTextEdit* text = Named<QTextEdit>(pane, "translationText");
         text->setFocus();
-        text->selectAll();
-
-        const auto held = Qt::KeyboardModifiers(modifiers);
-        QTest::keyPress(text, Qt::Key(key), held);
-        if (key == Qt::Key_C) {
-            QCOMPARE(clipboard->text(), text->textCursor().selection().toPlainText());
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::Key_Shift), QKeySequence(Qt::Key_Right),
+              QKeySequence(Qt::SHIFT | Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_Home),
+              QKeySequence(Qt::Key_Escape)}) {
+            QTest::keySequence(text, keys);
         }
-        QTest::keyRelease(text, Qt::Key(key), held);
-        QTRY_VERIFY(clipboard->text().isEmpty());
-        QVERIFY(clipboard->mimeData()->formats().isEmpty());
+        // Ctrl+C with nothing selected copies nothing.
+        QTest::keySequence(text, QKeySequence(Qt::CTRL | Qt::Key_C));
+        QTest::qWait(200);
+        QCOMPARE(xclip.state(), QProcess::Running);
+        QCOMPARE(clipboard->text(), QStringLiteral("held elsewhere"));
+
+        QTest::keySequence(text, QKeySequence(Qt::CTRL | Qt::Key_A));
+        QTest::keySequence(text, QKeySequence(Qt::CTRL | Qt::Key_C));
+        QTRY_COMPARE(clipboard->text(), QStringLiteral("casa 0\ncasa 1"));
+        QVERIFY(clipboard->mimeData()->hasHtml());
+        QVERIFY(xclip.waitForFinished());  // it lost the clipboard to the copy
     }
 
-    void ReadOnlyWrappingWithoutContextMenu() {
+    // The context menu: Copy only with a selection, the whole translation whatever is
+    // selected, Select all.
+    void ContextMenuCopies() {
+        TranslationPane pane(IniPath());
+        pane.LoadDocument(LongDocument("lup", 3));
+        pane.show();
+        pane.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&pane));
+        QTextEdit* text = Named<QTextEdit>(pane, "translationText");
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("before"));
+
+        const auto choose = [text](const char* name) {
+            QTimer::singleShot(200, text, [name] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu != nullptr);
+                auto* action = menu->findChild<QAction*>(QLatin1String(name));
+                QVERIFY(action != nullptr);
+                if (action->isEnabled()) {
+                    action->trigger();
+                } else {
+                    menu->setProperty("refused", true);
+                }
+                menu->close();
+            });
+            QWidget* viewport = text->viewport();
+            const QPoint at(20, 20);
+            QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+            QApplication::sendEvent(viewport, &request);
+        };
+        choose("paneCopyAction");  // disabled: nothing is selected
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+        choose("paneCopyWholeAction");
+        QTRY_COMPARE(clipboard->text(), QStringLiteral("lup 0\nlup 1\nlup 2"));
+        QVERIFY(clipboard->mimeData()->html().contains(QStringLiteral("lup 1")));
+        choose("paneSelectAllAction");
+        QCOMPARE(text->textCursor().selectedText(), QStringLiteral("lup 0\u2029lup 1\u2029lup 2"));
+    }
+
+    void ReadOnlyAndWrapping() {
         TranslationPane pane(IniPath());
         pane.LoadDocument(
             "{\\rtf1\\ansi a long line of words that cannot fit in two hundred pixels at all}");
@@ -226,13 +291,6 @@ class PaneTest : public QObject {
 
         const QImage look = text->viewport()->grab().toImage();
         QCOMPARE(QColor(look.pixel(look.width() - 3, look.height() - 3)), QColor(236, 255, 241));
-
-        QWidget* viewport = text->viewport();
-        const QPoint at(20, 20);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-        QApplication::sendEvent(viewport, &request);
-        QTest::qWait(100);
-        QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
     // Created in the always-on-top band; out of it and back again through SetStayOnTop,

@@ -25,10 +25,14 @@ class InstanceLockTest : public QObject {
     // In a child process: 0 when it got the lock, 1 when refused.
     static int ChildTries(const QString& name) {
         const pid_t child = fork();
-        if (child == 0) _exit(HoldInstanceLock(name) ? 0 : 1);
+        if (child == 0) _exit(Held(name) ? 0 : 1);
         int status = 0;
         waitpid(child, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static bool Held(const QString& name) {
+        return HoldInstanceLock(name).state == InstanceLock::State::Held;
     }
 
     QTemporaryDir m_runtime;
@@ -43,9 +47,11 @@ class InstanceLockTest : public QObject {
     void aSecondProcessIsRefused() {
         const QString name = UniqueName("held");
         QCOMPARE(ChildTries(name), 0);  // the child's lock ended with it
-        QVERIFY(HoldInstanceLock(name));
+        QVERIFY(Held(name));
         QCOMPARE(ChildTries(name), 1);
-        QVERIFY(!HoldInstanceLock(name));  // a second try of our own counts as another run
+        QCOMPARE(
+            HoldInstanceLock(name).state,
+            InstanceLock::State::HeldElsewhere);  // a second try of our own counts as another run
         QCOMPARE(ChildTries(UniqueName("other")), 0);
     }
 
@@ -56,7 +62,7 @@ class InstanceLockTest : public QObject {
         const pid_t holder = fork();
         if (holder == 0) {
             close(ready[0]);
-            const char got = HoldInstanceLock(name) ? 'y' : 'n';
+            const char got = Held(name) ? 'y' : 'n';
             (void)!write(ready[1], &got, 1);
             pause();
             _exit(0);
@@ -70,7 +76,7 @@ class InstanceLockTest : public QObject {
 
         kill(holder, SIGKILL);
         waitpid(holder, nullptr, 0);
-        QVERIFY(HoldInstanceLock(name));
+        QVERIFY(Held(name));
     }
 
     // A runtime folder others may write, or a link, is not used: the lock goes to a
@@ -98,6 +104,34 @@ class InstanceLockTest : public QObject {
         QVERIFY(QDir(m_runtime.path()).entryList({u"*shared*"_s}, QDir::Files).isEmpty());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
         qunsetenv("XDG_CACHE_HOME");
+    }
+
+    // No folder to lock in is not "launched already": the reason is given.
+    void noPrivateFolderSaysWhy() {
+        const QByteArray home = qgetenv("HOME");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_CACHE_HOME");
+        qunsetenv("HOME");
+        const InstanceLock none = HoldInstanceLock(UniqueName("none"));
+        QCOMPARE(none.state, InstanceLock::State::Unavailable);
+        QVERIFY2(none.problem.contains(u"all unset"_s), qPrintable(none.problem));
+
+        // A cache folder where "velta" is someone else's (or open to others) is not used.
+        QTemporaryDir shared;
+        const QString velta = shared.filePath(u"velta"_s);
+        QVERIFY(QDir(shared.path()).mkdir(u"velta"_s));
+        QVERIFY(QFile::setPermissions(velta, QFileDevice::Permissions(0x7777)));
+        if (getuid() == 0) QCOMPARE(chown(QFile::encodeName(velta).constData(), 65534, 65534), 0);
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(shared.path()));
+        const InstanceLock foreign = HoldInstanceLock(UniqueName("foreign"));
+        QCOMPARE(foreign.state, InstanceLock::State::Unavailable);
+        QVERIFY2(foreign.problem.contains(velta + u" is not the user's own"_s),
+                 qPrintable(foreign.problem));
+        QVERIFY(QDir(velta).entryList(QDir::Files).isEmpty());
+
+        qputenv("HOME", home);
+        qunsetenv("XDG_CACHE_HOME");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     }
 };
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,7 +47,7 @@ TEST(Database, BadFilesFailWithTheEnginesMessage) {
         file.write(c.content);
         file.close();
         try {
-            Database db(path, Database::Mode::Exclusive, QString());
+            Database db(path, Database::Mode::ReadOnly, QString());
             Statement statement = db.Prepare("select cuvint from lista2");
             statement.Step();
             ADD_FAILURE() << c.name << " opened";
@@ -55,7 +56,7 @@ TEST(Database, BadFilesFailWithTheEnginesMessage) {
         }
     }
     try {
-        const Database db(dir.filePath(QStringLiteral("missing.bts")), Database::Mode::Exclusive,
+        const Database db(dir.filePath(QStringLiteral("missing.bts")), Database::Mode::ReadOnly,
                           QString());
         ADD_FAILURE() << "a missing file opened";
     } catch (const DatabaseError& e) {
@@ -63,7 +64,7 @@ TEST(Database, BadFilesFailWithTheEnginesMessage) {
     }
 }
 
-// A file from before the form tables, in both open modes: told to rebuild it.
+// A file from before the form tables: told to rebuild it.
 TEST(Database, AFileOfTheOlderLayoutMustBeRebuilt) {
     QTemporaryDir dir;
     const QString path = CreateDictionary(dir, QString());
@@ -71,15 +72,13 @@ TEST(Database, AFileOfTheOlderLayoutMustBeRebuilt) {
         Database db(path, Database::Mode::Create, QString());
         db.Execute("DROP TABLE forme1; DROP TABLE forme2; DROP TABLE ortografie2");
     }
-    for (const auto mode : {Database::Mode::Exclusive, Database::Mode::ReadOnly}) {
-        try {
-            const Database db(path, mode, QString());
-            ADD_FAILURE() << "a file of the older layout opened";
-        } catch (const DatabaseError& e) {
-            EXPECT_STREQ(e.what(),
-                         "vorez.bts is not a VELTA dictionary: missing table forme1: the file has "
-                         "an older layout and must be rebuilt with velta-mkdict");
-        }
+    try {
+        const Database db(path, Database::Mode::ReadOnly, QString());
+        ADD_FAILURE() << "a file of the older layout opened";
+    } catch (const DatabaseError& e) {
+        EXPECT_STREQ(e.what(),
+                     "vorez.bts is not a VELTA dictionary: missing table forme1: the file has "
+                     "an older layout and must be rebuilt with velta-mkdict");
     }
 }
 
@@ -93,7 +92,7 @@ TEST(Database, OpeningAndReadingLeaveTheFileAsItWas) {
     };
     const QByteArray before = bytes();
     {
-        Database db(path, Database::Mode::Exclusive, QString());
+        Database db(path, Database::Mode::ReadOnly, QString());
         Statement statement = db.Prepare("select * from lista2");
         while (statement.Step()) {
         }
@@ -121,51 +120,56 @@ TEST(Database, APasswordProtectsTheFileAndNeverShowsInMessages) {
     EXPECT_EQ(statement.ColumnText(0), QStringLiteral("wolf"));
 }
 
-TEST(Database, AnExclusiveOpenRefusesOtherProcesses) {
+// Nothing is ever written to a dictionary: readers in other processes share it.
+TEST(Database, ReadersShareTheFile) {
     QTemporaryDir dir;
     const QString path = CreateDictionary(dir, QString());
-    Database held(path, Database::Mode::Exclusive, QString());
-    ASSERT_FALSE(held.IsReadOnly());
-
+    Database held(path, Database::Mode::ReadOnly, QString());
     const pid_t child = fork();
     if (child == 0) {
         try {
             Database other(path, Database::Mode::ReadOnly, QString());
-            _exit(1);
-        } catch (const DatabaseError& e) {
-            _exit(std::string(e.what()) == "database is locked" ? 0 : 2);
+            Statement statement = other.Prepare("select cuvint from lista2");
+            _exit(statement.Step() && statement.ColumnText(0) == QStringLiteral("wolf") ? 0 : 1);
+        } catch (const DatabaseError&) {
+            _exit(2);
         }
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_EQ(WEXITSTATUS(status), 0);
-
-    // The holder itself goes on reading.
     Statement statement = held.Prepare("select count(*) from lista2");
     ASSERT_TRUE(statement.Step());
     EXPECT_EQ(statement.ColumnInt(0), 1);
 }
 
-TEST(Database, AFileTheUserMayNotWriteOpensReadOnlyAndShared) {
+// As ssh treats a key file: what another user could rewrite under us is refused,
+// whoever runs the check (root included, which file modes do not stop).
+TEST(Database, AFileAnotherUserCouldChangeIsRefused) {
     QTemporaryDir dir;
     const QString path = CreateDictionary(dir, QString());
-    ASSERT_TRUE(
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                      QFile::ExeOwner | QFile::ReadOther |
-                                                      QFile::ExeOther));
-    const std::optional<Account> account = UnprivilegedAccount();
-    if (!account) GTEST_SKIP() << "no unprivileged account here";
-    const CheckResult result = RunAs(*account, [&] {
-        Database first(path, Database::Mode::Exclusive, QString());
-        Database second(path, Database::Mode::Exclusive, QString());
-        Statement statement = second.Prepare("select cuvint from lista2");
-        const bool read = first.IsReadOnly() && statement.Step() &&
-                          statement.ColumnText(0) == QStringLiteral("wolf");
-        return read ? CheckResult::Passed : CheckResult::Failed;
-    });
-    if (result == CheckResult::NotEnforced) GTEST_SKIP() << "file modes are not enforced here";
-    EXPECT_EQ(result, CheckResult::Passed);
+    const QByteArray file = QFile::encodeName(path);
+    const auto refusal = [&] {
+        try {
+            Database db(path, Database::Mode::ReadOnly, QString());
+            return std::string();
+        } catch (const DatabaseError& e) {
+            return std::string(e.what());
+        }
+    };
+    const std::string refused = "vorez.bts is not a VELTA dictionary: ";
+    ASSERT_EQ(::chmod(file.constData(), 0664), 0);
+    EXPECT_EQ(refusal(), refused + "its group may write to it");
+    ASSERT_EQ(::chmod(file.constData(), 0646), 0);
+    EXPECT_EQ(refusal(), refused + "every user may write to it");
+    ASSERT_EQ(::chmod(file.constData(), 0444), 0);
+    EXPECT_EQ(refusal(), std::string());
+
+    const std::optional<Account> other = UnprivilegedAccount();
+    if (::geteuid() != 0 || !other) GTEST_SKIP() << "no second account to own the file";
+    ASSERT_EQ(::chown(file.constData(), other->uid, other->gid), 0);
+    EXPECT_EQ(refusal(), refused + "another user (uid " + std::to_string(other->uid) +
+                             ") owns it and could change it");
 }
 
 }  // namespace

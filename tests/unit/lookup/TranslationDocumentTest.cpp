@@ -227,7 +227,7 @@ TEST_F(TranslationDocumentTest, QueryErrorsAreThrown) {
     AddStandardNames(W());
     W().AddRomanianWord(1, QStringLiteral("lup"), QString(), QString());
     m_fixture.Change("INSERT INTO matrix VALUES ('d', 'not a number', 1, 1, 1, 0, 0)");
-    m_db = &m_fixture.Open(Database::Mode::Exclusive);
+    m_db = &m_fixture.Open(Database::Mode::ReadOnly);
     EXPECT_THROW(Translate(Language::Romanian, QStringLiteral("lup")), DatabaseError);
 }
 

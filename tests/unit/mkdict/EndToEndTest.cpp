@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -351,7 +353,7 @@ TEST(MkdictFailureTest, AnInterruptedBuildRemovesItsTemporaryFile) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(source);
     }
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGQUIT, SIGUSR1, SIGPIPE, SIGXCPU}) {
         QProcess process;
         process.setWorkingDirectory(folder.path());
         process.start(QStringLiteral(VELTA_MKDICT_PROGRAM),
@@ -375,6 +377,33 @@ TEST(MkdictFailureTest, AnInterruptedBuildRemovesItsTemporaryFile) {
         EXPECT_EQ(temporaries(), QStringList()) << signal;
         EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("vorez.bts")))) << signal;
     }
+}
+
+// A reader of the log that has gone away when the file is complete: the summary is lost,
+// the run still succeeds.
+TEST(MkdictFailureTest, ALogNoOneReadsAfterTheFileIsCompleteIsNoFailure) {
+    QTemporaryDir folder;
+    const QString input = folder.filePath(QStringLiteral("small.txt"));
+    {
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "@type 1 | general | general\n@part n 1 | substantiv | noun\ncasa {n} = house {n}\n");
+    }
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    ::close(ends[0]);
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setChildProcessModifier([&] { ::dup2(ends[1], STDERR_FILENO); });
+    process.start(QStringLiteral(VELTA_MKDICT_PROGRAM),
+                  {QStringLiteral("--output"), folder.filePath(QStringLiteral("vorez.bts")),
+                   QStringLiteral("--source"), input});
+    ::close(ends[1]);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("vorez.bts"))).size() > 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <random>
@@ -11,10 +12,14 @@
 
 namespace {
 
-// A writer killed at any moment leaves either the old or the new complete file.
+// A writer killed at any moment leaves either the old or the new complete file. A temporary
+// file left behind shows that the kill came in the middle of a write: some rounds must.
 TEST(IniKill, AWriterKilledMidWriteLeavesACompleteFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("velta.ini"));
+    QDir folder(dir.path());
+    const QStringList temporaries{QStringLiteral(".velta.ini.tmp-*")};
+    int interrupted = 0;
     std::mt19937 random(7);
     std::uniform_int_distribution<int> delay(0, 3000);
     for (int round = 0; round < 200; ++round) {
@@ -32,6 +37,9 @@ TEST(IniKill, AWriterKilledMidWriteLeavesACompleteFile) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
 
+        const QStringList left = folder.entryList(temporaries, QDir::Files | QDir::Hidden);
+        if (!left.isEmpty()) ++interrupted;
+        for (const QString& name : left) folder.remove(name);
         QFile written(path);
         if (!written.exists()) continue;  // killed before the first write
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -48,6 +56,7 @@ TEST(IniKill, AWriterKilledMidWriteLeavesACompleteFile) {
         ASSERT_TRUE(height == width || height == width - 1 || height == -1) << text.toStdString();
         QFile::remove(path);
     }
+    EXPECT_GT(interrupted, 0) << "no round was killed in the middle of a write";
 }
 
 }  // namespace

@@ -128,7 +128,9 @@ TEST_F(IniReadTest, LineLayouts) {
          "[a]\nk=\xC8\x9B"
          "ar\xC4\x83\n",
          "a", "k", u"\u021Bar\u0103"_s},
-        {"lone CR is not a line end", "[a]\rk=1\n", "a", "k", std::nullopt},
+        {"CR line ends", "[a]\rk=v\rj=w\r", "a", "j", u"w"_s},
+        {"CR, LF and CR-LF mixed", "[b]\r\n[a]\rk=1\nj=2\r\n", "a", "j", u"2"_s},
+        {"empty lines of CRs", "[a]\r\r\rk=1\r", "a", "k", u"1"_s},
     };
     for (const Case& c : cases) {
         WriteRaw(c.file);

@@ -69,7 +69,9 @@ TEST_F(IniWriteErrorTest, ModesThatForbidTheWriteLeaveTheFileAsItWas) {
     const QString path = Path();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The case before left its modes; an unprivileged owner must undo them to write.
         Chmod(folder, 0700);
+        if (QFileInfo::exists(path)) Chmod(path, 0600);
         WriteRaw(before);
         GiveTo(*account, folder);
         GiveTo(*account, path);
@@ -88,6 +90,8 @@ TEST_F(IniWriteErrorTest, ModesThatForbidTheWriteLeaveTheFileAsItWas) {
         });
         if (result == CheckResult::NotEnforced) GTEST_SKIP() << "file modes are not enforced here";
         EXPECT_EQ(result, CheckResult::Passed);
+        Chmod(folder, 0700);
+        Chmod(path, 0600);
         EXPECT_EQ(ReadRaw(), before);
     }
 }

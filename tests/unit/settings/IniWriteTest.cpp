@@ -1,7 +1,12 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QRegularExpression>
+#include <ctime>
 
 #include "IniFixture.h"
 
@@ -49,6 +54,12 @@ TEST_F(IniWriteTest, ChangesOnlyTheWrittenLine) {
          "[Lang]\nSource=en\n[Size]\nW=5\n"},
         {"new section in a CR-LF file", "[Lang]\r\nSource=en\r\n", "Size", "W", "5",
          "[Lang]\r\nSource=en\r\n[Size]\r\nW=5\r\n"},
+        {"replace in a CR file", "[Size]\rW=1\r[Lang]\rlimba=1\r", "Lang", "limba", "2",
+         "[Size]\rW=1\r[Lang]\rlimba=2\r"},
+        {"new key in a CR file", "[Size]\rW=1\r[Lang]\rlimba=1", "Size", "H", "3",
+         "[Size]\rW=1\rH=3\r[Lang]\rlimba=1"},
+        {"new section in a CR file", "[Size]\rW=1", "PositionT", "X", "4",
+         "[Size]\rW=1\r[PositionT]\rX=4\r"},
         {"new section in an empty file", "", "Lang", "Source", "ro", "[Lang]\nSource=ro\n"},
         {"unclosed header is its section", "[Lang\nSource=en\n", "Lang", "Source", "ro",
          "[Lang\nSource=ro\n"},
@@ -102,6 +113,31 @@ TEST_F(IniWriteTest, KeepsModeAndLeavesNoTemporaryFile) {
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{u"velta.ini"_s});
     }
+}
+
+// A write killed before its rename leaves its temporary file; the next write removes it, but
+// not the file of a write still going on.
+TEST_F(IniWriteTest, RemovesTemporaryFilesThatEarlierWritesLeft) {
+    WriteRaw("[a]\nk=1\n");
+    const QString stale = m_dir.filePath(u".velta.ini.tmp-1a2b3c"_s);
+    const QString live = m_dir.filePath(u".velta.ini.tmp-4d5e6f"_s);
+    const QString other = m_dir.filePath(u".other.ini.tmp-1a2b3c"_s);
+    for (const QString& path : {stale, live, other}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1000, 'x'));
+        file.close();
+        const timeval old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimes(QFile::encodeName(path).constData(), old), 0);
+    }
+    const int held = ::open(QFile::encodeName(live).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    Ini().WriteInteger(u"a"_s, u"k"_s, 2);
+    ::close(held);
+    EXPECT_EQ(
+        QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        QStringList({u".other.ini.tmp-1a2b3c"_s, u".velta.ini.tmp-4d5e6f"_s, u"velta.ini"_s}));
+    EXPECT_EQ(ReadRaw(), "[a]\nk=2\n");
 }
 
 TEST_F(IniWriteTest, NewFileFollowsTheUmask) {

@@ -153,4 +153,62 @@ TEST_F(SettingsLocationTest, FirstWriteCreatesTheUserFolder) {
     }
 }
 
+// A settings folder someone else could put in place, or a link to another folder, would send the
+// settings elsewhere: such a folder is neither read nor written. A sticky shared folder (as /tmp)
+// above a real folder of the user's own is fine.
+TEST_F(SettingsLocationTest, OnlyTheUsersOwnRealFolderIsUsed) {
+    const QTemporaryDir victim;
+    const QByteArray victimFolder = QFile::encodeName(victim.path());
+    const QString victimFile = victim.filePath(u"velta.ini"_s);
+    const auto optional = UnprivilegedAccount();
+    struct Case {
+        const char* name;
+        mode_t sharedMode;
+        bool sharedByAnother;
+        bool linked;  // "velta" a link to the victim's folder, else a real folder
+        mode_t veltaMode;
+        bool used;
+    };
+    const Case cases[] = {
+        {"link in a folder others may write", 0777, false, true, 0700, false},
+        {"link in a folder another user owns", 0755, true, true, 0700, false},
+        {"real folder in a folder another user owns", 0755, true, false, 0700, false},
+        {"real folder others may write", 0700, false, false, 0777, false},
+        {"our own link in our own folder", 0700, false, true, 0700, false},
+        {"real folder in a sticky shared folder", 01777, false, false, 0700, true},
+        {"real folder of our own", 0700, false, false, 0755, true},
+    };
+    for (const Case& c : cases) {
+        if (c.sharedByAnother && (::geteuid() != 0 || !optional)) continue;
+        const QTemporaryDir shared;
+        const QByteArray sharedFolder = QFile::encodeName(shared.path());
+        const QString velta = shared.filePath(u"velta"_s);
+        if (c.linked) {
+            ASSERT_TRUE(QFile::link(victim.path(), velta));
+        } else {
+            ASSERT_EQ(::mkdir(QFile::encodeName(velta).constData(), c.veltaMode), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(velta).constData(), c.veltaMode), 0);
+        }
+        ASSERT_EQ(::chmod(sharedFolder.constData(), c.sharedMode), 0);
+        if (c.sharedByAnother) {
+            ASSERT_EQ(::chown(sharedFolder.constData(), optional->uid, optional->gid), 0);
+        }
+        const ScopedVariable config("XDG_CONFIG_HOME", sharedFolder);
+        const QString path = SettingsFilePathFor(u"/usr/lib"_s);
+        ASSERT_EQ(path, velta + u"/velta.ini"_s) << c.name;
+        bool written = true;
+        try {
+            IniFile(path).WriteInteger(u"Size"_s, u"Width"_s, 700);
+        } catch (const IniWriteError&) {
+            written = false;
+        }
+        EXPECT_EQ(written, c.used) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(victimFile)) << c.name;
+        EXPECT_EQ(IniFile(path).ReadInteger(u"Size"_s, u"Width"_s, 630), c.used ? 700 : 630)
+            << c.name;
+        ::chown(sharedFolder.constData(), ::getuid(), ::getgid());
+        ::chmod(sharedFolder.constData(), 0700);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,1 @@
+INSERT INTO lista1 (cuvint) VALUES (X'00ff'), (NULL), (zeroblob(100));

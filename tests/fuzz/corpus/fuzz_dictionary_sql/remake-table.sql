@@ -1,0 +1,1 @@
+DROP TABLE sufix1; CREATE TABLE sufix1 (term TEXT);

@@ -1,0 +1,1 @@
+ALTER TABLE Parte1 RENAME COLUMN Parte TO Other;

@@ -1,0 +1,1 @@
+UPDATE lista1 SET cuvint = 'casă' WHERE Id = 1;
