@@ -81,6 +81,13 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
     m_resolveTimer.setObjectName(QStringLiteral("resolveTimer"));
     m_ui = MainWindowControls::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
+    m_study = new StudyController(
+        m_settingsPath,
+        {[this] { return m_db.get(); },
+         [this](const QString& word, bool romanian) { LookUp(word, romanian); }, this},
+        this);
+    m_study->AddToMenuBar(*menuBar(), qobject_cast<QMenu*>(m_menu.help->parent())->menuAction());
+    m_study->AddToToolBar(*m_ui.toolBar);
     MainMenu::ReturnKeysAfterMenus(*menuBar(), *m_ui.inputBox);
     // A window system without the always-on-top band: the command says why instead of failing.
     if (const QString why = m_stacking->UnsupportedReason(); !why.isEmpty()) {
@@ -91,13 +98,6 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
     }
     // The grid reads its own layout first, as it is built.
     m_ui.wordGrid->LoadLayout(IniFile(SettingsFilePathFor(m_workingFolder)));
-    m_study = new StudyController(
-        m_settingsPath,
-        {[this] { return m_db.get(); },
-         [this](const QString& word, bool romanian) { LookUp(word, romanian); }, this},
-        this);
-    m_study->AddToMenuBar(*menuBar(), qobject_cast<QMenu*>(m_menu.help->parent())->menuAction());
-    m_study->AddToToolBar(*m_ui.toolBar);
     ConnectHandlers();
     qApp->installEventFilter(this);
     LoadSettingsAndDictionary(preload);

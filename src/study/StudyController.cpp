@@ -108,24 +108,24 @@ void StudyController::BuildActions() {
         if (!key.isEmpty()) action->setShortcut(key);
         return action;
     };
-    m_star = make("favouriteAction", QStringLiteral("Favorit/ Favourite"),
+    m_star = make("favouriteAction", QStringLiteral("&Favorit/ Favourite"),
                   QKeySequence(Qt::CTRL | Qt::Key_D));
     m_star->setCheckable(true);
-    m_speak = make("speakAction", QStringLiteral("Pronunţă/ Pronounce"),
+    m_speak = make("speakAction", QStringLiteral("&Pronunţă/ Pronounce"),
                    QKeySequence(Qt::CTRL | Qt::Key_P));
     m_speak->setIcon(StudyIcons::Speaker());
     m_showWindow =
-        make("studyWindowAction", QStringLiteral("Istoric şi favorite/ History and favourites"),
+        make("studyWindowAction", QStringLiteral("&Istoric şi favorite/ History and favourites"),
              QKeySequence(Qt::CTRL | Qt::Key_H));
     m_record =
-        make("recordHistoryAction", QStringLiteral("Păstrează istoricul/ Keep a history"), {});
+        make("recordHistoryAction", QStringLiteral("Păs&trează istoricul/ Keep a history"), {});
     m_record->setCheckable(true);
     m_record->setChecked(m_settings.record);
     m_recordCaptured = make("recordCapturedAction",
-                            QStringLiteral("Şi textul capturat/ Record captured text"), {});
+                            QStringLiteral("Şi textul captu&rat/ Record captured text"), {});
     m_recordCaptured->setCheckable(true);
     m_recordCaptured->setChecked(m_settings.recordCaptured);
-    m_clear = make("clearHistoryAction", QStringLiteral("Goleşte istoricul/ Clear history"), {});
+    m_clear = make("clearHistoryAction", QStringLiteral("&Goleşte istoricul/ Clear history"), {});
 
     connect(m_star, &QAction::triggered, this,
             [this] { RunGuarded([this] { ToggleFavourite(); }); });
@@ -144,7 +144,7 @@ void StudyController::BuildActions() {
 }
 
 void StudyController::AddToMenuBar(QMenuBar& bar, QAction* before) {
-    m_menu = new QMenu(QStringLiteral("Cuvinte/ Words"), &bar);
+    m_menu = new QMenu(QStringLiteral("&Cuvinte/ Words"), &bar);
     m_menu->setObjectName(QStringLiteral("wordsMenu"));
     m_menu->setToolTipsVisible(true);
     m_menu->addActions({m_showWindow, m_star, m_speak});
