@@ -1,7 +1,7 @@
 # Fails the build when a file of a folder of src/ includes a header of a folder that comes
 # after its own in the order below: each folder builds only on those before it, so the folders
 # never include each other in a circle.
-set(order text settings resources platform dictionary lookup widgets hotkey mainwindow bus startup)
+set(order text settings resources platform dictionary lookup history export speech widgets anki study hotkey mainwindow bus startup)
 file(GLOB_RECURSE sources ${ROOT}/src/*/*.h ${ROOT}/src/*/*.cpp)
 set(offenders "")
 foreach(source IN LISTS sources)

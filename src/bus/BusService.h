@@ -10,6 +10,8 @@ struct BusActions {
     std::function<void(const QString&)> lookup;
     std::function<void()> translateSelection;
     std::function<void()> show;
+    std::function<void()> toggleFavourite;
+    std::function<void()> speak;
     std::function<QString()> text;
     std::function<QString()> headword;
     std::function<QString()> translation;
@@ -50,6 +52,10 @@ class BusService final : public QObject, protected QDBusContext {
     // The capture of the selected text, as the hotkey starts it.
     void TranslateSelection() { m_actions.translateSelection(); }
     void Show() { m_actions.show(); }
+    // Stars the current headword, or takes its star away, as the tool bar's star does.
+    void ToggleFavourite() { m_actions.toggleFavourite(); }
+    // Says the current headword aloud; a call while it speaks stops it.
+    void Speak() { m_actions.speak(); }
 
   private:
     BusActions m_actions;

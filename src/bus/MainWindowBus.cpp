@@ -7,6 +7,7 @@
 #include "hotkey/SettingsWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TranslationPane.h"
+#include "study/StudyController.h"
 #include "text/Blanks.h"
 #include "text/RtfPlainText.h"
 
@@ -36,6 +37,8 @@ BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings) {
         WaitForResolution(main);
     };
     actions.show = [&main] { main.BringToFront(); };
+    actions.toggleFavourite = [&main] { main.Study().ToggleFavourite(); };
+    actions.speak = [&main] { main.Study().SpeakOrStop(); };
     actions.text = [&main] { return main.InputText(); };
     actions.headword = [&main] { return main.Words().CurrentHeadword(); };
     actions.translation = [&main] { return RtfOneLine(main.PaneDocument()); };

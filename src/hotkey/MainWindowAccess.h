@@ -13,6 +13,9 @@ class MainWindowAccess {
     // with the keyboard focus; a text that is not empty goes into the input box and is
     // resolved to an entry, an empty one changes nothing.
     virtual void ShowCapturedText(const QString& text) = 0;
+    // Comes right before a capture's ShowCapturedText: whether the clipboard the text came
+    // from was marked secret by a password manager.
+    virtual void NoteCapture(bool secretClipboard) { static_cast<void>(secretClipboard); }
     // The main window's side of the spelling "Set": takes the new spelling and
     // rebuilds the word list as that Set does.
     virtual void ApplySpellingVariant(Spelling spelling) = 0;

@@ -87,6 +87,7 @@ void SelectionCapture::CaptureSelection() {
     const std::optional<QString> own = OwnSelection();
     const Captured captured = own ? Captured{*own, {}} : ForeignSelection();
     const QString text = MapIntoBox(TrimBlanks(captured.text));
+    m_main.NoteCapture(captured.secret);
     m_main.ShowCapturedText(text);
     if (text.isEmpty()) m_main.TellUser(captured.why.isEmpty() ? kNothingSelected : captured.why);
 }
@@ -118,7 +119,7 @@ SelectionCapture::Captured SelectionCapture::CopyFromProgramInFront() {
     SystemClipboard& clipboard = *m_services.clipboard;
     const ClipboardSnapshot saved = clipboard.Save(kSaveBudget);
     if (saved.secret) {
-        return {{}, NothingSelectedBecause(QStringLiteral("the clipboard holds a password"))};
+        return {{}, NothingSelectedBecause(QStringLiteral("the clipboard holds a password")), true};
     }
     // What could not be saved whole could not be put back as it was: it is not risked.
     if (!saved.IsComplete()) {

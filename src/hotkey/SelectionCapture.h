@@ -50,6 +50,8 @@ class SelectionCapture {
     struct Captured {
         QString text;
         QString why;
+        // The clipboard was a password manager's secret: nothing of it is kept.
+        bool secret = false;
     };
     enum class KeysUp { Up, StillHeld, Unknown };
 

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolButton>
@@ -32,6 +33,7 @@
 #include "platform/WindowStacking.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
+#include "study/StudyController.h"
 #include "text/Blanks.h"
 #include "widgets/UserMessages.h"
 #include "widgets/WindowActivation.h"
@@ -79,6 +81,13 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
     m_resolveTimer.setObjectName(QStringLiteral("resolveTimer"));
     m_ui = MainWindowControls::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
+    m_study = new StudyController(
+        m_settingsPath,
+        {[this] { return m_db.get(); },
+         [this](const QString& word, bool romanian) { LookUp(word, romanian); }, this},
+        this);
+    m_study->AddToMenuBar(*menuBar(), qobject_cast<QMenu*>(m_menu.help->parent())->menuAction());
+    m_study->AddToToolBar(*m_ui.toolBar);
     MainMenu::ReturnKeysAfterMenus(*menuBar(), *m_ui.inputBox);
     // A window system without the always-on-top band: the command says why instead of failing.
     if (const QString why = m_stacking->UnsupportedReason(); !why.isEmpty()) {
@@ -181,7 +190,7 @@ void MainWindow::ConnectHandlers() {
     // double-click go to the box, and a paste replaces the headword.
     connect(m_ui.wordGrid, &QAbstractItemView::doubleClicked, this, Guarded([](MainWindow* form) {
                 form->TakeClickedHeadword();
-                form->Translate();
+                form->TranslateAsked();
             }));
     connect(m_ui.copyButton, &QToolButton::clicked, this, Guarded(&MainWindow::CopyFromBox));
     connect(m_ui.pasteButton, &QToolButton::clicked, this, Guarded(&MainWindow::PasteIntoBox));
@@ -262,12 +271,32 @@ void MainWindow::Translate() {
     m_pane->SetUnderstood(QString());
     m_pane->LoadDocument(*document);
     m_pane->ShowWithoutActivating();
+    m_study->Showed(m_session.List().CurrentHeadword(),
+                    m_session.CurrentLanguages().source == Language::Romanian);
 }
+
+void MainWindow::TranslateAsked() {
+    Translate();
+    const QString headword = m_session.List().CurrentHeadword();
+    m_study->Asked(headword, headword, m_session.CurrentLanguages().source == Language::Romanian);
+}
+
+void MainWindow::LookUp(const QString& word, bool romanianSource) {
+    if ((m_session.CurrentLanguages().source == Language::Romanian) != romanianSource) {
+        SwitchDirection();
+        m_resolveTimer.stop();
+    }
+    m_ui.inputBox->setText(word);
+    TranslateTypedText();
+    m_ui.inputBox->selectAll();
+}
+
+void MainWindow::NoteCapture(bool secretClipboard) { m_study->ExpectCapture(secretClipboard); }
 
 void MainWindow::TranslateTypedText() {
     const QString typed = TrimBlanks(m_ui.inputBox->text());
     if (typed.isEmpty()) {
-        Translate();
+        TranslateAsked();
         return;
     }
     Db();
@@ -284,6 +313,9 @@ void MainWindow::ShowAnswer(const LookupAnswer& answer) {
         m_pane->LoadDocument(document);
     }
     m_pane->ShowWithoutActivating();
+    const bool found = answer.Plausible() && !answer.entries.empty();
+    m_study->Asked(answer.query, found ? answer.entries.front().headword : QString(),
+                   m_session.CurrentLanguages().source == Language::Romanian);
     if (!answer.Plausible()) {
         std::vector<DiacriticSuggestions::Suggestion> offered;
         for (const QString& headword : answer.suggestions) offered.push_back({-1, headword});
@@ -327,6 +359,8 @@ void MainWindow::showEvent(QShowEvent* event) {
         // a little later should none come (a window manager that maps it minimized).
         m_placementPending = true;
         QTimer::singleShot(2000, this, &MainWindow::PlaceWindows);
+        // The history file is opened once the window is on screen, not before.
+        QTimer::singleShot(0, this, Guarded([](MainWindow* form) { form->m_study->Open(); }));
         // The pane leaves the always-on-top band it was made in; "Above all" brings it back.
         try {
             m_pane->SetStayOnTop(false);
@@ -499,7 +533,7 @@ void MainWindow::TakeSuggestion(const DiacriticSuggestions::Suggestion& suggesti
     }
     FollowList();
     TakeClickedHeadword();
-    Translate();
+    TranslateAsked();
 }
 
 void MainWindow::CopyFromBox() {
@@ -517,8 +551,10 @@ void MainWindow::PasteIntoBox() {
 bool MainWindow::IsMenuShortcut(const QKeyEvent& key) const {
     const QKeySequence pressed(
         QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
-    for (const QAction* action :
-         {m_menu.minimize, m_menu.exit, m_menu.copy, m_menu.paste, m_menu.translate, m_menu.help}) {
+    QList<QAction*> actions{m_menu.minimize, m_menu.exit,      m_menu.copy,
+                            m_menu.paste,    m_menu.translate, m_menu.help};
+    actions += m_study->KeyActions();
+    for (const QAction* action : actions) {
         if (action->isEnabled() && action->shortcuts().contains(pressed)) return true;
     }
     return false;

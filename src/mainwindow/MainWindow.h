@@ -18,6 +18,7 @@
 
 class DictionaryPreload;
 class KeyboardLayout;
+class StudyController;
 class NotificationIcon;
 class TranslationPane;
 class WindowSettingsSaver;
@@ -44,6 +45,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
 
     // MainWindowAccess
     void ShowCapturedText(const QString& text) override;
+    void NoteCapture(bool secretClipboard) override;
     void ApplySpellingVariant(Spelling spelling) override;
     void TellUser(const QString& line) override;
 
@@ -67,6 +69,10 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void SwitchDirection();
 
     const WordList& Words() const { return m_session.List(); }
+    // History, favourites, export and pronunciation.
+    StudyController& Study() { return *m_study; }
+    // Translates a word as if typed with Enter, in the given direction.
+    void LookUp(const QString& word, bool romanianSource);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -87,6 +93,8 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     Database& Db();
     void FollowList(WordGrid::Scroll scroll = WordGrid::Scroll::Nearest);
     void ShowAnswer(const LookupAnswer& answer);
+    // Translates the list's current entry and records it as asked for.
+    void TranslateAsked();
     void CurrentHeadwordIntoBox();
 
     // The input box and the list.
@@ -143,6 +151,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     std::unique_ptr<NotificationIcon> m_icon;
     std::unique_ptr<WindowSettingsSaver> m_settingsSaver;
     QWidget* m_settingsWindow = nullptr;
+    StudyController* m_study = nullptr;
 
     int m_selectionMode = 1;
     bool m_shownBefore = false;
