@@ -3,6 +3,9 @@
 // at /org/velta/test: Calls() lists what clients asked, Activate(id) presses a shortcut,
 // ChangeTrigger(text) reports a new trigger as the desktop's dialog would.
 //   fake-global-shortcuts-portal [--version N] [--refuse-create MESSAGE] [--cancel-bind]
+//                                [--late-session-reply]
+// --late-session-reply holds CreateSession's reply until BindShortcuts has been answered, as
+// a busy machine may deliver it: after its Response, while the next request is current.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -23,6 +26,7 @@ struct Behaviour {
     uint version = 2;
     QString refuseCreate;
     bool cancelBind = false;
+    bool lateSessionReply = false;
 };
 
 }  // namespace
@@ -71,7 +75,13 @@ class FakePortal : public QObject, protected QDBusContext {
                              options.value(QStringLiteral("session_handle_token")).toString());
         QDBusConnection::sessionBus().registerObject(m_session, new FakeSession(m_session, m_calls),
                                                      QDBusConnection::ExportAllSlots);
-        return Answer(options, 0, {{QStringLiteral("session_handle"), m_session}});
+        QDBusObjectPath request =
+            Answer(options, 0, {{QStringLiteral("session_handle"), m_session}});
+        if (m_behaviour.lateSessionReply) {
+            setDelayedReply(true);
+            m_heldReply = message().createReply(QVariant::fromValue(request));
+        }
+        return request;
     }
 
     QDBusObjectPath BindShortcuts(const QDBusObjectPath& session,
@@ -90,8 +100,17 @@ class FakePortal : public QObject, protected QDBusContext {
         }
         m_calls << QStringLiteral("BindShortcuts %1 %2").arg(session.path(), described.join(u','));
         m_shortcuts = bound;
-        if (m_behaviour.cancelBind) return Answer(options, 1, {});
-        return Answer(options, 0, {{QStringLiteral("shortcuts"), QVariant::fromValue(bound)}});
+        QDBusObjectPath request =
+            m_behaviour.cancelBind
+                ? Answer(options, 1, {})
+                : Answer(options, 0, {{QStringLiteral("shortcuts"), QVariant::fromValue(bound)}});
+        if (m_heldReply.type() == QDBusMessage::ReplyMessage) {
+            setDelayedReply(true);
+            QDBusConnection::sessionBus().send(message().createReply(QVariant::fromValue(request)));
+            QDBusConnection::sessionBus().send(m_heldReply);
+            m_heldReply = {};
+        }
+        return request;
     }
 
     void ConfigureShortcuts(const QDBusObjectPath& session, const QString&, const QVariantMap&) {
@@ -124,6 +143,7 @@ class FakePortal : public QObject, protected QDBusContext {
     QStringList m_calls;
     QString m_session;
     PortalShortcutList m_shortcuts;
+    QDBusMessage m_heldReply;
 };
 
 class FakePortalControl : public QObject {
@@ -172,6 +192,8 @@ int main(int argc, char** argv) {
             behaviour.refuseCreate = arguments[++i];
         } else if (arguments[i] == QLatin1String("--cancel-bind")) {
             behaviour.cancelBind = true;
+        } else if (arguments[i] == QLatin1String("--late-session-reply")) {
+            behaviour.lateSessionReply = true;
         } else {
             std::fprintf(stderr, "unknown argument %s\n", qPrintable(arguments[i]));
             return 2;

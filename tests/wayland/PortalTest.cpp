@@ -69,8 +69,17 @@ class PortalTest : public QObject {
         }
     }
 
+    void bindsTheShortcutWithThePreferredTrigger_data() {
+        QTest::addColumn<QStringList>("fakeArguments");
+        QTest::newRow("replies before responses") << QStringList{};
+        // CreateSession's Response before its reply: the late reply must not take the watch
+        // away from BindShortcuts' request.
+        QTest::newRow("a late reply") << QStringList{QStringLiteral("--late-session-reply")};
+    }
+
     void bindsTheShortcutWithThePreferredTrigger() {
-        FakePortalProcess fake({});
+        QFETCH(QStringList, fakeArguments);
+        FakePortalProcess fake(fakeArguments);
         QVERIFY(fake.WaitUntilServing());
         GlobalShortcutsPortal portal;
         QSignalSpy bound(&portal, &GlobalShortcutsPortal::Bound);

@@ -100,7 +100,8 @@ void GlobalShortcutsPortal::Request(const QString& method, QList<QVariant> argum
     const QString token = NextToken();
     QString sender = m_bus.baseService().mid(1);
     sender.replace(u'.', u'_');
-    WatchRequest(QStringLiteral("%1/request/%2/%3").arg(kPath, sender, token));
+    const QString expectedPath = QStringLiteral("%1/request/%2/%3").arg(kPath, sender, token);
+    WatchRequest(expectedPath);
     QVariantMap options = arguments.takeLast().toMap();
     options.insert(QStringLiteral("handle_token"), token);
     arguments.append(options);
@@ -111,7 +112,7 @@ void GlobalShortcutsPortal::Request(const QString& method, QList<QVariant> argum
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kCallTimeoutMs), this);
     const uint generation = m_generation;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, generation, method](QDBusPendingCallWatcher* pending) {
+            [this, generation, method, expectedPath](QDBusPendingCallWatcher* pending) {
                 pending->deleteLater();
                 if (generation != m_generation) return;
                 const QDBusPendingReply<QDBusObjectPath> reply = *pending;
@@ -120,8 +121,11 @@ void GlobalShortcutsPortal::Request(const QString& method, QList<QVariant> argum
                              .arg(method, reply.error().message()));
                     return;
                 }
-                // Portals older than the token rule answer on a path of their own.
-                if (reply.value().path() != m_requestPath) WatchRequest(reply.value().path());
+                // Portals older than the token rule answer on a path of their own. The Response
+                // may have come first and the next request be watched by now: leave that one be.
+                if (m_requestPath == expectedPath && reply.value().path() != expectedPath) {
+                    WatchRequest(reply.value().path());
+                }
             });
 }
 
