@@ -10,9 +10,13 @@
 
 namespace {
 
-int Fail(const QString& message) {
+constexpr int kUnreachable = 1;
+constexpr int kUsage = 2;
+constexpr int kNothingCaptured = 3;
+
+int Fail(const QString& message, int status = kUnreachable) {
     std::fprintf(stderr, "velta: %s\n", message.toLocal8Bit().constData());
-    return 1;
+    return status;
 }
 
 // Long enough for a capture whose clipboard owner is slow.
@@ -26,7 +30,8 @@ std::optional<int> RunBusCommand(int argc, char** argv) {
     const bool lookup = command == QLatin1String("--lookup");
     if (!lookup && command != QLatin1String("--translate-selection")) return std::nullopt;
     if (lookup ? argc != 3 : argc != 2) {
-        return Fail(QStringLiteral("usage: velta --translate-selection | velta --lookup WORD"));
+        return Fail(QStringLiteral("usage: velta --translate-selection | velta --lookup WORD"),
+                    kUsage);
     }
 
     QCoreApplication app(argc, argv);
@@ -46,6 +51,10 @@ std::optional<int> RunBusCommand(int argc, char** argv) {
     const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         return Fail(QStringLiteral("the running VELTA did not answer: ") + reply.errorMessage());
+    }
+    const QString nothingBecause = reply.arguments().value(0).toString();
+    if (!lookup && !nothingBecause.isEmpty()) {
+        return Fail(QStringLiteral("nothing was captured: ") + nothingBecause, kNothingCaptured);
     }
     return 0;
 }

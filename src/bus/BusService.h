@@ -7,7 +7,8 @@
 // What the running program does and shows for the session bus.
 struct BusActions {
     std::function<void(const QString&)> lookup;
-    std::function<void()> translateSelection;
+    // Empty when a text was captured, else why none was.
+    std::function<QString()> translateSelection;
     std::function<void()> show;
     std::function<QString()> text;
     std::function<QString()> headword;
@@ -42,8 +43,9 @@ class BusService final : public QObject {
   public Q_SLOTS:
     // As if the text were pasted into the input box: resolved, translated, the window forward.
     void Lookup(const QString& text) { m_actions.lookup(text); }
-    // The capture of the selected text, as the hotkey starts it.
-    void TranslateSelection() { m_actions.translateSelection(); }
+    // The capture of the selected text, as the hotkey starts it. Returns why nothing was
+    // captured; empty when a text was.
+    QString TranslateSelection() { return m_actions.translateSelection(); }
     void Show() { m_actions.show(); }
 
   private:

@@ -32,8 +32,9 @@ BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings) {
         WaitForResolution(main);
     };
     actions.translateSelection = [&main, &settings] {
-        settings.CaptureSelection();
+        QString why = settings.CaptureSelection();
         WaitForResolution(main);
+        return why;
     };
     actions.show = [&main] { main.BringToFront(); };
     actions.text = [&main] { return main.InputText(); };

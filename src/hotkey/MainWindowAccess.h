@@ -13,6 +13,8 @@ class MainWindowAccess {
     // with the keyboard focus; a text that is not empty goes into the input box and is
     // resolved to an entry, an empty one changes nothing.
     virtual void ShowCapturedText(const QString& text) = 0;
+    // A capture that got nothing: the window comes forward as for an empty text, and says why.
+    virtual void ShowNothingCaptured(const QString& why) = 0;
     // The main window's side of the spelling "Set": takes the new spelling and
     // rebuilds the word list as that Set does.
     virtual void ApplySpellingVariant(Spelling spelling) = 0;

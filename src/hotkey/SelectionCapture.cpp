@@ -52,20 +52,27 @@ CaptureServices CaptureServices::Default() {
 SelectionCapture::SelectionCapture(MainWindowAccess& main, CaptureServices services)
     : m_main(main), m_services(std::move(services)) {}
 
-void SelectionCapture::CaptureSelection() {
-    if (m_running) return;
+QString SelectionCapture::CaptureSelection() {
+    if (m_running) return QStringLiteral("A capture is running already");
     m_running = true;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }
     } done{m_running};
 
+    QString why;
     const std::optional<QString> own = OwnSelection();
-    const QString text = MapIntoBox(TrimBlanks(own ? *own : ForeignSelection()));
+    const QString text = MapIntoBox(TrimBlanks(own ? *own : ForeignSelection(why)));
+    if (text.isEmpty()) {
+        if (why.isEmpty()) why = QStringLiteral("Nothing selected");
+        m_main.ShowNothingCaptured(why);
+        return why;
+    }
     m_main.ShowCapturedText(text);
+    return {};
 }
 
-QString SelectionCapture::ForeignSelection() {
+QString SelectionCapture::ForeignSelection(QString& why) {
     const SelectionSource::Selection published = m_services.selection->Read(kSelectionWait);
     switch (published.outcome) {
         case SelectionSource::Outcome::Text:
@@ -75,6 +82,9 @@ QString SelectionCapture::ForeignSelection() {
             return CopyFromProgramInFront();
         case SelectionSource::Outcome::Refused:
             // A selection is there but does not come: a copy would not fetch it either.
+            why = published.problem.isEmpty()
+                      ? QStringLiteral("The selected text did not come in time")
+                      : published.problem;
             break;
     }
     return {};

@@ -46,7 +46,7 @@ class SettingsWindow : public QWidget {
     const QString& KeyRefusal() const { return m_keyRefusal; }
     void ApplySpelling();
     // The hotkey message's handler (its parameters are not looked at).
-    void CaptureSelection() { m_capture.CaptureSelection(); }
+    QString CaptureSelection() { return m_capture.CaptureSelection(); }
 
   protected:
     bool event(QEvent* event) override;

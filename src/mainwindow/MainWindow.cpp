@@ -236,6 +236,13 @@ void MainWindow::ShowCapturedText(const QString& text) {
     if (!text.isEmpty()) m_resolveTimer.Arm();
 }
 
+void MainWindow::ShowNothingCaptured(const QString& why) {
+    // The translation shown stays; the line above it says why it is not a new one.
+    m_pane->SetUnderstood(why);
+    m_pane->ShowWithoutActivating();
+    BringToFront();
+}
+
 Database& MainWindow::Db() {
     if (!m_db) throw DatabaseError("The dictionary is not open.");
     return *m_db;

@@ -43,6 +43,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
 
     // MainWindowAccess
     void ShowCapturedText(const QString& text) override;
+    void ShowNothingCaptured(const QString& why) override;
     void ApplySpellingVariant(Spelling spelling) override;
 
     // Shows and restores the window (also from the notification area) and brings it to the

@@ -229,7 +229,13 @@ class FakeMainWindow final : public MainWindowAccess {
         ++resolutionsArmed;
         if (m_log) m_log->Add(QStringLiteral("ArmWordResolution box=") + edit.text());
     }
+    void ShowNothingCaptured(const QString& why) override {
+        nothingBecause.append(why);
+        ShowCapturedText(QString());
+    }
     void ApplySpellingVariant(Spelling spelling) override { spellings.append(spelling); }
+
+    QStringList nothingBecause;  // what each capture that got nothing said
 
   private:
     EventLog* m_log;
