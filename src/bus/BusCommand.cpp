@@ -44,10 +44,20 @@ std::optional<int> RunBusCommand(int argc, char** argv) {
     if (!bus.interface()->isServiceRegistered(bus::ServiceName()).value()) {
         return Fail(QStringLiteral("VELTA is not running."));
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        bus::ServiceName(), bus::ObjectPath(), bus::InterfaceName(),
-        lookup ? QStringLiteral("Lookup") : QStringLiteral("TranslateSelection"));
-    if (lookup) call << QString::fromLocal8Bit(argv[2]);
+    // The desktop's leave to bring a window forward goes on to the program that has one.
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    QString method = QStringLiteral("TranslateSelection");
+    QList<QVariant> arguments;
+    if (lookup) {
+        method = QStringLiteral("Lookup");
+        arguments << QString::fromLocal8Bit(argv[2]);
+    } else if (!token.isEmpty()) {
+        method = QStringLiteral("TranslateSelectionWith");
+        arguments << QVariantMap{{QStringLiteral("activation-token"), token}};
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(bus::ServiceName(), bus::ObjectPath(),
+                                                       bus::InterfaceName(), method);
+    call.setArguments(arguments);
     const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         return Fail(QStringLiteral("the running VELTA did not answer: ") + reply.errorMessage());

@@ -2,13 +2,15 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 
 // What the running program does and shows for the session bus.
 struct BusActions {
     std::function<void(const QString&)> lookup;
-    // Empty when a text was captured, else why none was.
-    std::function<QString()> translateSelection;
+    // Given the caller's platform data ("activation-token"); returns nothing when a text was
+    // captured, else why none was.
+    std::function<QString(const QVariantMap&)> translateSelection;
     std::function<void()> show;
     std::function<QString()> text;
     std::function<QString()> headword;
@@ -45,7 +47,12 @@ class BusService final : public QObject {
     void Lookup(const QString& text) { m_actions.lookup(text); }
     // The capture of the selected text, as the hotkey starts it. Returns why nothing was
     // captured; empty when a text was.
-    QString TranslateSelection() { return m_actions.translateSelection(); }
+    QString TranslateSelection() { return m_actions.translateSelection({}); }
+    // The same for a caller that the desktop started with an activation token, given as
+    // org.freedesktop.Application's platform data give it ("activation-token").
+    QString TranslateSelectionWith(const QVariantMap& platformData) {
+        return m_actions.translateSelection(platformData);
+    }
     void Show() { m_actions.show(); }
 
   private:

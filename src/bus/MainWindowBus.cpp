@@ -2,13 +2,17 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 
+#include "bus/CaptureNotification.h"
 #include "hotkey/SettingsWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TranslationPane.h"
 #include "text/Blanks.h"
 #include "text/RtfPlainText.h"
+#include "text/RtfReader.h"
+#include "widgets/WindowActivation.h"
 
 namespace {
 
@@ -23,6 +27,24 @@ void WaitForResolution(MainWindow& main) {
     }
 }
 
+// On Wayland a window comes forward only with a token; without one the user may see nothing.
+bool WindowStaysBehind(const MainWindow& main) {
+    return QGuiApplication::platformName() == QLatin1String("wayland") && !ActivatedWithToken() &&
+           !main.isActiveWindow();
+}
+
+constexpr int kNotificationLines = 4;
+
+QString FirstLines(const QByteArray& rtf) {
+    QStringList lines;
+    for (const QString& line : RtfPlainText(RtfReader::Read(rtf)).split(u'\n')) {
+        if (line.trimmed().isEmpty()) continue;
+        lines.append(line);
+        if (lines.size() == kNotificationLines) break;
+    }
+    return lines.join(u'\n');
+}
+
 }  // namespace
 
 BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings) {
@@ -31,9 +53,19 @@ BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings) {
         main.ShowCapturedText(MapIntoBox(TrimBlanks(text)));
         WaitForResolution(main);
     };
-    actions.translateSelection = [&main, &settings] {
+    auto notification = std::make_shared<CaptureNotification>([&main] { main.BringToFront(); });
+    actions.translateSelection = [&main, &settings, notification](const QVariantMap& platform) {
+        OfferActivationToken(platform.value(QStringLiteral("activation-token")).toString());
         QString why = settings.CaptureSelection();
         WaitForResolution(main);
+        if (WindowStaysBehind(main)) {
+            if (why.isEmpty()) {
+                notification->Show(main.Words().CurrentHeadword(), FirstLines(main.PaneDocument()));
+            } else {
+                notification->Show(QStringLiteral("VELTA"), why);
+            }
+        }
+        OfferActivationToken(QString());
         return why;
     };
     actions.show = [&main] { main.BringToFront(); };
