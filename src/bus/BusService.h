@@ -16,6 +16,7 @@ struct BusActions {
     std::function<QString()> headword;
     std::function<QString()> translation;
     std::function<QString()> understood;
+    std::function<QVariantMap()> hotkeyRoute;
 };
 
 // The running program on the session bus: its methods and read-only properties are the bus
@@ -27,6 +28,7 @@ class BusService final : public QObject {
     Q_PROPERTY(QString Headword READ Headword)
     Q_PROPERTY(QString Translation READ Translation)
     Q_PROPERTY(QString Understood READ Understood)
+    Q_PROPERTY(QVariantMap HotkeyRoute READ HotkeyRoute)
 
   public:
     explicit BusService(BusActions actions, QObject* parent = nullptr);
@@ -41,6 +43,9 @@ class BusService final : public QObject {
     QString Translation() const { return m_actions.translation(); }
     // How the last text was understood: the line above the translation.
     QString Understood() const { return m_actions.understood(); }
+    // The route the hotkey takes now: "kind" (grab, portal, desktop-binding), "trigger",
+    // "problem", "desktop-dialog", and the "platform" the windows use.
+    QVariantMap HotkeyRoute() const { return m_actions.hotkeyRoute(); }
 
   public Q_SLOTS:
     // As if the text were pasted into the input box: resolved, translated, the window forward.

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 
 #include "bus/CaptureNotification.h"
+#include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TranslationPane.h"
+#include "platform/DesktopDiagnosis.h"
 #include "text/Blanks.h"
 #include "text/RtfPlainText.h"
 #include "text/RtfReader.h"
@@ -47,7 +49,8 @@ QString FirstLines(const QByteArray& rtf) {
 
 }  // namespace
 
-BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings) {
+BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings,
+                                const HotkeyOwner& hotkeys) {
     BusActions actions;
     actions.lookup = [&main](const QString& text) {
         main.ShowCapturedText(MapIntoBox(TrimBlanks(text)));
@@ -73,5 +76,8 @@ BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings) {
     actions.headword = [&main] { return main.Words().CurrentHeadword(); };
     actions.translation = [&main] { return RtfOneLine(main.PaneDocument()); };
     actions.understood = [&main] { return main.Understood(); };
+    actions.hotkeyRoute = [&hotkeys] {
+        return HotkeyRouteAsMap(hotkeys.Route(), QGuiApplication::platformName());
+    };
     return actions;
 }

@@ -5,18 +5,24 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QMap>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 
 #include "platform/DisplayProbes.h"
 #include "platform/HotkeyGrabber.h"
+#include "platform/portal/GlobalShortcutsPortal.h"
 #include "platform/wayland/WaylandRegistry.h"
 
 namespace {
 
 constexpr int kBusTimeoutMs = 3000;
+// A portal started on demand, and a dialog some desktops show for a session.
+constexpr int kPortalTryMs = 15000;
 
 QString Environment(const char* name) { return qEnvironmentVariable(name); }
 
@@ -130,14 +136,18 @@ Finding Hotkey(const DesktopFacts& facts) {
     if (!OnWayland(facts)) return {QStringLiteral("none"), QStringLiteral("no display")};
     QString why = facts.portalProblem.isEmpty() ? QStringLiteral("no GlobalShortcuts portal")
                                                 : facts.portalProblem;
+    const QString source =
+        facts.routeSource.isEmpty() ? QString() : QStringLiteral("; ") + facts.routeSource;
     if (facts.route) {
         if (facts.route->kind == HotkeyRoute::Kind::Portal) {
-            return {QStringLiteral("portal"),
-                    facts.route->trigger.isEmpty()
-                        ? QStringLiteral("GlobalShortcuts, no trigger yet")
-                        : QStringLiteral("GlobalShortcuts, trigger %1").arg(facts.route->trigger)};
+            return {
+                QStringLiteral("portal"),
+                (facts.route->trigger.isEmpty()
+                     ? QStringLiteral("GlobalShortcuts, no trigger yet")
+                     : QStringLiteral("GlobalShortcuts, trigger %1").arg(facts.route->trigger)) +
+                    source};
         }
-        why = facts.route->problem;
+        why = facts.route->problem + source;
     } else if (facts.portalVersion > 0) {
         return {QStringLiteral("portal"),
                 QStringLiteral("GlobalShortcuts version %1").arg(facts.portalVersion)};
@@ -188,6 +198,55 @@ Finding ClipboardManager(const DesktopFacts& facts) {
     return {QStringLiteral("absent"), {}};
 }
 
+QMap<HotkeyRoute::Kind, QString> RouteKindNames() {
+    return {{HotkeyRoute::Kind::Grab, QStringLiteral("grab")},
+            {HotkeyRoute::Kind::Portal, QStringLiteral("portal")},
+            {HotkeyRoute::Kind::DesktopBinding, QStringLiteral("desktop-binding")}};
+}
+
+struct RouteAnswer {
+    std::optional<HotkeyRoute> route;
+    QString platform;
+    QString source;
+};
+
+// The route the running program uses, and the platform its windows use.
+RouteAnswer RunningProgramRoute() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString service = QStringLiteral("org.velta.Velta");
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(service)) return {};
+    const QVariantMap map = qdbus_cast<QVariantMap>(BusProperty(
+        bus, service, QStringLiteral("/org/velta/Velta"), service, QStringLiteral("HotkeyRoute")));
+    return {HotkeyRouteFromMap(map), map.value(QStringLiteral("platform")).toString(),
+            QStringLiteral("as the running VELTA uses it")};
+}
+
+// Without a running program: a session of the portal's, binding nothing, says whether the
+// desktop would serve the shortcut.
+RouteAnswer TriedPortalRoute() {
+    GlobalShortcutsPortal portal;
+    QEventLoop loop;
+    std::optional<HotkeyRoute> route;
+    QObject::connect(&portal, &GlobalShortcutsPortal::Bound, &loop, [&] {
+        route = HotkeyRoute{HotkeyRoute::Kind::Portal, portal.Trigger(), {}, portal.CanConfigure()};
+        loop.quit();
+    });
+    QObject::connect(&portal, &GlobalShortcutsPortal::Failed, &loop, [&](const QString& message) {
+        route = HotkeyRoute{HotkeyRoute::Kind::DesktopBinding, {}, message, false};
+        loop.quit();
+    });
+    QTimer::singleShot(kPortalTryMs, &loop, &QEventLoop::quit);
+    portal.Probe();
+    loop.exec();
+    if (!route) {
+        route = HotkeyRoute{HotkeyRoute::Kind::DesktopBinding,
+                            {},
+                            QStringLiteral("the desktop's portal did not answer"),
+                            false};
+    }
+    return {route, {}, QStringLiteral("tried with a session of its own, VELTA is not running")};
+}
+
 }  // namespace
 
 DesktopFacts ProbeDesktop(const QString& platform, std::optional<HotkeyRoute> route) {
@@ -232,8 +291,28 @@ QString DiagnosisSummary(const DesktopFacts& facts) {
              ClipboardManager(facts).keyword);
 }
 
+QVariantMap HotkeyRouteAsMap(const HotkeyRoute& route, const QString& platform) {
+    return {{QStringLiteral("kind"), RouteKindNames().value(route.kind)},
+            {QStringLiteral("trigger"), route.trigger},
+            {QStringLiteral("problem"), route.problem},
+            {QStringLiteral("desktop-dialog"), route.desktopDialog},
+            {QStringLiteral("platform"), platform}};
+}
+
+std::optional<HotkeyRoute> HotkeyRouteFromMap(const QVariantMap& map) {
+    const QString kind = map.value(QStringLiteral("kind")).toString();
+    if (!RouteKindNames().values().contains(kind)) return std::nullopt;
+    return HotkeyRoute{RouteKindNames().key(kind), map.value(QStringLiteral("trigger")).toString(),
+                       map.value(QStringLiteral("problem")).toString(),
+                       map.value(QStringLiteral("desktop-dialog")).toBool()};
+}
+
 int PrintDesktopDiagnosis() {
-    const QStringList lines = DiagnosisLines(ProbeDesktop({}));
+    RouteAnswer answer = RunningProgramRoute();
+    if (!answer.route && OnWayland(ProbeDesktop({}))) answer = TriedPortalRoute();
+    DesktopFacts facts = ProbeDesktop(answer.platform, answer.route);
+    facts.routeSource = answer.source;
+    const QStringList lines = DiagnosisLines(facts);
     for (const QString& line : lines) std::fputs(qPrintable(line + u'\n'), stdout);
     std::fflush(stdout);
     return 0;

@@ -3,8 +3,11 @@
 // at /org/velta/test: Calls() lists what clients asked, Activate(id) presses a shortcut,
 // ChangeTrigger(text) reports a new trigger as the desktop's dialog would.
 //   fake-global-shortcuts-portal [--version N] [--refuse-create MESSAGE] [--cancel-bind]
-//                                [--late-session-reply]
-// --late-session-reply holds CreateSession's reply until BindShortcuts has been answered, as
+//                                [--late-session-reply] [--kde]
+// The desktop keeps what it bound across sessions, as ListShortcuts reports it. --kde acts as
+// KDE Plasma 5.27: it binds only the shortcuts given in CreateSession's options and answers
+// BindShortcuts with none.
+// --late-session-reply holds CreateSession's reply until ListShortcuts has been answered, as
 // a busy machine may deliver it: after its Response, while the next request is current.
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -27,7 +30,22 @@ struct Behaviour {
     QString refuseCreate;
     bool cancelBind = false;
     bool lateSessionReply = false;
+    bool kde = false;
 };
+
+// What the desktop reports of shortcuts asked for: their description, the preferred trigger as
+// the trigger.
+PortalShortcutList BoundAsAsked(const PortalShortcutList& shortcuts) {
+    PortalShortcutList bound;
+    for (const PortalShortcut& shortcut : shortcuts) {
+        bound.append({shortcut.id,
+                      {{QStringLiteral("description"),
+                        shortcut.properties.value(QStringLiteral("description"))},
+                       {QStringLiteral("trigger_description"),
+                        shortcut.properties.value(QStringLiteral("preferred_trigger"))}}});
+    }
+    return bound;
+}
 
 }  // namespace
 
@@ -63,7 +81,11 @@ class FakePortal : public QObject, protected QDBusContext {
 
   public Q_SLOTS:
     QDBusObjectPath CreateSession(const QVariantMap& options) {
-        m_calls << QStringLiteral("CreateSession");
+        const auto offered =
+            qdbus_cast<PortalShortcutList>(options.value(QStringLiteral("shortcuts")));
+        m_calls << (offered.isEmpty() ? QStringLiteral("CreateSession")
+                                      : QStringLiteral("CreateSession with shortcuts"));
+        if (m_behaviour.kde && !offered.isEmpty()) m_shortcuts = BoundAsAsked(offered);
         if (!m_behaviour.refuseCreate.isEmpty()) {
             sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotAllowed"),
                            m_behaviour.refuseCreate);
@@ -88,22 +110,23 @@ class FakePortal : public QObject, protected QDBusContext {
                                   const PortalShortcutList& shortcuts, const QString&,
                                   const QVariantMap& options) {
         QStringList described;
-        PortalShortcutList bound;
         for (const PortalShortcut& shortcut : shortcuts) {
-            const QString trigger =
-                shortcut.properties.value(QStringLiteral("preferred_trigger")).toString();
-            described << shortcut.id + u' ' + trigger;
-            bound.append({shortcut.id,
-                          {{QStringLiteral("description"),
-                            shortcut.properties.value(QStringLiteral("description"))},
-                           {QStringLiteral("trigger_description"), trigger}}});
+            described
+                << shortcut.id + u' ' +
+                       shortcut.properties.value(QStringLiteral("preferred_trigger")).toString();
         }
         m_calls << QStringLiteral("BindShortcuts %1 %2").arg(session.path(), described.join(u','));
-        m_shortcuts = bound;
+        const PortalShortcutList bound =
+            m_behaviour.kde ? PortalShortcutList{} : BoundAsAsked(shortcuts);
+        if (!m_behaviour.kde) m_shortcuts = bound;
+        if (m_behaviour.cancelBind) return Answer(options, 1, {});
+        return Answer(options, 0, {{QStringLiteral("shortcuts"), QVariant::fromValue(bound)}});
+    }
+
+    QDBusObjectPath ListShortcuts(const QDBusObjectPath& session, const QVariantMap& options) {
+        m_calls << QStringLiteral("ListShortcuts ") + session.path();
         QDBusObjectPath request =
-            m_behaviour.cancelBind
-                ? Answer(options, 1, {})
-                : Answer(options, 0, {{QStringLiteral("shortcuts"), QVariant::fromValue(bound)}});
+            Answer(options, 0, {{QStringLiteral("shortcuts"), QVariant::fromValue(m_shortcuts)}});
         if (m_heldReply.type() == QDBusMessage::ReplyMessage) {
             setDelayedReply(true);
             QDBusConnection::sessionBus().send(message().createReply(QVariant::fromValue(request)));
@@ -192,6 +215,8 @@ int main(int argc, char** argv) {
             behaviour.refuseCreate = arguments[++i];
         } else if (arguments[i] == QLatin1String("--cancel-bind")) {
             behaviour.cancelBind = true;
+        } else if (arguments[i] == QLatin1String("--kde")) {
+            behaviour.kde = true;
         } else if (arguments[i] == QLatin1String("--late-session-reply")) {
             behaviour.lateSessionReply = true;
         } else {
