@@ -30,10 +30,7 @@ QString Environment(const char* name) { return qEnvironmentVariable(name); }
 QString PlatformAsQtWouldChoose(const DesktopFacts& facts) {
     QString forced = Environment("QT_QPA_PLATFORM").section(u';', 0, 0);
     if (!forced.isEmpty()) return forced;
-    const bool waylandPlugin =
-        QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                          QStringLiteral("/platforms/libqwayland-generic.so"));
-    const bool wayland = !facts.waylandDisplay.isEmpty() && waylandPlugin;
+    const bool wayland = !facts.waylandDisplay.isEmpty() && facts.waylandPlugin;
     if (facts.sessionType == QLatin1String("wayland") && wayland) return QStringLiteral("wayland");
     if (!facts.x11Display.isEmpty()) return QStringLiteral("xcb");
     if (wayland) return QStringLiteral("wayland");
@@ -131,7 +128,11 @@ Finding Hotkey(const DesktopFacts& facts) {
         if (!facts.xwayland) return {QStringLiteral("X11 grab"), {}};
         return {QStringLiteral("X11 grab"),
                 QStringLiteral("through XWayland it sees keys only while an XWayland window has "
-                               "the focus")};
+                               "the focus; %1")
+                    .arg(facts.waylandPlugin
+                             ? QStringLiteral("start VELTA without QT_QPA_PLATFORM=xcb to run "
+                                              "it natively")
+                             : QStringLiteral("install Debian's qt6-wayland to run it natively"))};
     }
     if (!OnWayland(facts)) return {QStringLiteral("none"), QStringLiteral("no display")};
     QString why = facts.portalProblem.isEmpty() ? QStringLiteral("no GlobalShortcuts portal")
@@ -259,10 +260,13 @@ DesktopFacts ProbeDesktop(const QString& platform, std::optional<HotkeyRoute> ro
         facts.dataControl = HasDataControl(*interfaces);
     }
     facts.wlPasteInstalled = !QStandardPaths::findExecutable(QStringLiteral("wl-paste")).isEmpty();
+    facts.waylandPlugin = QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                            QStringLiteral("/platforms/libqwayland-generic.so"));
     const X11Probe x11 = ProbeX11Display();
     if (x11.reachable) {
         facts.x11Display = Environment("DISPLAY");
-        facts.xwayland = x11.xwayland;
+        // An X server beside a Wayland compositor is the compositor's.
+        facts.xwayland = x11.xwayland || !facts.waylandDisplay.isEmpty();
         facts.xembedTray = x11.xembedTray;
         facts.x11ClipboardManager = x11.clipboardManager;
     }

@@ -21,6 +21,7 @@ struct DesktopFacts {
 
     QString x11Display;  // empty when no X server answers
     bool xwayland = false;
+    bool waylandPlugin = false;  // Qt's Wayland platform (Debian's qt6-wayland) is installed
     bool xembedTray = false;
     bool x11ClipboardManager = false;
 

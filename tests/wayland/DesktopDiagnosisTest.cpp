@@ -62,11 +62,13 @@ class DesktopDiagnosisTest : public QObject {
         xwayland.waylandDisplay = QStringLiteral("wayland-0");
         xwayland.xwayland = true;
         xwayland.xembedTray = false;
+        xwayland.waylandPlugin = false;
         QTest::newRow("forced onto XWayland")
             << xwayland
             << Lines({"session type: wayland",
                       "display server: Wayland compositor on wayland-0, XWayland on :0",
-                      "hotkey: X11 grab (through XWayland it sees keys only while",
+                      "hotkey: X11 grab (through XWayland it sees keys only while an XWayland "
+                      "window has the focus; install Debian's qt6-wayland",
                       "selection: PRIMARY", "notification area: absent",
                       "clipboard manager: present"});
 
