@@ -67,8 +67,7 @@ class DesktopDiagnosisTest : public QObject {
             << xwayland
             << Lines({"session type: wayland",
                       "display server: Wayland compositor on wayland-0, XWayland on :0",
-                      "hotkey: X11 grab (through XWayland it sees keys only while an XWayland "
-                      "window has the focus; install Debian's qt6-wayland",
+                      "hotkey: X11 grab (through XWayland it sees keys only while",
                       "selection: PRIMARY", "notification area: absent",
                       "clipboard manager: present"});
 
@@ -138,6 +137,18 @@ class DesktopDiagnosisTest : public QObject {
             QVERIFY2(lines[i].startsWith(expected[i]), qPrintable(lines[i]));
             QVERIFY(!lines[i].contains(u'\n'));
         }
+    }
+
+    void xwaylandSaysHowToRunNatively() {
+        DesktopFacts facts = X11Session();
+        facts.waylandDisplay = QStringLiteral("wayland-0");
+        facts.xwayland = true;
+        facts.waylandPlugin = false;
+        QVERIFY(DiagnosisLines(facts)[2].endsWith(
+            QLatin1String("; install Debian's qt6-wayland to run it natively)")));
+        facts.waylandPlugin = true;
+        QVERIFY(DiagnosisLines(facts)[2].endsWith(
+            QLatin1String("; start VELTA without QT_QPA_PLATFORM=xcb to run it natively)")));
     }
 
     void summaryInOneLine() {
