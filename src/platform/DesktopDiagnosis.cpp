@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "platform/BindCommand.h"
 #include "platform/DisplayProbes.h"
 #include "platform/HotkeyGrabber.h"
 #include "platform/portal/GlobalShortcutsPortal.h"
@@ -155,7 +156,7 @@ Finding Hotkey(const DesktopFacts& facts) {
     }
     return {QStringLiteral("desktop binding"),
             QStringLiteral("%1; bind \"%2\" to a key in the desktop's keyboard settings")
-                .arg(why, QLatin1String(HotkeyRoute::kBindCommand))};
+                .arg(why, BindCommand())};
 }
 
 Finding Selection(const DesktopFacts& facts) {

@@ -6,9 +6,6 @@
 
 // How presses of the hotkey reach this program on this desktop, for the Settings window.
 struct HotkeyRoute {
-    // What a key bound in the desktop's settings runs.
-    static constexpr const char* kBindCommand = "velta --translate-selection";
-
     enum class Kind {
         Grab,            // the program takes the combination itself (X11)
         Portal,          // the desktop owns the key and tells each press (GlobalShortcuts)

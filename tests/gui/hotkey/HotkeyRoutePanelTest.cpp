@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "hotkey/HotkeyRoutePanel.h"
+#include "platform/BindCommand.h"
 
 class HotkeyRoutePanelTest : public QObject {
     Q_OBJECT
@@ -22,7 +23,7 @@ class HotkeyRoutePanelTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QVERIFY(panel.NoteLabel()->text().contains(QLatin1String("owns global keys")));
         QCOMPARE(panel.NoteLabel()->toolTip(), QStringLiteral("no portal"));
-        QCOMPARE(panel.CommandBox()->text(), QStringLiteral("velta --translate-selection"));
+        QCOMPARE(panel.CommandBox()->text(), BindCommand());
         QVERIFY(panel.CommandBox()->isVisible() && panel.CopyButton()->isVisible());
         QVERIFY(!panel.DesktopDialogButton()->isVisible());
         QCOMPARE(panel.SummaryLabel()->text(),
@@ -31,8 +32,7 @@ class HotkeyRoutePanelTest : public QObject {
 
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
         QTest::mouseClick(panel.CopyButton(), Qt::LeftButton);
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(),
-                     QStringLiteral("velta --translate-selection"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), BindCommand());
     }
 
     void thePortalShowsTheDesktopsTrigger() {
