@@ -40,6 +40,9 @@ class HotkeyGrabber {
     virtual HotkeyRoute Route() const { return {}; }
     // Opens the desktop's own dialog to change the trigger, where Route() offers one.
     virtual void OpenDesktopDialog() {}
+    // The desktop's activation token that came with the press just delivered, once; empty
+    // where the desktop gives none.
+    virtual QString TakeActivationToken() { return {}; }
 
     void SetPressHandler(PressHandler handler) { m_onPress = std::move(handler); }
     // Called from the event loop whenever Route() has changed.

@@ -1,6 +1,7 @@
 // A stand-in for the desktop's org.freedesktop.portal.GlobalShortcuts on the session bus of a
 // test (dbus-run-session), with the test's own control interface org.velta.test.FakePortal
-// at /org/velta/test: Calls() lists what clients asked, Activate(id) presses a shortcut,
+// at /org/velta/test: Calls() lists what clients asked, Activate(id) presses a shortcut
+// (ActivateWithToken(id, token) with the desktop's activation token),
 // ChangeTrigger(text) reports a new trigger as the desktop's dialog would.
 //   fake-global-shortcuts-portal [--version N] [--refuse-create MESSAGE] [--cancel-bind]
 //                                [--late-session-reply] [--kde]
@@ -179,11 +180,16 @@ class FakePortalControl : public QObject {
   public Q_SLOTS:
     QStringList Calls() const { return m_portal.m_calls; }
 
-    void Activate(const QString& id) {
+    void Activate(const QString& id) { ActivateWithToken(id, {}); }
+
+    // As a desktop that gives the press an activation token (when not empty).
+    void ActivateWithToken(const QString& id, const QString& token) {
         QDBusMessage signal =
             QDBusMessage::createSignal(kPath, kInterface, QStringLiteral("Activated"));
+        QVariantMap options;
+        if (!token.isEmpty()) options.insert(QStringLiteral("activation_token"), token);
         signal << QVariant::fromValue(QDBusObjectPath(m_portal.m_session)) << id << quint64(1000)
-               << QVariantMap{};
+               << options;
         QDBusConnection::sessionBus().send(signal);
     }
 

@@ -36,7 +36,9 @@ class FakePortalProcess {
     bool WaitUntilServing() { return QTest::qWaitFor(&FakePortalProcess::Serving, 10000); }
 
     static QStringList Calls() { return Control(QStringLiteral("Calls")).value(0).toStringList(); }
-    static void Activate(const QString& id) { Control(QStringLiteral("Activate"), {id}); }
+    static void Activate(const QString& id, const QString& token = {}) {
+        Control(QStringLiteral("ActivateWithToken"), {id, token});
+    }
     static void ChangeTrigger(const QString& trigger) {
         Control(QStringLiteral("ChangeTrigger"), {trigger});
     }
@@ -139,8 +141,9 @@ class PortalTest : public QObject {
         QCOMPARE(FakePortalProcess::Calls().join(u'\n').contains(QLatin1String("BindShortcuts")),
                  bindAsked);
         FakePortalProcess::Activate(QStringLiteral("some-other-shortcut"));
-        FakePortalProcess::Activate(QStringLiteral("translate-selection"));
+        FakePortalProcess::Activate(QStringLiteral("translate-selection"), QStringLiteral("t1"));
         QTRY_COMPARE(activated.count(), 1);
+        QCOMPARE(activated[0][0].toString(), QStringLiteral("t1"));
         QTest::qWait(100);
         QCOMPARE(activated.count(), 1);
     }

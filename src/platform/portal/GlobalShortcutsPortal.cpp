@@ -230,7 +230,8 @@ void GlobalShortcutsPortal::OnActivated(const QDBusMessage& message) {
     if (!m_bound || arguments.size() < 2) return;
     if (qdbus_cast<QDBusObjectPath>(arguments[0]).path() != m_session) return;
     if (arguments[1].toString() != QLatin1String(kShortcutId)) return;
-    Q_EMIT Activated();
+    const QVariantMap options = qdbus_cast<QVariantMap>(arguments.value(3));
+    Q_EMIT Activated(options.value(QStringLiteral("activation_token")).toString());
 }
 
 void GlobalShortcutsPortal::OnShortcutsChanged(const QDBusMessage& message) {

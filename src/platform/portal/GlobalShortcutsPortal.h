@@ -44,7 +44,8 @@ class GlobalShortcutsPortal : public QObject {
   Q_SIGNALS:
     void Bound(const QString& trigger);
     void TriggerChanged(const QString& trigger);
-    void Activated();
+    // A press; the desktop's activation token for bringing a window forward, where it gives one.
+    void Activated(const QString& activationToken);
     // The portal is missing or refused: the message says why, for the user.
     void Failed(const QString& message);
     void ConfigureFailed(const QString& message);
