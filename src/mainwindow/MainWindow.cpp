@@ -23,6 +23,7 @@
 #include "mainwindow/NotificationIcon.h"
 #include "mainwindow/StoredLanguages.h"
 #include "mainwindow/SuggestionLine.h"
+#include "mainwindow/TranslationLayout.h"
 #include "mainwindow/TranslationPane.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WordGrid.h"
@@ -94,6 +95,9 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
 
 void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
     m_pane = std::make_unique<TranslationPane>(m_settingsPath);
+    if (TranslationLayout::InMainWindow(m_settingsPath)) {
+        TranslationLayout::Dock(*this, *m_pane, m_settingsPath);
+    }
     m_pane->ShowWithoutActivating();
     m_selectionMode = 1;
 
