@@ -57,8 +57,8 @@ BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings,
         WaitForResolution(main);
     };
     auto notification = std::make_shared<CaptureNotification>([&main] { main.BringToFront(); });
-    actions.translateSelection = [&main, &settings, notification](const QVariantMap& platform) {
-        OfferActivationToken(platform.value(QStringLiteral("activation-token")).toString());
+    // The window uses the token offered before (the caller's, or the portal's press's).
+    auto captureAndDeliver = [&main, &settings, notification] {
         QString why = settings.CaptureSelection();
         WaitForResolution(main);
         if (WindowStaysBehind(main)) {
@@ -70,6 +70,11 @@ BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings,
         }
         OfferActivationToken(QString());
         return why;
+    };
+    settings.SetHotkeyCapture([captureAndDeliver] { captureAndDeliver(); });
+    actions.translateSelection = [captureAndDeliver](const QVariantMap& platform) {
+        OfferActivationToken(platform.value(QStringLiteral("activation-token")).toString());
+        return captureAndDeliver();
     };
     actions.show = [&main] { main.BringToFront(); };
     actions.text = [&main] { return main.InputText(); };

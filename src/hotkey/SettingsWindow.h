@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "hotkey/SelectionCapture.h"
@@ -47,6 +48,9 @@ class SettingsWindow : public QWidget {
     void ApplySpelling();
     // The hotkey message's handler (its parameters are not looked at).
     QString CaptureSelection() { return m_capture.CaptureSelection(); }
+    // What a hotkey message runs instead of CaptureSelection alone: the capture and what
+    // shows its result where the window cannot come forward.
+    void SetHotkeyCapture(std::function<void()> capture) { m_hotkeyCapture = std::move(capture); }
 
   protected:
     bool event(QEvent* event) override;
@@ -67,6 +71,7 @@ class SettingsWindow : public QWidget {
     MainWindowAccess& m_main;
     QString m_settingsPath;
     SelectionCapture m_capture;
+    std::function<void()> m_hotkeyCapture;
     QPointer<HotkeyOwner> m_hotkeyOwner;
     std::unique_ptr<FlatFrameStyle> m_flatStyle;
 
