@@ -45,10 +45,7 @@ void CaptureNotification::ReadCapabilities() {
 void CaptureNotification::Show(const QString& summary, const QString& body) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    const QVariantMap hints{
-        {QStringLiteral("desktop-entry"), QGuiApplication::desktopFileName()},
-        {QStringLiteral("category"), QStringLiteral("im.received")},
-    };
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), QGuiApplication::desktopFileName()}};
     call << QStringLiteral("VELTA") << m_id << QGuiApplication::desktopFileName() << summary
          << (m_bodyMarkup ? body.toHtmlEscaped() : body)
          << QStringList{kShowAction, QStringLiteral("Show VELTA")} << hints << -1;
