@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     HotkeyOwner hotkeyOwner;
     settingsWindow.SetHotkeyOwner(&hotkeyOwner);
     // Without a session bus the program runs as ever, only without its commands.
-    BusService bus(MainWindowBusActions(*mainWindow, settingsWindow));
+    BusService bus(MainWindowBusActions(*mainWindow, settingsWindow, hotkeyOwner));
     bus.Register();
     // The session's end is the user's Exit: the pane and the main window write their settings.
     OnTerminationRequest([&mainWindow] { mainWindow->close(); });

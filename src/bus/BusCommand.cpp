@@ -11,9 +11,13 @@
 
 namespace {
 
-int Fail(const QString& message) {
+constexpr int kUnreachable = 1;
+constexpr int kUsage = 2;
+constexpr int kNothingCaptured = 3;
+
+int Fail(const QString& message, int status = kUnreachable) {
     std::fprintf(stderr, "velta: %s\n", VisibleText(message).toLocal8Bit().constData());
-    return 1;
+    return status;
 }
 
 // Long enough for a capture whose clipboard owner is slow.
@@ -27,7 +31,8 @@ std::optional<int> RunBusCommand(int argc, char** argv) {
     const bool lookup = command == QLatin1String("--lookup");
     if (!lookup && command != QLatin1String("--translate-selection")) return std::nullopt;
     if (lookup ? argc != 3 : argc != 2) {
-        return Fail(QStringLiteral("usage: velta --translate-selection | velta --lookup WORD"));
+        return Fail(QStringLiteral("usage: velta --translate-selection | velta --lookup WORD"),
+                    kUsage);
     }
 
     QCoreApplication app(argc, argv);
@@ -40,13 +45,27 @@ std::optional<int> RunBusCommand(int argc, char** argv) {
     if (!bus.interface()->isServiceRegistered(bus::ServiceName()).value()) {
         return Fail(QStringLiteral("VELTA is not running."));
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        bus::ServiceName(), bus::ObjectPath(), bus::InterfaceName(),
-        lookup ? QStringLiteral("Lookup") : QStringLiteral("TranslateSelection"));
-    if (lookup) call << QString::fromLocal8Bit(argv[2]);
+    // The desktop's leave to bring a window forward goes on to the program that has one.
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    QString method = QStringLiteral("TranslateSelection");
+    QList<QVariant> arguments;
+    if (lookup) {
+        method = QStringLiteral("Lookup");
+        arguments << QString::fromLocal8Bit(argv[2]);
+    } else if (!token.isEmpty()) {
+        method = QStringLiteral("TranslateSelectionWith");
+        arguments << QVariantMap{{QStringLiteral("activation-token"), token}};
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(bus::ServiceName(), bus::ObjectPath(),
+                                                       bus::InterfaceName(), method);
+    call.setArguments(arguments);
     const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         return Fail(QStringLiteral("the running VELTA did not answer: ") + reply.errorMessage());
+    }
+    const QString nothingBecause = reply.arguments().value(0).toString();
+    if (!lookup && !nothingBecause.isEmpty()) {
+        return Fail(QStringLiteral("nothing was captured: ") + nothingBecause, kNothingCaptured);
     }
     return 0;
 }

@@ -2,14 +2,20 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 
+#include "bus/CaptureNotification.h"
+#include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TranslationPane.h"
+#include "platform/DesktopDiagnosis.h"
 #include "study/StudyController.h"
 #include "text/Blanks.h"
 #include "text/RtfPlainText.h"
+#include "text/RtfReader.h"
+#include "widgets/WindowActivation.h"
 
 namespace {
 
@@ -24,17 +30,52 @@ void WaitForResolution(MainWindow& main) {
     }
 }
 
+// On Wayland a window comes forward only with a token; without one the user may see nothing.
+bool WindowStaysBehind(const MainWindow& main) {
+    return QGuiApplication::platformName() == QLatin1String("wayland") && !ActivatedWithToken() &&
+           !main.isActiveWindow();
+}
+
+constexpr int kNotificationLines = 4;
+
+QString FirstLines(const QByteArray& rtf) {
+    QStringList lines;
+    for (const QString& line : RtfPlainText(RtfReader::Read(rtf)).split(u'\n')) {
+        if (line.trimmed().isEmpty()) continue;
+        lines.append(line);
+        if (lines.size() == kNotificationLines) break;
+    }
+    return lines.join(u'\n');
+}
+
 }  // namespace
 
-BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings) {
+BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings,
+                                const HotkeyOwner& hotkeys) {
     BusActions actions;
     actions.lookup = [&main](const QString& text) {
         main.ShowCapturedText(MapIntoBox(TrimBlanks(text)));
         WaitForResolution(main);
     };
-    actions.translateSelection = [&main, &settings] {
-        settings.CaptureSelection();
+    auto notification = std::make_shared<CaptureNotification>([&main] { main.BringToFront(); });
+    // The window uses the token offered before (the caller's, or the portal's press's).
+    auto captureAndDeliver = [&main, &settings, notification] {
+        QString why = settings.CaptureSelection();
         WaitForResolution(main);
+        if (WindowStaysBehind(main)) {
+            if (why.isEmpty()) {
+                notification->Show(main.Words().CurrentHeadword(), FirstLines(main.PaneDocument()));
+            } else {
+                notification->Show(QStringLiteral("VELTA"), why);
+            }
+        }
+        OfferActivationToken(QString());
+        return why;
+    };
+    settings.SetHotkeyCapture([captureAndDeliver] { captureAndDeliver(); });
+    actions.translateSelection = [captureAndDeliver](const QVariantMap& platform) {
+        OfferActivationToken(platform.value(QStringLiteral("activation-token")).toString());
+        return captureAndDeliver();
     };
     actions.show = [&main] { main.BringToFront(); };
     actions.toggleFavourite = [&main] { main.Study().ToggleFavourite(); };
@@ -43,5 +84,8 @@ BusActions MainWindowBusActions(MainWindow& main, SettingsWindow& settings) {
     actions.headword = [&main] { return main.Words().CurrentHeadword(); };
     actions.translation = [&main] { return RtfOneLine(main.PaneDocument()); };
     actions.understood = [&main] { return main.Understood(); };
+    actions.hotkeyRoute = [&hotkeys] {
+        return HotkeyRouteAsMap(hotkeys.Route(), QGuiApplication::platformName());
+    };
     return actions;
 }

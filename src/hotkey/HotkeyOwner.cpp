@@ -9,6 +9,7 @@
 #include "platform/InputPlatform.h"
 #include "platform/OwnWindowLookup.h"
 #include "settings/SettingsPath.h"
+#include "widgets/WindowActivation.h"
 
 namespace {
 
@@ -27,8 +28,11 @@ HotkeyOwner::HotkeyOwner(QWidget* parent) : HotkeyOwner(HotkeyOwnerServices::Def
 
 HotkeyOwner::HotkeyOwner(HotkeyOwnerServices services, QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(std::move(services)) {
-    m_services.grabber->SetPressHandler(
-        [this](std::uint32_t id, std::uint32_t combination) { OnHotkeyMessage(id, combination); });
+    m_services.grabber->SetPressHandler([this](std::uint32_t id, std::uint32_t combination) {
+        // The window the capture brings forward may use it (Wayland).
+        OfferActivationToken(m_services.grabber->TakeActivationToken());
+        OnHotkeyMessage(id, combination);
+    });
     m_services.grabber->SetRouteHandler([this] { Q_EMIT RouteChanged(); });
     LoadAndRegister();
 }

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/BindCommand.h"
+
 HotkeyRoutePanel::HotkeyRoutePanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("hotkeyRoutePanel"));
     auto* layout = new QVBoxLayout(this);
@@ -20,7 +22,7 @@ HotkeyRoutePanel::HotkeyRoutePanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(m_note);
 
     auto* commandRow = new QHBoxLayout;
-    m_command = new QLineEdit(QLatin1String(HotkeyRoute::kBindCommand), this);
+    m_command = new QLineEdit(BindCommand(), this);
     m_command->setObjectName(QStringLiteral("bindCommand"));
     m_command->setReadOnly(true);
     m_command->setAccessibleName(QStringLiteral("Command to bind"));
@@ -52,9 +54,8 @@ HotkeyRoutePanel::HotkeyRoutePanel(QWidget* parent) : QWidget(parent) {
     m_summary->setFont(small);
     layout->addWidget(m_summary);
 
-    connect(m_copy, &QPushButton::clicked, this, [] {
-        QGuiApplication::clipboard()->setText(QLatin1String(HotkeyRoute::kBindCommand));
-    });
+    connect(m_copy, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(m_command->text()); });
     connect(m_desktopDialog, &QPushButton::clicked, this,
             &HotkeyRoutePanel::DesktopDialogRequested);
 }

@@ -16,10 +16,10 @@ class MainWindowAccess {
     // Comes right before a capture's ShowCapturedText: whether the clipboard the text came
     // from was marked secret by a password manager.
     virtual void NoteCapture(bool secretClipboard) { static_cast<void>(secretClipboard); }
+    // A capture that got nothing: the window comes forward as for an empty text, and says why
+    // ("Nothing selected") on the line above the translation.
+    virtual void ShowNothingCaptured(const QString& why) = 0;
     // The main window's side of the spelling "Set": takes the new spelling and
     // rebuilds the word list as that Set does.
     virtual void ApplySpellingVariant(Spelling spelling) = 0;
-    // A line for the user about what just happened ("Nothing selected"), shown with the
-    // translation.
-    virtual void TellUser(const QString& line) = 0;
 };

@@ -76,8 +76,8 @@ CaptureServices CaptureServices::Default() {
 SelectionCapture::SelectionCapture(MainWindowAccess& main, CaptureServices services)
     : m_main(main), m_services(std::move(services)) {}
 
-void SelectionCapture::CaptureSelection() {
-    if (m_running) return;
+QString SelectionCapture::CaptureSelection() {
+    if (m_running) return QStringLiteral("A capture is running already");
     m_running = true;
     struct Done {
         bool& flag;
@@ -88,8 +88,13 @@ void SelectionCapture::CaptureSelection() {
     const Captured captured = own ? Captured{*own, {}} : ForeignSelection();
     const QString text = MapIntoBox(TrimBlanks(captured.text));
     m_main.NoteCapture(captured.secret);
+    if (text.isEmpty()) {
+        const QString why = captured.why.isEmpty() ? kNothingSelected : captured.why;
+        m_main.ShowNothingCaptured(why);
+        return why;
+    }
     m_main.ShowCapturedText(text);
-    if (text.isEmpty()) m_main.TellUser(captured.why.isEmpty() ? kNothingSelected : captured.why);
+    return {};
 }
 
 SelectionCapture::Captured SelectionCapture::ForeignSelection() {
@@ -101,10 +106,12 @@ SelectionCapture::Captured SelectionCapture::ForeignSelection() {
         case SelectionSource::Outcome::Nothing:
             return CopyFromProgramInFront();
         case SelectionSource::Outcome::Refused:
-            // A selection is there but does not come: a copy would not fetch it either.
             break;
     }
-    return {{}, QStringLiteral("The selected text did not arrive")};
+    // A selection is there but does not come: a copy would not fetch it either.
+    return {{},
+            published.problem.isEmpty() ? QStringLiteral("The selected text did not come in time")
+                                        : published.problem};
 }
 
 SelectionCapture::Captured SelectionCapture::CopyFromProgramInFront() {

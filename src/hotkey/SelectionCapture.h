@@ -38,8 +38,9 @@ class SelectionCapture {
   public:
     SelectionCapture(MainWindowAccess& main, CaptureServices services);
 
-    // Returns once done. A call while a capture runs (its waits handle events) is ignored.
-    void CaptureSelection();
+    // Returns once done: empty when a text was captured, else why none was (as the window shows
+    // it). A call while a capture runs (its waits handle events) is ignored and says so.
+    QString CaptureSelection();
     bool IsRunning() const { return m_running; }
 
     // Off at first: without it a press with nothing published captures nothing.

@@ -372,7 +372,11 @@ HotkeyOwner* SettingsWindow::FindHotkeyOwner() const {
 
 bool SettingsWindow::event(QEvent* event) {
     if (event->type() == HotkeyMessage::Type()) {
-        CaptureSelection();
+        if (m_hotkeyCapture) {
+            m_hotkeyCapture();
+        } else {
+            CaptureSelection();
+        }
         return true;
     }
     return QWidget::event(event);

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "hotkey/SelectionCapture.h"
@@ -48,7 +49,10 @@ class SettingsWindow : public QWidget {
     // The Hot Key tab's "copy path" box: stored at once, and in use from the next capture.
     void StoreCopyPath(bool allowed);
     // The hotkey message's handler (its parameters are not looked at).
-    void CaptureSelection() { m_capture.CaptureSelection(); }
+    QString CaptureSelection() { return m_capture.CaptureSelection(); }
+    // What a hotkey message runs instead of CaptureSelection alone: the capture and what
+    // shows its result where the window cannot come forward.
+    void SetHotkeyCapture(std::function<void()> capture) { m_hotkeyCapture = std::move(capture); }
 
   protected:
     bool event(QEvent* event) override;
@@ -70,6 +74,7 @@ class SettingsWindow : public QWidget {
     MainWindowAccess& m_main;
     QString m_settingsPath;
     SelectionCapture m_capture;
+    std::function<void()> m_hotkeyCapture;
     QPointer<HotkeyOwner> m_hotkeyOwner;
     std::unique_ptr<FlatFrameStyle> m_flatStyle;
 

@@ -24,6 +24,7 @@
 #include "mainwindow/NotificationIcon.h"
 #include "mainwindow/StoredLanguages.h"
 #include "mainwindow/SuggestionLine.h"
+#include "mainwindow/TranslationLayout.h"
 #include "mainwindow/TranslationPane.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WindowSettingsSaver.h"
@@ -105,6 +106,9 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
 
 void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
     m_pane = std::make_unique<TranslationPane>(m_settingsPath);
+    if (TranslationLayout::InMainWindow(m_settingsPath)) {
+        TranslationLayout::Dock(*this, *m_pane, m_settingsPath);
+    }
     m_pane->ShowWithoutActivating();
     m_settingsSaver = std::make_unique<WindowSettingsSaver>(
         m_settingsPath, SettingsFilePathFor(m_workingFolder),
@@ -237,10 +241,11 @@ void MainWindow::ShowCapturedText(const QString& text) {
     if (!text.isEmpty()) m_resolveTimer.Arm();
 }
 
-void MainWindow::TellUser(const QString& line) {
-    // On the line that says how a text was understood, over the translation shown before.
-    m_pane->SetUnderstood(line);
+void MainWindow::ShowNothingCaptured(const QString& why) {
+    // The translation shown stays; the line above it says why it is not a new one.
+    m_pane->SetUnderstood(why);
     m_pane->ShowWithoutActivating();
+    BringToFront();
 }
 
 Database& MainWindow::Db() {

@@ -46,8 +46,8 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     // MainWindowAccess
     void ShowCapturedText(const QString& text) override;
     void NoteCapture(bool secretClipboard) override;
+    void ShowNothingCaptured(const QString& why) override;
     void ApplySpellingVariant(Spelling spelling) override;
-    void TellUser(const QString& line) override;
 
     // Shows and restores the window (also from the notification area) and brings it to the
     // front with the keyboard focus.

@@ -81,6 +81,7 @@ void TranslationPane::ReadGeometry() {
 }
 
 bool TranslationPane::PlaceAt(const QRect& frame, const QMargins& margins) {
+    if (m_docked) return false;
     move(frame.topLeft());
     resize(frame.size().shrunkBy(margins));
     m_awaitsPlace = false;
@@ -115,6 +116,10 @@ void TranslationPane::LoadDocument(const QByteArray& rtf) {
 }
 
 void TranslationPane::ShowWithoutActivating() {
+    if (m_docked) {
+        show();
+        return;
+    }
     if (m_awaitsPlace) {
         m_showWhenPlaced = true;
         return;
@@ -139,7 +144,7 @@ void TranslationPane::SetBackground(const QColor& color) {
 
 void TranslationPane::SetStayOnTop(bool on) {
     m_stayOnTop = on;
-    if (isVisible()) CreateWindowStacking()->SetAbove(*this, on);
+    if (isVisible() && !m_docked) CreateWindowStacking()->SetAbove(*this, on);
 }
 
 void TranslationPane::CloseWithoutSaving() { hide(); }
@@ -154,7 +159,7 @@ void TranslationPane::showEvent(QShowEvent* event) {
 }
 
 void TranslationPane::ApplyBand() {
-    if (!isVisible()) return;
+    if (!isVisible() || m_docked) return;
     try {
         CreateWindowStacking()->SetAbove(*this, m_stayOnTop);
     } catch (const std::exception&) {
@@ -162,8 +167,16 @@ void TranslationPane::ApplyBand() {
     }
 }
 
+void TranslationPane::Dock() {
+    m_docked = true;
+    m_awaitsPlace = false;
+    m_showWhenPlaced = false;
+    setWindowFlags(Qt::Widget);
+    setMinimumWidth(kDefaultWidth);
+}
+
 void TranslationPane::closeEvent(QCloseEvent* event) {
-    WriteGeometry();
+    if (!m_docked) WriteGeometry();
     m_awaitsPlace = false;  // the place is stored now
     event->accept();
 }

@@ -58,6 +58,12 @@ class TranslationPane : public QWidget {
     // saves every setting at once).
     void CloseWithoutSaving();
 
+    // The pane becomes a part of the main window (TranslationLayout): it is placed, stacked
+    // and sized there, and its own window's geometry is neither read again nor written.
+    void Dock();
+    bool IsDocked() const { return m_docked; }
+    static constexpr int kDockedWidth = 320;
+
     static constexpr int kDefaultWidth = 200;
     static constexpr int kDefaultHeight = 100;
     static constexpr int kDefaultX = 99;
@@ -82,6 +88,7 @@ class TranslationPane : public QWidget {
     QByteArray m_document;
     bool m_stayOnTop = true;
     bool m_awaitsPlace = false;
+    bool m_docked = false;
     bool m_showWhenPlaced = false;
     bool m_raiseWhenExposed = false;
 };

@@ -5,19 +5,26 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QMap>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 
+#include "platform/BindCommand.h"
 #include "platform/DisplayProbes.h"
 #include "platform/HotkeyGrabber.h"
+#include "platform/portal/GlobalShortcutsPortal.h"
 #include "platform/wayland/WaylandRegistry.h"
 #include "text/VisibleText.h"
 
 namespace {
 
 constexpr int kBusTimeoutMs = 3000;
+// A portal started on demand, and a dialog some desktops show for a session.
+constexpr int kPortalTryMs = 15000;
 
 QString Environment(const char* name) { return qEnvironmentVariable(name); }
 
@@ -25,10 +32,7 @@ QString Environment(const char* name) { return qEnvironmentVariable(name); }
 QString PlatformAsQtWouldChoose(const DesktopFacts& facts) {
     QString forced = Environment("QT_QPA_PLATFORM").section(u';', 0, 0);
     if (!forced.isEmpty()) return forced;
-    const bool waylandPlugin =
-        QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                          QStringLiteral("/platforms/libqwayland-generic.so"));
-    const bool wayland = !facts.waylandDisplay.isEmpty() && waylandPlugin;
+    const bool wayland = !facts.waylandDisplay.isEmpty() && facts.waylandPlugin;
     if (facts.sessionType == QLatin1String("wayland") && wayland) return QStringLiteral("wayland");
     if (!facts.x11Display.isEmpty()) return QStringLiteral("xcb");
     if (wayland) return QStringLiteral("wayland");
@@ -131,26 +135,34 @@ Finding Hotkey(const DesktopFacts& facts) {
         if (!facts.xwayland) return {QStringLiteral("X11 grab"), {}};
         return {QStringLiteral("X11 grab"),
                 QStringLiteral("through XWayland it sees keys only while an XWayland window has "
-                               "the focus")};
+                               "the focus; %1")
+                    .arg(facts.waylandPlugin
+                             ? QStringLiteral("start VELTA without QT_QPA_PLATFORM=xcb to run "
+                                              "it natively")
+                             : QStringLiteral("install Debian's qt6-wayland to run it natively"))};
     }
     if (!OnWayland(facts)) return {QStringLiteral("none"), QStringLiteral("no display")};
     QString why = facts.portalProblem.isEmpty() ? QStringLiteral("no GlobalShortcuts portal")
                                                 : facts.portalProblem;
+    const QString source =
+        facts.routeSource.isEmpty() ? QString() : QStringLiteral("; ") + facts.routeSource;
     if (facts.route) {
         if (facts.route->kind == HotkeyRoute::Kind::Portal) {
-            return {QStringLiteral("portal"),
-                    facts.route->trigger.isEmpty()
-                        ? QStringLiteral("GlobalShortcuts, no trigger yet")
-                        : QStringLiteral("GlobalShortcuts, trigger %1").arg(facts.route->trigger)};
+            return {
+                QStringLiteral("portal"),
+                (facts.route->trigger.isEmpty()
+                     ? QStringLiteral("GlobalShortcuts, no trigger yet")
+                     : QStringLiteral("GlobalShortcuts, trigger %1").arg(facts.route->trigger)) +
+                    source};
         }
-        why = facts.route->problem;
+        why = facts.route->problem + source;
     } else if (facts.portalVersion > 0) {
         return {QStringLiteral("portal"),
                 QStringLiteral("GlobalShortcuts version %1").arg(facts.portalVersion)};
     }
     return {QStringLiteral("desktop binding"),
             QStringLiteral("%1; bind \"%2\" to a key in the desktop's keyboard settings")
-                .arg(why, QLatin1String(HotkeyRoute::kBindCommand))};
+                .arg(why, BindCommand())};
 }
 
 Finding Selection(const DesktopFacts& facts) {
@@ -194,6 +206,55 @@ Finding ClipboardManager(const DesktopFacts& facts) {
     return {QStringLiteral("absent"), {}};
 }
 
+QMap<HotkeyRoute::Kind, QString> RouteKindNames() {
+    return {{HotkeyRoute::Kind::Grab, QStringLiteral("grab")},
+            {HotkeyRoute::Kind::Portal, QStringLiteral("portal")},
+            {HotkeyRoute::Kind::DesktopBinding, QStringLiteral("desktop-binding")}};
+}
+
+struct RouteAnswer {
+    std::optional<HotkeyRoute> route;
+    QString platform;
+    QString source;
+};
+
+// The route the running program uses, and the platform its windows use.
+RouteAnswer RunningProgramRoute() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString service = QStringLiteral("org.velta.Velta");
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(service)) return {};
+    const QVariantMap map = qdbus_cast<QVariantMap>(BusProperty(
+        bus, service, QStringLiteral("/org/velta/Velta"), service, QStringLiteral("HotkeyRoute")));
+    return {HotkeyRouteFromMap(map), map.value(QStringLiteral("platform")).toString(),
+            QStringLiteral("as the running VELTA uses it")};
+}
+
+// Without a running program: a session of the portal's, binding nothing, says whether the
+// desktop would serve the shortcut.
+RouteAnswer TriedPortalRoute() {
+    GlobalShortcutsPortal portal;
+    QEventLoop loop;
+    std::optional<HotkeyRoute> route;
+    QObject::connect(&portal, &GlobalShortcutsPortal::Bound, &loop, [&] {
+        route = HotkeyRoute{HotkeyRoute::Kind::Portal, portal.Trigger(), {}, portal.CanConfigure()};
+        loop.quit();
+    });
+    QObject::connect(&portal, &GlobalShortcutsPortal::Failed, &loop, [&](const QString& message) {
+        route = HotkeyRoute{HotkeyRoute::Kind::DesktopBinding, {}, message, false};
+        loop.quit();
+    });
+    QTimer::singleShot(kPortalTryMs, &loop, &QEventLoop::quit);
+    portal.Probe();
+    loop.exec();
+    if (!route) {
+        route = HotkeyRoute{HotkeyRoute::Kind::DesktopBinding,
+                            {},
+                            QStringLiteral("the desktop's portal did not answer"),
+                            false};
+    }
+    return {route, {}, QStringLiteral("tried with a session of its own, VELTA is not running")};
+}
+
 }  // namespace
 
 DesktopFacts ProbeDesktop(const QString& platform, std::optional<HotkeyRoute> route) {
@@ -206,11 +267,14 @@ DesktopFacts ProbeDesktop(const QString& platform, std::optional<HotkeyRoute> ro
         facts.dataControl = HasDataControl(*interfaces);
     }
     facts.wlPasteInstalled = !QStandardPaths::findExecutable(QStringLiteral("wl-paste")).isEmpty();
+    facts.waylandPlugin = QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                            QStringLiteral("/platforms/libqwayland-generic.so"));
     const X11Probe x11 = ProbeX11Display();
     facts.x11Silent = x11.silent;
     if (x11.reachable) {
         facts.x11Display = Environment("DISPLAY");
-        facts.xwayland = x11.xwayland;
+        // An X server beside a Wayland compositor is the compositor's.
+        facts.xwayland = x11.xwayland || !facts.waylandDisplay.isEmpty();
         facts.xembedTray = x11.xembedTray;
         facts.x11ClipboardManager = x11.clipboardManager;
     }
@@ -230,8 +294,28 @@ QStringList DiagnosisLines(const DesktopFacts& facts) {
     };
 }
 
+QVariantMap HotkeyRouteAsMap(const HotkeyRoute& route, const QString& platform) {
+    return {{QStringLiteral("kind"), RouteKindNames().value(route.kind)},
+            {QStringLiteral("trigger"), route.trigger},
+            {QStringLiteral("problem"), route.problem},
+            {QStringLiteral("desktop-dialog"), route.desktopDialog},
+            {QStringLiteral("platform"), platform}};
+}
+
+std::optional<HotkeyRoute> HotkeyRouteFromMap(const QVariantMap& map) {
+    const QString kind = map.value(QStringLiteral("kind")).toString();
+    if (!RouteKindNames().values().contains(kind)) return std::nullopt;
+    return HotkeyRoute{RouteKindNames().key(kind), map.value(QStringLiteral("trigger")).toString(),
+                       map.value(QStringLiteral("problem")).toString(),
+                       map.value(QStringLiteral("desktop-dialog")).toBool()};
+}
+
 int PrintDesktopDiagnosis() {
-    const QStringList lines = DiagnosisLines(ProbeDesktop({}));
+    RouteAnswer answer = RunningProgramRoute();
+    if (!answer.route && OnWayland(ProbeDesktop({}))) answer = TriedPortalRoute();
+    DesktopFacts facts = ProbeDesktop(answer.platform, answer.route);
+    facts.routeSource = answer.source;
+    const QStringList lines = DiagnosisLines(facts);
     for (const QString& line : lines) std::fputs(qPrintable(VisibleText(line) + u'\n'), stdout);
     std::fflush(stdout);
     return 0;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <optional>
 
 #include "platform/HotkeyGrabber.h"
@@ -21,6 +22,7 @@ struct DesktopFacts {
     QString x11Display;      // empty when no X server answers
     bool x11Silent = false;  // $DISPLAY took the connection and said nothing
     bool xwayland = false;
+    bool waylandPlugin = false;  // Qt's Wayland platform (Debian's qt6-wayland) is installed
     bool xembedTray = false;
     bool x11ClipboardManager = false;
 
@@ -30,6 +32,7 @@ struct DesktopFacts {
     // In the running program: the route its hotkey takes, which says more than the portal's
     // presence.
     std::optional<HotkeyRoute> route;
+    QString routeSource;  // where the route was learnt, for the user; empty: the program itself
     bool statusNotifierHost = false;
     bool busClipboardManager = false;
 };
@@ -43,6 +46,12 @@ DesktopFacts ProbeDesktop(const QString& platform, std::optional<HotkeyRoute> ro
 // area, clipboard manager.
 QStringList DiagnosisLines(const DesktopFacts& facts);
 
-// `velta --diagnose`: probes and prints the lines on standard output. Needs a
-// QCoreApplication; returns the exit code, 0.
+// The running program's route and display platform as its bus property HotkeyRoute carries
+// them, and back; nullopt for a map that names no route.
+QVariantMap HotkeyRouteAsMap(const HotkeyRoute& route, const QString& platform);
+std::optional<HotkeyRoute> HotkeyRouteFromMap(const QVariantMap& map);
+
+// `velta --diagnose`: probes and prints the lines on standard output. The hotkey's route is the
+// running program's (asked on the bus); when none runs, the portal is tried with a session of
+// its own that binds nothing. Needs a QCoreApplication; returns the exit code, 0.
 int PrintDesktopDiagnosis();

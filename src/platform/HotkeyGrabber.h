@@ -6,9 +6,6 @@
 
 // How presses of the hotkey reach this program on this desktop, for the Settings window.
 struct HotkeyRoute {
-    // What a key bound in the desktop's settings runs.
-    static constexpr const char* kBindCommand = "velta --translate-selection";
-
     enum class Kind {
         Grab,            // the program takes the combination itself (X11)
         Portal,          // the desktop owns the key and tells each press (GlobalShortcuts)
@@ -43,6 +40,9 @@ class HotkeyGrabber {
     virtual HotkeyRoute Route() const { return {}; }
     // Opens the desktop's own dialog to change the trigger, where Route() offers one.
     virtual void OpenDesktopDialog() {}
+    // The desktop's activation token that came with the press just delivered, once; empty
+    // where the desktop gives none.
+    virtual QString TakeActivationToken() { return {}; }
 
     void SetPressHandler(PressHandler handler) { m_onPress = std::move(handler); }
     // Called from the event loop whenever Route() has changed.

@@ -13,8 +13,14 @@ class SelectionSource {
         Refused,  // a selection is there but gave no text within the limit
     };
     struct Selection {
+        Selection() = default;
+        Selection(Outcome outcome, QString text, QString problem = {})
+            : outcome(outcome), text(std::move(text)), problem(std::move(problem)) {}
+
         Outcome outcome = Outcome::Nothing;
         QString text;
+        // Why a refused selection gave nothing, for the user; empty when there is no more to say.
+        QString problem;
     };
 
     virtual ~SelectionSource() = default;

@@ -4,9 +4,46 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace {
+
+struct TokenState {
+    QString offered;
+    bool used = false;
+};
+
+TokenState& Token() {
+    static TokenState state;
+    return state;
+}
+
+bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
+// Qt's Wayland shell asks the compositor with the token of XDG_ACTIVATION_TOKEN and clears it;
+// it is cleared here too, so that no program started later inherits it.
+void RequestActivationWithToken(QWidget& window, const QString& token) {
+    qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    window.activateWindow();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
+}  // namespace
+
+void OfferActivationToken(const QString& token) {
+    Token().offered = token;
+    Token().used = false;
+}
+
+bool ActivatedWithToken() { return Token().used; }
+
 void ActivateShownWindow(QWidget& window) {
     window.raise();
-    window.activateWindow();
+    TokenState& token = Token();
+    if (!token.offered.isEmpty() && OnWayland() && window.windowHandle() != nullptr) {
+        RequestActivationWithToken(window, std::exchange(token.offered, QString()));
+        token.used = true;
+    } else {
+        window.activateWindow();
+    }
     const QWindow* handle = window.windowHandle();
     if (handle != nullptr && handle->isActive() && !window.isActiveWindow()) {
         QApplication::setActiveWindow(&window);

@@ -22,10 +22,14 @@ T* Named(const QObject& owner, const char* name) {
     return found;
 }
 
-// The translation pane: a window of its own, found among the top-level windows.
+// The translation pane: a window of its own among the top-level windows, or a part of one.
 inline TranslationPane& PaneWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
         if (auto* pane = qobject_cast<TranslationPane*>(window)) return *pane;
+    }
+    for (QWidget* window : windows) {
+        if (auto* pane = window->findChild<TranslationPane*>()) return *pane;
     }
     qFatal("no translation pane");
 }

@@ -1,6 +1,10 @@
 // What the diagnosis says for the sessions users run, and the portal's trigger notation.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/BindCommand.h"
 #include "platform/DesktopDiagnosis.h"
 #include "platform/portal/PortalTrigger.h"
 
@@ -62,6 +66,7 @@ class DesktopDiagnosisTest : public QObject {
         xwayland.waylandDisplay = QStringLiteral("wayland-0");
         xwayland.xwayland = true;
         xwayland.xembedTray = false;
+        xwayland.waylandPlugin = false;
         QTest::newRow("forced onto XWayland")
             << xwayland
             << Lines({"session type: wayland",
@@ -76,7 +81,7 @@ class DesktopDiagnosisTest : public QObject {
                       "display server: Wayland compositor on wayland-1; VELTA's windows use "
                       "Qt's wayland platform",
                       "hotkey: desktop binding (no GlobalShortcuts portal: not provided; bind "
-                      "\"velta --translate-selection\" to a key",
+                      "\"/",
                       "selection: data-control (", "notification area: absent (",
                       "clipboard manager: none found ("});
 
@@ -136,6 +141,53 @@ class DesktopDiagnosisTest : public QObject {
             QVERIFY2(lines[i].startsWith(expected[i]), qPrintable(lines[i]));
             QVERIFY(!lines[i].contains(u'\n'));
         }
+    }
+
+    void xwaylandSaysHowToRunNatively() {
+        DesktopFacts facts = X11Session();
+        facts.waylandDisplay = QStringLiteral("wayland-0");
+        facts.xwayland = true;
+        facts.waylandPlugin = false;
+        QVERIFY(DiagnosisLines(facts)[2].endsWith(
+            QLatin1String("; install Debian's qt6-wayland to run it natively)")));
+        facts.waylandPlugin = true;
+        QVERIFY(DiagnosisLines(facts)[2].endsWith(
+            QLatin1String("; start VELTA without QT_QPA_PLATFORM=xcb to run it natively)")));
+    }
+
+    void theBindCommandNamesWhatTheUserRuns_data() {
+        QTest::addColumn<QString>("programDir");
+        QTest::addColumn<bool>("launcher");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("an install with its launcher")
+            << QStringLiteral("prefix/lib/velta") << true << QStringLiteral("prefix/bin/velta");
+        QTest::newRow("a program folder of its own")
+            << QStringLiteral("VELTA") << false << QStringLiteral("VELTA/velta");
+        QTest::newRow("lib/velta without a launcher") << QStringLiteral("prefix/lib/velta") << false
+                                                      << QStringLiteral("prefix/lib/velta/velta");
+        QTest::newRow("a path a shell would split")
+            << QStringLiteral("my 'apps'/lib/velta") << true
+            << QStringLiteral("'%1my '\\''apps'\\''/bin/velta'");
+    }
+
+    // The full path, so that the desktop finds it whatever its PATH.
+    void theBindCommandNamesWhatTheUserRuns() {
+        QFETCH(QString, programDir);
+        QFETCH(bool, launcher);
+        QFETCH(QString, command);
+        QTemporaryDir root;
+        const QString base = root.path() + u'/';
+        QVERIFY(QDir().mkpath(base + programDir));
+        if (launcher) {
+            QVERIFY(QDir().mkpath(base + programDir + QStringLiteral("/../../bin")));
+            QFile script(base + programDir + QStringLiteral("/../../bin/velta"));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        }
+        const QString expected =
+            command.contains(QLatin1String("%1")) ? command.arg(base) : base + command;
+        QCOMPARE(BindCommandFor(base + programDir + QStringLiteral("/velta")),
+                 expected + QStringLiteral(" --translate-selection"));
     }
 
     void triggers_data() {

@@ -1,8 +1,15 @@
 // A stand-in for the desktop's org.freedesktop.portal.GlobalShortcuts on the session bus of a
 // test (dbus-run-session), with the test's own control interface org.velta.test.FakePortal
-// at /org/velta/test: Calls() lists what clients asked, Activate(id) presses a shortcut,
+// at /org/velta/test: Calls() lists what clients asked, Activate(id) presses a shortcut
+// (ActivateWithToken(id, token) with the desktop's activation token),
 // ChangeTrigger(text) reports a new trigger as the desktop's dialog would.
 //   fake-global-shortcuts-portal [--version N] [--refuse-create MESSAGE] [--cancel-bind]
+//                                [--late-session-reply] [--kde]
+// The desktop keeps what it bound across sessions, as ListShortcuts reports it. --kde acts as
+// KDE Plasma 5.27: it binds only the shortcuts given in CreateSession's options and answers
+// BindShortcuts with none.
+// --late-session-reply holds CreateSession's reply until ListShortcuts has been answered, as
+// a busy machine may deliver it: after its Response, while the next request is current.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -23,7 +30,23 @@ struct Behaviour {
     uint version = 2;
     QString refuseCreate;
     bool cancelBind = false;
+    bool lateSessionReply = false;
+    bool kde = false;
 };
+
+// What the desktop reports of shortcuts asked for: their description, the preferred trigger as
+// the trigger.
+PortalShortcutList BoundAsAsked(const PortalShortcutList& shortcuts) {
+    PortalShortcutList bound;
+    for (const PortalShortcut& shortcut : shortcuts) {
+        bound.append({shortcut.id,
+                      {{QStringLiteral("description"),
+                        shortcut.properties.value(QStringLiteral("description"))},
+                       {QStringLiteral("trigger_description"),
+                        shortcut.properties.value(QStringLiteral("preferred_trigger"))}}});
+    }
+    return bound;
+}
 
 }  // namespace
 
@@ -59,7 +82,11 @@ class FakePortal : public QObject, protected QDBusContext {
 
   public Q_SLOTS:
     QDBusObjectPath CreateSession(const QVariantMap& options) {
-        m_calls << QStringLiteral("CreateSession");
+        const auto offered =
+            qdbus_cast<PortalShortcutList>(options.value(QStringLiteral("shortcuts")));
+        m_calls << (offered.isEmpty() ? QStringLiteral("CreateSession")
+                                      : QStringLiteral("CreateSession with shortcuts"));
+        if (m_behaviour.kde && !offered.isEmpty()) m_shortcuts = BoundAsAsked(offered);
         if (!m_behaviour.refuseCreate.isEmpty()) {
             sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotAllowed"),
                            m_behaviour.refuseCreate);
@@ -71,27 +98,43 @@ class FakePortal : public QObject, protected QDBusContext {
                              options.value(QStringLiteral("session_handle_token")).toString());
         QDBusConnection::sessionBus().registerObject(m_session, new FakeSession(m_session, m_calls),
                                                      QDBusConnection::ExportAllSlots);
-        return Answer(options, 0, {{QStringLiteral("session_handle"), m_session}});
+        QDBusObjectPath request =
+            Answer(options, 0, {{QStringLiteral("session_handle"), m_session}});
+        if (m_behaviour.lateSessionReply) {
+            setDelayedReply(true);
+            m_heldReply = message().createReply(QVariant::fromValue(request));
+        }
+        return request;
     }
 
     QDBusObjectPath BindShortcuts(const QDBusObjectPath& session,
                                   const PortalShortcutList& shortcuts, const QString&,
                                   const QVariantMap& options) {
         QStringList described;
-        PortalShortcutList bound;
         for (const PortalShortcut& shortcut : shortcuts) {
-            const QString trigger =
-                shortcut.properties.value(QStringLiteral("preferred_trigger")).toString();
-            described << shortcut.id + u' ' + trigger;
-            bound.append({shortcut.id,
-                          {{QStringLiteral("description"),
-                            shortcut.properties.value(QStringLiteral("description"))},
-                           {QStringLiteral("trigger_description"), trigger}}});
+            described
+                << shortcut.id + u' ' +
+                       shortcut.properties.value(QStringLiteral("preferred_trigger")).toString();
         }
         m_calls << QStringLiteral("BindShortcuts %1 %2").arg(session.path(), described.join(u','));
-        m_shortcuts = bound;
+        const PortalShortcutList bound =
+            m_behaviour.kde ? PortalShortcutList{} : BoundAsAsked(shortcuts);
+        if (!m_behaviour.kde) m_shortcuts = bound;
         if (m_behaviour.cancelBind) return Answer(options, 1, {});
         return Answer(options, 0, {{QStringLiteral("shortcuts"), QVariant::fromValue(bound)}});
+    }
+
+    QDBusObjectPath ListShortcuts(const QDBusObjectPath& session, const QVariantMap& options) {
+        m_calls << QStringLiteral("ListShortcuts ") + session.path();
+        QDBusObjectPath request =
+            Answer(options, 0, {{QStringLiteral("shortcuts"), QVariant::fromValue(m_shortcuts)}});
+        if (m_heldReply.type() == QDBusMessage::ReplyMessage) {
+            setDelayedReply(true);
+            QDBusConnection::sessionBus().send(message().createReply(QVariant::fromValue(request)));
+            QDBusConnection::sessionBus().send(m_heldReply);
+            m_heldReply = {};
+        }
+        return request;
     }
 
     void ConfigureShortcuts(const QDBusObjectPath& session, const QString&, const QVariantMap&) {
@@ -124,6 +167,7 @@ class FakePortal : public QObject, protected QDBusContext {
     QStringList m_calls;
     QString m_session;
     PortalShortcutList m_shortcuts;
+    QDBusMessage m_heldReply;
 };
 
 class FakePortalControl : public QObject {
@@ -136,11 +180,16 @@ class FakePortalControl : public QObject {
   public Q_SLOTS:
     QStringList Calls() const { return m_portal.m_calls; }
 
-    void Activate(const QString& id) {
+    void Activate(const QString& id) { ActivateWithToken(id, {}); }
+
+    // As a desktop that gives the press an activation token (when not empty).
+    void ActivateWithToken(const QString& id, const QString& token) {
         QDBusMessage signal =
             QDBusMessage::createSignal(kPath, kInterface, QStringLiteral("Activated"));
+        QVariantMap options;
+        if (!token.isEmpty()) options.insert(QStringLiteral("activation_token"), token);
         signal << QVariant::fromValue(QDBusObjectPath(m_portal.m_session)) << id << quint64(1000)
-               << QVariantMap{};
+               << options;
         QDBusConnection::sessionBus().send(signal);
     }
 
@@ -172,6 +221,10 @@ int main(int argc, char** argv) {
             behaviour.refuseCreate = arguments[++i];
         } else if (arguments[i] == QLatin1String("--cancel-bind")) {
             behaviour.cancelBind = true;
+        } else if (arguments[i] == QLatin1String("--kde")) {
+            behaviour.kde = true;
+        } else if (arguments[i] == QLatin1String("--late-session-reply")) {
+            behaviour.lateSessionReply = true;
         } else {
             std::fprintf(stderr, "unknown argument %s\n", qPrintable(arguments[i]));
             return 2;

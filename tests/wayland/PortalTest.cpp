@@ -36,7 +36,9 @@ class FakePortalProcess {
     bool WaitUntilServing() { return QTest::qWaitFor(&FakePortalProcess::Serving, 10000); }
 
     static QStringList Calls() { return Control(QStringLiteral("Calls")).value(0).toStringList(); }
-    static void Activate(const QString& id) { Control(QStringLiteral("Activate"), {id}); }
+    static void Activate(const QString& id, const QString& token = {}) {
+        Control(QStringLiteral("ActivateWithToken"), {id, token});
+    }
     static void ChangeTrigger(const QString& trigger) {
         Control(QStringLiteral("ChangeTrigger"), {trigger});
     }
@@ -69,8 +71,17 @@ class PortalTest : public QObject {
         }
     }
 
+    void bindsTheShortcutWithThePreferredTrigger_data() {
+        QTest::addColumn<QStringList>("fakeArguments");
+        QTest::newRow("replies before responses") << QStringList{};
+        // CreateSession's Response before its reply: the late reply must not take the watch
+        // away from BindShortcuts' request.
+        QTest::newRow("a late reply") << QStringList{QStringLiteral("--late-session-reply")};
+    }
+
     void bindsTheShortcutWithThePreferredTrigger() {
-        FakePortalProcess fake({});
+        QFETCH(QStringList, fakeArguments);
+        FakePortalProcess fake(fakeArguments);
         QVERIFY(fake.WaitUntilServing());
         GlobalShortcutsPortal portal;
         QSignalSpy bound(&portal, &GlobalShortcutsPortal::Bound);
@@ -82,30 +93,62 @@ class PortalTest : public QObject {
         QCOMPARE(portal.Trigger(), QStringLiteral("CTRL+ALT+v"));
         QVERIFY(portal.IsBound());
         const QStringList calls = FakePortalProcess::Calls();
+        QCOMPARE(calls.size(), 3);
+        QCOMPARE(calls[0], QStringLiteral("CreateSession with shortcuts"));
+        // The entry the desktop makes is named after the session.
+        QCOMPARE(calls[1].section(u'/', -1), QStringLiteral("VELTA"));
+        QVERIFY2(calls[2].startsWith(
+                     QStringLiteral("BindShortcuts /org/freedesktop/portal/desktop/session/")),
+                 qPrintable(calls[2]));
+        QVERIFY2(calls[2].endsWith(QStringLiteral(" translate-selection CTRL+ALT+v")),
+                 qPrintable(calls[2]));
+    }
+
+    void aProbeBindsNothing() {
+        FakePortalProcess fake({});
+        QVERIFY(fake.WaitUntilServing());
+        GlobalShortcutsPortal portal;
+        QSignalSpy bound(&portal, &GlobalShortcutsPortal::Bound);
+        portal.Probe();
+        QTRY_COMPARE(bound.count(), 1);
+        QVERIFY(!portal.IsBound());
+        const QStringList calls = FakePortalProcess::Calls();
         QCOMPARE(calls.size(), 2);
         QCOMPARE(calls[0], QStringLiteral("CreateSession"));
-        QVERIFY2(calls[1].startsWith(
-                     QStringLiteral("BindShortcuts /org/freedesktop/portal/desktop/session/")),
-                 qPrintable(calls[1]));
-        QVERIFY2(calls[1].endsWith(QStringLiteral(" translate-selection CTRL+ALT+v")),
-                 qPrintable(calls[1]));
+        QVERIFY2(calls[1].startsWith(QStringLiteral("ListShortcuts ")), qPrintable(calls[1]));
+    }
+
+    void activatedRunsOnlyForOurShortcut_data() {
+        QTest::addColumn<QStringList>("fakeArguments");
+        QTest::addColumn<bool>("bindAsked");
+        QTest::newRow("bound by BindShortcuts") << QStringList{} << true;
+        // KDE Plasma 5.27 binds what CreateSession offers and answers BindShortcuts with none:
+        // the listing finds it bound, and the desktop is not asked again.
+        QTest::newRow("bound with the session") << QStringList{QStringLiteral("--kde")} << false;
     }
 
     void activatedRunsOnlyForOurShortcut() {
-        FakePortalProcess fake({});
+        QFETCH(QStringList, fakeArguments);
+        QFETCH(bool, bindAsked);
+        FakePortalProcess fake(fakeArguments);
         QVERIFY(fake.WaitUntilServing());
         GlobalShortcutsPortal portal;
         QSignalSpy bound(&portal, &GlobalShortcutsPortal::Bound);
         QSignalSpy activated(&portal, &GlobalShortcutsPortal::Activated);
         portal.Bind(QStringLiteral("CTRL+ALT+v"));
         QTRY_COMPARE(bound.count(), 1);
+        QCOMPARE(bound[0][0].toString(), QStringLiteral("CTRL+ALT+v"));
+        QCOMPARE(FakePortalProcess::Calls().join(u'\n').contains(QLatin1String("BindShortcuts")),
+                 bindAsked);
         FakePortalProcess::Activate(QStringLiteral("some-other-shortcut"));
-        FakePortalProcess::Activate(QStringLiteral("translate-selection"));
+        FakePortalProcess::Activate(QStringLiteral("translate-selection"), QStringLiteral("t1"));
         QTRY_COMPARE(activated.count(), 1);
+        QCOMPARE(activated[0][0].toString(), QStringLiteral("t1"));
         QTest::qWait(100);
         QCOMPARE(activated.count(), 1);
     }
 
+    // The second session finds what the desktop bound for the first and asks for nothing more.
     void rebindingClosesTheFirstSession() {
         FakePortalProcess fake({});
         QVERIFY(fake.WaitUntilServing());
@@ -115,11 +158,12 @@ class PortalTest : public QObject {
         QTRY_COMPARE(bound.count(), 1);
         portal.Bind(QStringLiteral("CTRL+SHIFT+t"));
         QTRY_COMPARE(bound.count(), 2);
-        QCOMPARE(bound[1][0].toString(), QStringLiteral("CTRL+SHIFT+t"));
+        QCOMPARE(bound[1][0].toString(), QStringLiteral("CTRL+ALT+v"));
         const QStringList calls = FakePortalProcess::Calls();
-        QCOMPARE(calls.size(), 5);
-        QVERIFY2(calls[2].startsWith(QStringLiteral("Close ")), qPrintable(calls.join(u'\n')));
-        QVERIFY(calls[1].contains(calls[2].mid(6)));
+        QCOMPARE(calls.size(), 6);
+        QVERIFY2(calls[3].startsWith(QStringLiteral("Close ")), qPrintable(calls.join(u'\n')));
+        QVERIFY(calls[2].contains(calls[3].mid(6)));
+        QVERIFY2(calls[5].startsWith(QStringLiteral("ListShortcuts ")), qPrintable(calls[5]));
     }
 
     void reportsTheTriggerTheDesktopChanged() {

@@ -77,6 +77,8 @@ class WlPasteSelectionTest : public QObject {
         const SelectionSource::Selection read = WlPastePrimarySelection(program).Read(300ms);
         QTEST(read.outcome, "outcome");
         QTEST(read.text, "text");
+        // Only a program that is not there has more to say: what to install.
+        QCOMPARE(read.problem.contains(QLatin1String("install wl-clipboard")), script.isEmpty());
     }
 
     void readsAForeignOwnersSelectionOnTheCompositor() {

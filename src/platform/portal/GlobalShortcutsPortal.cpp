@@ -39,7 +39,14 @@ void GlobalShortcutsPortal::Close() {
 }
 
 void GlobalShortcutsPortal::Bind(const QString& preferredTrigger) {
+    Start(preferredTrigger, false);
+}
+
+void GlobalShortcutsPortal::Probe() { Start({}, true); }
+
+void GlobalShortcutsPortal::Start(const QString& preferredTrigger, bool probeOnly) {
     Close();
+    m_probeOnly = probeOnly;
     m_preferredTrigger = preferredTrigger;
     if (!m_bus.isConnected()) {
         // Answered from the event loop, as every other outcome is.
@@ -76,20 +83,31 @@ void GlobalShortcutsPortal::Bind(const QString& preferredTrigger) {
             });
 }
 
-void GlobalShortcutsPortal::CreateSession() {
-    const QVariantMap options{{QStringLiteral("session_handle_token"), NextToken()}};
-    Request(QStringLiteral("CreateSession"), {options}, Step::CreatingSession);
-}
-
-void GlobalShortcutsPortal::BindShortcut() {
+PortalShortcutList GlobalShortcutsPortal::Shortcuts() const {
     QVariantMap properties{
         {QStringLiteral("description"), QStringLiteral("Translate the selected text with VELTA")}};
     if (!m_preferredTrigger.isEmpty()) {
         properties.insert(QStringLiteral("preferred_trigger"), m_preferredTrigger);
     }
-    const PortalShortcutList shortcuts{{QLatin1String(kShortcutId), properties}};
+    return {{QLatin1String(kShortcutId), properties}};
+}
+
+void GlobalShortcutsPortal::CreateSession() {
+    // Some desktops name the shortcuts' entry after the session's token. KDE Plasma 5.27 binds
+    // only the shortcuts given here; the others take them from BindShortcuts.
+    QVariantMap options{{QStringLiteral("session_handle_token"), QStringLiteral("VELTA")}};
+    if (!m_probeOnly) options.insert(QStringLiteral("shortcuts"), QVariant::fromValue(Shortcuts()));
+    Request(QStringLiteral("CreateSession"), {options}, Step::CreatingSession);
+}
+
+void GlobalShortcutsPortal::ListShortcuts() {
+    Request(QStringLiteral("ListShortcuts"),
+            {QVariant::fromValue(QDBusObjectPath(m_session)), QVariantMap{}}, Step::Listing);
+}
+
+void GlobalShortcutsPortal::BindShortcut() {
     Request(QStringLiteral("BindShortcuts"),
-            {QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcuts),
+            {QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(Shortcuts()),
              QString(), QVariantMap{}},
             Step::Binding);
 }
@@ -100,7 +118,8 @@ void GlobalShortcutsPortal::Request(const QString& method, QList<QVariant> argum
     const QString token = NextToken();
     QString sender = m_bus.baseService().mid(1);
     sender.replace(u'.', u'_');
-    WatchRequest(QStringLiteral("%1/request/%2/%3").arg(kPath, sender, token));
+    const QString expectedPath = QStringLiteral("%1/request/%2/%3").arg(kPath, sender, token);
+    WatchRequest(expectedPath);
     QVariantMap options = arguments.takeLast().toMap();
     options.insert(QStringLiteral("handle_token"), token);
     arguments.append(options);
@@ -111,7 +130,7 @@ void GlobalShortcutsPortal::Request(const QString& method, QList<QVariant> argum
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kCallTimeoutMs), this);
     const uint generation = m_generation;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, generation, method](QDBusPendingCallWatcher* pending) {
+            [this, generation, method, expectedPath](QDBusPendingCallWatcher* pending) {
                 pending->deleteLater();
                 if (generation != m_generation) return;
                 const QDBusPendingReply<QDBusObjectPath> reply = *pending;
@@ -120,8 +139,11 @@ void GlobalShortcutsPortal::Request(const QString& method, QList<QVariant> argum
                              .arg(method, reply.error().message()));
                     return;
                 }
-                // Portals older than the token rule answer on a path of their own.
-                if (reply.value().path() != m_requestPath) WatchRequest(reply.value().path());
+                // Portals older than the token rule answer on a path of their own. The Response
+                // may have come first and the next request be watched by now: leave that one be.
+                if (m_requestPath == expectedPath && reply.value().path() != expectedPath) {
+                    WatchRequest(reply.value().path());
+                }
             });
 }
 
@@ -146,8 +168,9 @@ void GlobalShortcutsPortal::OnResponse(const QDBusMessage& message) {
     const uint response = arguments.value(0).toUInt();
     const QVariantMap results = qdbus_cast<QVariantMap>(arguments.value(1));
     if (response != kSuccess) {
-        const QString what = m_step == Step::Binding ? QStringLiteral("binding the shortcut")
-                                                     : QStringLiteral("the shortcut session");
+        const QString what = m_step == Step::CreatingSession
+                                 ? QStringLiteral("the shortcut session")
+                                 : QStringLiteral("binding the shortcut");
         Fail(response == kCancelled
                  ? QStringLiteral("The desktop's dialog was cancelled (%1).").arg(what)
                  : QStringLiteral("The desktop's portal ended %1 with an error.").arg(what));
@@ -166,6 +189,16 @@ void GlobalShortcutsPortal::OnResponse(const QDBusMessage& message) {
                       SLOT(OnActivated(QDBusMessage)));
         m_bus.connect(kService, kPath, kInterface, QStringLiteral("ShortcutsChanged"), this,
                       SLOT(OnShortcutsChanged(QDBusMessage)));
+        ListShortcuts();
+    } else if (m_step == Step::Listing) {
+        // What the desktop kept from an earlier start (or bound from CreateSession's options)
+        // is used as it is: binding again would ask the user again.
+        TakeShortcuts(results.value(QStringLiteral("shortcuts")), false);
+        if (m_bound || m_probeOnly) {
+            m_step = Step::Idle;
+            Q_EMIT Bound(m_trigger);
+            return;
+        }
         BindShortcut();
     } else if (m_step == Step::Binding) {
         m_step = Step::Idle;
@@ -197,7 +230,8 @@ void GlobalShortcutsPortal::OnActivated(const QDBusMessage& message) {
     if (!m_bound || arguments.size() < 2) return;
     if (qdbus_cast<QDBusObjectPath>(arguments[0]).path() != m_session) return;
     if (arguments[1].toString() != QLatin1String(kShortcutId)) return;
-    Q_EMIT Activated();
+    const QVariantMap options = qdbus_cast<QVariantMap>(arguments.value(3));
+    Q_EMIT Activated(options.value(QStringLiteral("activation_token")).toString());
 }
 
 void GlobalShortcutsPortal::OnShortcutsChanged(const QDBusMessage& message) {

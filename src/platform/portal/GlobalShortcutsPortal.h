@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/portal/PortalShortcut.h"
+
 class QDBusMessage;
 class QDBusPendingCallWatcher;
 
@@ -25,6 +27,9 @@ class GlobalShortcutsPortal : public QObject {
     // proposes none). A session already open is closed first. Answers, from the event loop,
     // with Bound or Failed.
     void Bind(const QString& preferredTrigger);
+    // Opens a session and lists what the desktop holds for it, binding nothing: Bound answers
+    // (IsBound() tells whether the shortcut is there already), or Failed.
+    void Probe();
     // Ends the session: the desktop drops the shortcut.
     void Close();
     // The trigger the desktop reports, as the desktop words it; empty when it reports none.
@@ -39,7 +44,8 @@ class GlobalShortcutsPortal : public QObject {
   Q_SIGNALS:
     void Bound(const QString& trigger);
     void TriggerChanged(const QString& trigger);
-    void Activated();
+    // A press; the desktop's activation token for bringing a window forward, where it gives one.
+    void Activated(const QString& activationToken);
     // The portal is missing or refused: the message says why, for the user.
     void Failed(const QString& message);
     void ConfigureFailed(const QString& message);
@@ -50,11 +56,14 @@ class GlobalShortcutsPortal : public QObject {
     void OnShortcutsChanged(const QDBusMessage& message);
 
   private:
-    enum class Step { Idle, ReadingVersion, CreatingSession, Binding };
+    enum class Step { Idle, ReadingVersion, CreatingSession, Listing, Binding };
 
+    void Start(const QString& preferredTrigger, bool probeOnly);
     void RegisterApplication();
     void CreateSession();
+    void ListShortcuts();
     void BindShortcut();
+    PortalShortcutList Shortcuts() const;
     // Calls a portal method whose answer comes as a Response signal on a request object.
     void Request(const QString& method, QList<QVariant> arguments, Step step);
     void WatchRequest(const QString& path);
@@ -74,6 +83,7 @@ class GlobalShortcutsPortal : public QObject {
     uint m_tokens = 0;
     bool m_bound = false;
     bool m_applicationRegistered = false;
+    bool m_probeOnly = false;
     // Answers to calls of an earlier Bind are ignored.
     uint m_generation = 0;
 };

@@ -13,8 +13,10 @@ PortalHotkeyGrabber::PortalHotkeyGrabber(QDBusConnection bus) : m_portal(std::mo
         m_problem = message;
         DeliverRouteChange();
     });
-    connect(&m_portal, &GlobalShortcutsPortal::Activated, this, [this] {
-        if (m_id != 0) DeliverPress(m_id, m_combination);
+    connect(&m_portal, &GlobalShortcutsPortal::Activated, this, [this](const QString& token) {
+        if (m_id == 0) return;
+        m_activationToken = token;
+        DeliverPress(m_id, m_combination);
     });
 }
 

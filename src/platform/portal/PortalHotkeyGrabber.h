@@ -20,10 +20,12 @@ class PortalHotkeyGrabber final : public QObject, public HotkeyGrabber {
     void Unregister(std::uint32_t id) override;
     HotkeyRoute Route() const override;
     void OpenDesktopDialog() override { m_portal.Configure(); }
+    QString TakeActivationToken() override { return std::exchange(m_activationToken, QString()); }
 
   private:
     GlobalShortcutsPortal m_portal;
     std::uint32_t m_id = 0;
     std::uint32_t m_combination = 0;
     QString m_problem;
+    QString m_activationToken;
 };

@@ -15,7 +15,14 @@ SelectionSource::Selection WlPastePrimarySelection::Read(std::chrono::millisecon
                         QStringLiteral("--type"), QStringLiteral("text")});
     paste.setStandardInputFile(QProcess::nullDevice());
     paste.start(QIODevice::ReadOnly);
-    if (!paste.waitForStarted(left())) return {Outcome::Refused, {}};
+    if (!paste.waitForStarted(left())) {
+        if (paste.error() == QProcess::FailedToStart) {
+            return {Outcome::Refused,
+                    {},
+                    QStringLiteral("%1 cannot be run: install wl-clipboard").arg(m_program)};
+        }
+        return {Outcome::Refused, {}};
+    }
     if (!paste.waitForFinished(left())) {
         paste.kill();
         paste.waitForFinished(-1);

@@ -1,3 +1,4 @@
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <QByteArray>
@@ -69,6 +70,38 @@ Connection ConnectWithinLimit(int& screen, bool& silent) {
     return {attempt->connection, &xcb_disconnect};
 }
 
+// Xwayland names its outputs XWAYLAND0, XWAYLAND1, ...; Debian's has no XWAYLAND extension.
+bool HasXwaylandOutputs(xcb_connection_t* connection, xcb_window_t root) {
+    Reply<xcb_randr_get_screen_resources_current_reply_t> resources(
+        xcb_randr_get_screen_resources_current_reply(
+            connection, xcb_randr_get_screen_resources_current(connection, root), nullptr),
+        &std::free);
+    if (!resources) return false;
+    const xcb_randr_output_t* outputs =
+        xcb_randr_get_screen_resources_current_outputs(resources.get());
+    const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
+    for (int i = 0; i < count; ++i) {
+        Reply<xcb_randr_get_output_info_reply_t> info(
+            xcb_randr_get_output_info_reply(
+                connection,
+                xcb_randr_get_output_info(connection, outputs[i], resources->config_timestamp),
+                nullptr),
+            &std::free);
+        if (!info) continue;
+        const QByteArray name(
+            reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
+            xcb_randr_get_output_info_name_length(info.get()));
+        if (name.startsWith("XWAYLAND")) return true;
+    }
+    return false;
+}
+
+xcb_window_t RootWindow(xcb_connection_t* connection, int screen) {
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screen && screens.rem > 0; ++i) xcb_screen_next(&screens);
+    return screens.rem > 0 ? screens.data->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
 }  // namespace
 
 bool X11DisplayIsSilent() {
@@ -92,7 +125,8 @@ X11Probe ProbeX11Display() {
             connection.get(),
             xcb_query_extension(connection.get(), std::strlen(kXwayland), kXwayland), nullptr),
         &std::free);
-    probe.xwayland = extension && extension->present;
+    probe.xwayland = (extension && extension->present) ||
+                     HasXwaylandOutputs(connection.get(), RootWindow(connection.get(), screen));
     probe.xembedTray =
         HasOwner(connection.get(), "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen));
     probe.clipboardManager = HasOwner(connection.get(), "CLIPBOARD_MANAGER");

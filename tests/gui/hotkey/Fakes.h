@@ -256,11 +256,19 @@ class FakeMainWindow final : public MainWindowAccess {
         ++resolutionsArmed;
         if (m_log) m_log->Add(QStringLiteral("ArmWordResolution box=") + edit.text());
     }
+    void ShowNothingCaptured(const QString& why) override {
+        nothingBecause.append(why);
+        ShowCapturedText(QString());
+        TellUser(why);
+    }
     void ApplySpellingVariant(Spelling spelling) override { spellings.append(spelling); }
-    void TellUser(const QString& line) override {
+    // What the window's line above the translation says.
+    void TellUser(const QString& line) {
         told.append(line);
         if (m_log) m_log->Add(QStringLiteral("TellUser ") + line);
     }
+
+    QStringList nothingBecause;  // what each capture that got nothing said
 
   private:
     EventLog* m_log;

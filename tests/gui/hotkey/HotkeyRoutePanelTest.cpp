@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "hotkey/HotkeyRoutePanel.h"
+#include "platform/BindCommand.h"
 
 Q_DECLARE_METATYPE(DesktopFacts)
 
@@ -40,7 +41,7 @@ class HotkeyRoutePanelTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QVERIFY(panel.NoteLabel()->text().contains(QLatin1String("owns global keys")));
         QCOMPARE(panel.NoteLabel()->toolTip(), QStringLiteral("no portal"));
-        QCOMPARE(panel.CommandBox()->text(), QStringLiteral("velta --translate-selection"));
+        QCOMPARE(panel.CommandBox()->text(), BindCommand());
         QVERIFY(panel.CommandBox()->isVisible() && panel.CopyButton()->isVisible());
         QVERIFY(!panel.DesktopDialogButton()->isVisible());
         QCOMPARE(panel.SummaryLabel()->text(),
@@ -52,8 +53,7 @@ class HotkeyRoutePanelTest : public QObject {
 
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
         QTest::mouseClick(panel.CopyButton(), Qt::LeftButton);
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(),
-                     QStringLiteral("velta --translate-selection"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), BindCommand());
     }
 
     void thePortalShowsTheDesktopsTrigger() {

@@ -81,7 +81,8 @@ class SelectionCaptureTest : public QObject {
   private Q_SLOTS:
     void publishedSelectionNeedsNoKeyAndNoClipboard() {
         Rig rig(Outcome::Text, QStringLiteral(u" \t așa \r\n"));
-        rig.capture->CaptureSelection();
+        QCOMPARE(rig.capture->CaptureSelection(), QString());
+        QVERIFY(rig.main.nothingBecause.isEmpty());
         QCOMPARE(rig.log.entries,
                  QStringList({QStringLiteral("read selection 300"), QStringLiteral("BringToFront"),
                               // Trimmed, and s with comma below as the store spells it.
@@ -112,35 +113,47 @@ class SelectionCaptureTest : public QObject {
         QVERIFY(rig.errors.isEmpty());
     }
 
-    // Whatever stops the copy, nothing captured leaves the box as it was and translates nothing.
+    // Whatever stops the copy, nothing captured leaves the box as it was, translates nothing
+    // and says why.
     void nothingCapturedChangesNothing_data() {
         QTest::addColumn<int>("published");
+        QTest::addColumn<QString>("problem");
         QTest::addColumn<QStringList>("programClass");
         QTest::addColumn<int>("downLooks");
         QTest::addColumn<bool>("copies");
         QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("why");
         const QStringList gedit{QStringLiteral("gedit"), QStringLiteral("Gedit")};
+        const QString nothing = QStringLiteral("Nothing selected");
         QTest::newRow("a selection that does not come")
-            << int(Outcome::Refused) << gedit << 0 << true << true;
+            << int(Outcome::Refused) << QString() << gedit << 0 << true << true
+            << QStringLiteral("The selected text did not come in time");
+        QTest::newRow("a selection that cannot be read")
+            << int(Outcome::Refused) << QStringLiteral("wl-paste cannot be run") << gedit << 0
+            << true << true << QStringLiteral("wl-paste cannot be run");
         QTest::newRow("nothing selected there")
-            << int(Outcome::Nothing) << gedit << 0 << false << true;
+            << int(Outcome::Nothing) << QString() << gedit << 0 << false << true << nothing;
         QTest::newRow("a clipboard that cannot be read")
-            << int(Outcome::Nothing) << gedit << 0 << true << false;
+            << int(Outcome::Nothing) << QString() << gedit << 0 << true << false << nothing;
     }
 
     void nothingCapturedChangesNothing() {
         QFETCH(int, published);
+        QFETCH(QString, problem);
         QFETCH(QStringList, programClass);
         QFETCH(int, downLooks);
         QFETCH(bool, copies);
         QFETCH(bool, readable);
+        QFETCH(QString, why);
         Rig rig(Outcome(published), {},
                 copies ? std::optional<QString>(QStringLiteral("casa")) : std::nullopt);
+        rig.selection->published.problem = problem;
         rig.focused->program.classNames = programClass;
         rig.keyboard->downLooks = downLooks;
         if (!readable) rig.clipboard->saveResult = Incomplete(QStringLiteral("TARGETS"));
         const ClipboardSnapshot before = rig.clipboard->held;
-        rig.capture->CaptureSelection();
+        QCOMPARE(rig.capture->CaptureSelection(), why);
+        QCOMPARE(rig.main.nothingBecause, QStringList{why});
         QCOMPARE(rig.main.edit.text(), QStringLiteral("previous"));
         QCOMPARE(rig.main.broughtToFront, 1);
         QCOMPARE(rig.main.resolutionsArmed, 0);

@@ -1,5 +1,6 @@
 #include <QDesktopServices>
 #include <QProcess>
+#include <QSplitter>
 #include <QToolButton>
 
 #include "MainWindowControlsByName.h"
@@ -96,6 +97,37 @@ class WindowTest : public QObject {
         expectState(true);
         byButton();
         expectState(false);
+    }
+
+    // The setting's layout (Wayland's own): one window, the list and the translation side by
+    // side, the focus in the box, the split as the user left it.
+    void theTranslationInTheMainWindow() {
+        MainWindowFixture fixture;
+        fixture.WriteSettings("[Layout]\nTranslationInMainWindow=1\n");
+        QList<int> moved;
+        {
+            auto window = fixture.Start();
+            auto* pane = window->findChild<TranslationPane*>();
+            QVERIFY(pane != nullptr);
+            QVERIFY(pane->IsDocked() && pane->window() == window.get() && pane->isVisible());
+            QTRY_VERIFY(window->isActiveWindow());
+            QTRY_VERIFY(MainWindowControlsByName(*window).inputBox->hasFocus());
+            QTest::keyClicks(MainWindowControlsByName(*window).inputBox, u"casa"_s);
+            QTest::keyClick(MainWindowControlsByName(*window).inputBox, Qt::Key_Return);
+            QTRY_VERIFY(
+                Named<QTextEdit>(*pane, "translationText")->toPlainText().contains(u"house"));
+            auto* splitter = window->findChild<QSplitter*>(u"translationSplitter"_s);
+            QVERIFY(splitter != nullptr);
+            const QList<int> sizes = splitter->sizes();
+            moved = {sizes[0] + 40, sizes[1] - 40};
+            splitter->setSizes(moved);
+            // As a drag of the handle tells it.
+            Q_EMIT splitter->splitterMoved(moved[0], 1);
+        }
+        QVERIFY(fixture.ReadSettings().contains(u"TranslationSplit="_s));
+        auto window = fixture.Start();
+        QCOMPARE(window->findChild<QSplitter*>(u"translationSplitter"_s)->sizes().value(1),
+                 moved[1]);
     }
 
     void aboveAllSaysWhyWhereTheWindowSystemHasNoBand() {
