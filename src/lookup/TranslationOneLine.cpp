@@ -113,16 +113,6 @@ QStringView TranslationOneLine::Decoded(std::string_view utf8) {
     return m_value;
 }
 
-void TranslationOneLine::PutAfterControlWord(QStringView value) {
-    qsizetype from = 0;
-    while (from < value.size() && value[from] >= u'0' && value[from] <= u'9') ++from;
-    // Digits taken in name a font the document lacks: the rest is read in its default page.
-    const CodePage& readBack = CodePage::Get(from > 0 ? 1251 : 1250);
-    if (from < value.size() && value[from] == u' ') ++from;
-    PutValue(value.mid(from), readBack);
-    m_endsWithPar = EndsWithPar(value);
-}
-
 void TranslationOneLine::Heading(QStringView headword) {
     Put(u" ");
     PutValue(headword);
@@ -140,12 +130,12 @@ void TranslationOneLine::PartHeading(std::string_view name) {
 }
 
 void TranslationOneLine::Prefix(std::string_view cp1250) {
-    PutAfterControlWord(CodePage::Get(1250).DecodeAll(
+    PutValue(CodePage::Get(1250).DecodeAll(
         QByteArray(cp1250.data(), static_cast<qsizetype>(cp1250.size()))));
     m_endsWithPar = false;
 }
 
-void TranslationOneLine::Target(std::string_view word) { PutAfterControlWord(Decoded(word)); }
+void TranslationOneLine::Target(std::string_view word) { PutValue(Decoded(word)); }
 
 void TranslationOneLine::Label(std::string_view label) {
     Put(u" (");

@@ -39,8 +39,6 @@ class TranslationOneLine : public TranslationWriter {
     void PutValue(QStringView value, const CodePage& readBack);
     void PutValue(QStringView value);
     void PutValue(std::string_view utf8);
-    // After a font control word: the value's leading digits and one space are taken in.
-    void PutAfterControlWord(QStringView value);
     void EndParagraph();
     // Where the RTF writer ends a paragraph only if its document does not end in "par".
     void EndParagraphUnlessEnded();

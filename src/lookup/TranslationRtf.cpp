@@ -21,6 +21,15 @@ void Put(QByteArray& doc, std::string_view bytes) {
     std::memcpy(doc.data() + at, bytes.data(), bytes.size());
 }
 
+// A value right after a control word: a digit or a blank it begins with would be read as
+// part of the word (\f21st is font 21), so the control word's own delimiter goes first.
+void PutAfterControlWord(QByteArray& doc, std::string_view value) {
+    if (!value.empty() &&
+        ((value.front() >= '0' && value.front() <= '9') || value.front() == ' ')) {
+        Put(doc, " ");
+    }
+}
+
 }  // namespace
 
 TranslationRtf::TranslationRtf(QByteArray& buffer) : m_doc(buffer) {
@@ -56,12 +65,14 @@ void TranslationRtf::PartHeading(std::string_view name) {
 
 void TranslationRtf::Prefix(std::string_view cp1250) {
     Put(m_doc, "\\lang1048\\cf1\\lang1033\\f2");
+    PutAfterControlWord(m_doc, cp1250);
     Put(m_doc, cp1250);
     Put(m_doc, "\\cf0\\b0");
 }
 
 void TranslationRtf::Target(std::string_view word) {
     Put(m_doc, "\\li300\\lang1048\\cf1\\lang1033\\f2");
+    PutAfterControlWord(m_doc, word);
     AppendRtfCp1250(m_doc, word);
 }
 

@@ -134,7 +134,8 @@ class SelectionCaptureTest : public QObject {
         QTest::newRow("nothing selected there")
             << int(Outcome::Nothing) << QString() << gedit << 0 << false << true << nothing;
         QTest::newRow("a clipboard that cannot be read")
-            << int(Outcome::Nothing) << QString() << gedit << 0 << true << false << nothing;
+            << int(Outcome::Nothing) << QString() << gedit << 0 << true << false
+            << QStringLiteral("Nothing selected (the clipboard could not be saved)");
     }
 
     void nothingCapturedChangesNothing() {

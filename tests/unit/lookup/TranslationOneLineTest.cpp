@@ -49,7 +49,7 @@ TEST(TranslationOneLineTest, ValuesReadBackAsTheRtfGivesThem) {
         "{brace} back\\slash",
         "tab\there, line\nend, cr\rand nul",
         "  padded  ",
-        "3D",  // the font control before a target takes in its digits
+        "3D",  // right after the font's control word: the digits stay the value's
         "12 ani și ţară",
         "2",
         "€ “quoted” — ∞ 中文 😀",
@@ -62,6 +62,23 @@ TEST(TranslationOneLineTest, ValuesReadBackAsTheRtfGivesThem) {
         SCOPED_TRACE(value);
         ExpectSameLine([&](TranslationWriter& doc) { Document(doc, value); });
     }
+}
+
+// A target or prefix beginning with digits or a blank keeps them: they are not read as the
+// font's number ("1st" is not font 21 followed by "st").
+TEST(TranslationOneLineTest, ATargetBeginningWithDigitsOrABlankKeepsThem) {
+    QByteArray buffer;
+    TranslationRtf rtf(buffer);
+    rtf.Heading(QStringLiteral("first"));
+    rtf.Target("1-ul");
+    rtf.Separator();
+    rtf.Target("12 ani şi ţară");
+    rtf.Separator();
+    rtf.Target(" cu spaţiu");
+    const QString line = RtfOneLine(rtf.Finish());
+    EXPECT_TRUE(line.contains(QStringLiteral("1-ul;"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("12 ani şi ţară;"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral(" cu spaţiu"))) << line.toStdString();
 }
 
 TEST(TranslationOneLineTest, EveryCharacterReadsBackAsTheRtfGivesIt) {
