@@ -36,7 +36,7 @@ HotkeyOwner::HotkeyOwner(HotkeyOwnerServices services, QWidget* parent)
 HotkeyOwner::~HotkeyOwner() {
     m_services.grabber->SetPressHandler({});
     m_services.grabber->SetRouteHandler({});
-    m_services.grabber->Unregister(m_atom);
+    m_services.grabber->Unregister(m_registrationId);
 }
 
 bool HotkeyOwner::event(QEvent* event) {
@@ -60,14 +60,15 @@ bool HotkeyOwner::Reregister() {
     const std::int32_t previousModifiers = m_modifiers;
     const std::int32_t previousKey = m_keyCode;
     const bool previousHeld = m_registered;
-    m_services.grabber->Unregister(m_atom);
+    m_services.grabber->Unregister(m_registrationId);
     m_services.pause(kReregistrationPauseMs);
     if (LoadAndRegister() || !previousHeld) return m_registered;
     // The new combination is refused: the one that worked goes on working.
     m_modifiers = previousModifiers;
     m_keyCode = previousKey;
-    m_registered = m_services.grabber->Register(m_atom, static_cast<std::uint32_t>(m_modifiers),
-                                                static_cast<std::uint32_t>(m_keyCode));
+    m_registered =
+        m_services.grabber->Register(m_registrationId, static_cast<std::uint32_t>(m_modifiers),
+                                     static_cast<std::uint32_t>(m_keyCode));
     return false;
 }
 
@@ -84,10 +85,10 @@ bool HotkeyOwner::LoadAndRegister() {
         m_toldUnsupported = true;
         return false;
     }
-    m_atom = grabber.AddAtom(QStringLiteral("hookservicehotkey"));
-    if (m_atom == 0) m_services.showMessage(QStringLiteral("GlobalAddAtom Error"));
+    m_registrationId = grabber.RegistrationId(QStringLiteral("hookservicehotkey"));
+    if (m_registrationId == 0) m_services.showMessage(QStringLiteral("GlobalAddAtom Error"));
     if (m_modifiers < 0 || m_keyCode < 0 ||
-        !grabber.Register(m_atom, static_cast<std::uint32_t>(m_modifiers),
+        !grabber.Register(m_registrationId, static_cast<std::uint32_t>(m_modifiers),
                           static_cast<std::uint32_t>(m_keyCode))) {
         m_services.showMessage(QStringLiteral("RegisterHotKey Error"));
         return false;

@@ -65,7 +65,7 @@ class HotkeyOwner : public QWidget {
     HotkeyOwnerServices m_services;
     std::int32_t m_modifiers = 0;
     std::int32_t m_keyCode = 0;
-    std::uint32_t m_atom = 0;
+    std::uint32_t m_registrationId = 0;
     bool m_registered = false;
     bool m_toldUnsupported = false;
     bool m_handling = false;

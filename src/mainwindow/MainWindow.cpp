@@ -104,7 +104,7 @@ void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
     // The caption names the direction: a switch changes it.
     connect(this, &QWidget::windowTitleChanged, m_settingsSaver.get(),
             &WindowSettingsSaver::Changed);
-    m_selectionMode = 1;
+    m_listMode = ListMode::Headwords;
 
     const IniFile ini(m_settingsPath);
     resize(ini.ReadInteger(QStringLiteral("Size"), QStringLiteral("Width"), 630),
@@ -335,12 +335,12 @@ void MainWindow::showEvent(QShowEvent* event) {
         }
     }
     m_ui.inputBox->setFocus();
-    m_ui.searchButton->setVisible(m_selectionMode == 2);
+    m_ui.searchButton->setVisible(m_listMode == ListMode::PhraseSearch);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     m_pane->close();
-    if (m_icon) m_icon->Apply(NotificationIcon::Delete);
+    if (m_icon) m_icon->Remove();
     QCoreApplication::quit();
     event->accept();
 }
@@ -348,13 +348,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // The phrase search.
 
 void MainWindow::SwitchPhraseSearch() {
-    if (m_selectionMode == 1) {
-        m_selectionMode = 2;
+    if (m_listMode == ListMode::Headwords) {
+        m_listMode = ListMode::PhraseSearch;
         m_menu.phraseSearch->setText(QStringLiteral("&Selection"));
         m_ui.searchButton->show();
         return;
     }
-    m_selectionMode = 1;
+    m_listMode = ListMode::Headwords;
     m_menu.phraseSearch->setText(QStringLiteral("&No Selection"));
     m_ui.searchButton->hide();
     RebuildWordList(WordListQuery::Build(m_session.CurrentLanguages().source, Spelling::WithI,
@@ -367,7 +367,7 @@ void MainWindow::TogglePhraseSearchBox() {
 }
 
 void MainWindow::SearchPhrases() {
-    if (m_selectionMode != 2) {
+    if (m_listMode != ListMode::PhraseSearch) {
         Translate();
         return;
     }
@@ -482,7 +482,7 @@ void MainWindow::TakeClickedHeadword() {
 void MainWindow::OfferSuggestions() {
     // Only the Romanian list has a spelling without diacritics; the phrase search's list
     // holds only the entries of one word.
-    if (m_selectionMode != 1) {
+    if (m_listMode != ListMode::Headwords) {
         m_ui.suggestionLine->Show({});
         return;
     }
@@ -627,7 +627,7 @@ NotificationIcon& MainWindow::Icon() {
 
 void MainWindow::MinimizeToNotificationArea() {
     if (!(windowState() & Qt::WindowMinimized)) return;
-    Icon().Apply(NotificationIcon::Add);
+    Icon().Show();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     hide();
     m_pane->hide();
@@ -635,7 +635,7 @@ void MainWindow::MinimizeToNotificationArea() {
 
 void MainWindow::RestoreFromMaximizeRequest() {
     setWindowState(windowState() & ~Qt::WindowMaximized);
-    if (m_icon) m_icon->Apply(NotificationIcon::Modify);
+    if (m_icon) m_icon->Refresh();
     showNormal();
     m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
     m_pane->ShowWithoutActivating();
@@ -659,7 +659,7 @@ void MainWindow::BringToFront() {
 }
 
 void MainWindow::TrayClicked() {
-    Icon().Apply(NotificationIcon::Modify);
+    Icon().Refresh();
     m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
     m_pane->ShowWithoutActivating();
     m_pane->raise();
@@ -667,17 +667,17 @@ void MainWindow::TrayClicked() {
 }
 
 void MainWindow::RestoreFromIconMenu() {
-    Icon().Apply(NotificationIcon::Modify);
+    Icon().Refresh();
     BringToFront();
 }
 
 void MainWindow::HideToNotificationArea() {
-    Icon().Apply(NotificationIcon::Add);
+    Icon().Show();
     hide();
 }
 
 void MainWindow::ExitFromIconMenu() {
-    Icon().Apply(NotificationIcon::Delete);
+    Icon().Remove();
     // The settings are written on the way out, as after F10. Both windows hide first: the end
     // closes the windows still on screen, and this one's close would close the pane.
     m_pane->CloseWithoutSaving();

@@ -144,7 +144,9 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     std::unique_ptr<WindowSettingsSaver> m_settingsSaver;
     QWidget* m_settingsWindow = nullptr;
 
-    int m_selectionMode = 1;
+    // What the word list holds: every headword, or the entries a phrase search found.
+    enum class ListMode { Headwords, PhraseSearch };
+    ListMode m_listMode = ListMode::Headwords;
     bool m_shownBefore = false;
     bool m_minimizedToTaskbar = false;
     bool m_paneHiddenWithWindow = false;

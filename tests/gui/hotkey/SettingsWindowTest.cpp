@@ -142,7 +142,7 @@ void SettingsWindowTest::setStoresTheHotkeyAndRegistersItAnew() {
     QVERIFY2(rig.settings.Read().startsWith(stored), rig.settings.Read().constData());
     QCOMPARE(rig.log.entries,
              QStringList({QStringLiteral("Unregister 49153"), QStringLiteral("pause 1000"),
-                          QStringLiteral("AddAtom hookservicehotkey"),
+                          QStringLiteral("RegistrationId hookservicehotkey"),
                           QStringLiteral("Register 49153 ") + registered}));
     QVERIFY(!window.isVisible());
     QVERIFY(rig.main.spellings.isEmpty());

@@ -94,9 +94,9 @@ void X11HotkeyTest::pressesArriveWhateverTheLockKeys() {
     X11HotkeyGrabber grabber(QtConnection());
     QList<Press> presses;
     grabber.SetPressHandler([&](std::uint32_t id, std::uint32_t c) { presses.append({id, c}); });
-    const std::uint32_t atom = grabber.AddAtom(QStringLiteral("hookservicehotkey"));
+    const std::uint32_t atom = grabber.RegistrationId(QStringLiteral("hookservicehotkey"));
     QVERIFY(atom != 0);
-    QCOMPARE(grabber.AddAtom(QStringLiteral("hookservicehotkey")), atom);
+    QCOMPARE(grabber.RegistrationId(QStringLiteral("hookservicehotkey")), atom);
     QVERIFY(grabber.Register(atom, 0, 'Q'));
     QVERIFY(grabber.Register(atom, 2, 'T'));
 
