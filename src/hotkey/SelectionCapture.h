@@ -40,7 +40,6 @@ class SelectionCapture {
 
     // Returns once done. A call while a capture runs (its waits handle events) is ignored.
     void CaptureSelection();
-    bool IsRunning() const { return m_running; }
 
     // Off at first: without it a press with nothing published captures nothing.
     void AllowCopyPath(bool allowed) { m_copyPathAllowed = allowed; }

@@ -303,7 +303,6 @@ void SettingsWindow::CheckTypedKey(const QString& text) {
 }
 
 void SettingsWindow::RefuseKey(const QString& reason) {
-    m_keyRefusal = reason;
     QToolTip::showText(m_keyBox->mapToGlobal(QPoint(0, m_keyBox->height())), reason, m_keyBox);
 }
 

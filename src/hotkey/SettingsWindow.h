@@ -43,7 +43,6 @@ class SettingsWindow : public QWidget {
     // the new combination cannot be registered, the previous one stays in use and stored.
     void SaveHotkey();
     // Why the key box refused what was typed or set last; empty when it never did.
-    const QString& KeyRefusal() const { return m_keyRefusal; }
     void ApplySpelling();
     // The Hot Key tab's "copy path" box: stored at once, and in use from the next capture.
     void StoreCopyPath(bool allowed);
@@ -93,7 +92,6 @@ class SettingsWindow : public QWidget {
     QRadioButton* m_aSpellingRadio = nullptr;
     QPushButton* m_setSpellingButton = nullptr;
     QString m_acceptedKey;
-    QString m_keyRefusal;
 
     // Declared last: its final save at destruction reads the controls above.
     FormPlacementStorage m_placement;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -613,14 +614,13 @@ void MainWindow::PlaceWindows() {
 
 NotificationIcon& MainWindow::Icon() {
     if (!m_icon) {
-        m_icon = std::make_unique<NotificationIcon>(windowIcon(), this);
+        m_icon = new NotificationIcon(windowIcon(), this);
         m_icon->setObjectName(QStringLiteral("notificationIcon"));
-        connect(m_icon.get(), &NotificationIcon::Clicked, this, &MainWindow::TrayClicked);
-        connect(m_icon.get(), &NotificationIcon::RestoreChosen, this,
-                &MainWindow::RestoreFromIconMenu);
-        connect(m_icon.get(), &NotificationIcon::MinimizeChosen, this,
+        connect(m_icon, &NotificationIcon::Clicked, this, &MainWindow::TrayClicked);
+        connect(m_icon, &NotificationIcon::RestoreChosen, this, &MainWindow::RestoreFromIconMenu);
+        connect(m_icon, &NotificationIcon::MinimizeChosen, this,
                 &MainWindow::HideToNotificationArea);
-        connect(m_icon.get(), &NotificationIcon::ExitChosen, this, &MainWindow::ExitFromIconMenu);
+        connect(m_icon, &NotificationIcon::ExitChosen, this, &MainWindow::ExitFromIconMenu);
     }
     return *m_icon;
 }

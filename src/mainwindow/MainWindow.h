@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDir>
 #include <QMainWindow>
 #include <memory>
 
@@ -14,7 +13,6 @@
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/OneShotTimer.h"
 #include "mainwindow/WordGrid.h"
-#include "settings/SettingsPath.h"
 
 class DictionaryPreload;
 class KeyboardLayout;
@@ -31,12 +29,10 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     Q_OBJECT
 
   public:
-    // The settings file and the working folder (which holds "vorez.bts",
-    // "help.htm" and "img/") can be given, for tests; the program uses the defaults. With
-    // a preload, the dictionary and the list come from it instead of being read here.
-    explicit MainWindow(QString settingsPath = SettingsFilePath(),
-                        QString workingFolder = QDir::currentPath(),
-                        DictionaryPreload* preload = nullptr);
+    // The settings file and the working folder (which holds "vorez.bts", "help.htm" and
+    // "img/"). With a preload, the dictionary and the list come from it instead of being read
+    // here.
+    MainWindow(QString settingsPath, QString workingFolder, DictionaryPreload* preload = nullptr);
     ~MainWindow() override;
 
     // The Settings window that "Options" shows; made after this window.
@@ -140,7 +136,8 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     OneShotTimer m_positionTimer{this};
     OneShotTimer m_resolveTimer{this};
     std::unique_ptr<TranslationPane> m_pane;
-    std::unique_ptr<NotificationIcon> m_icon;
+    // The window's child, made by the first minimize to the notification area.
+    NotificationIcon* m_icon = nullptr;
     std::unique_ptr<WindowSettingsSaver> m_settingsSaver;
     QWidget* m_settingsWindow = nullptr;
 

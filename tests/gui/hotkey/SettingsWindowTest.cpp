@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include "Fakes.h"
 #include "MainWindowControlsByName.h"
@@ -155,7 +156,7 @@ void SettingsWindowTest::setWithoutAKeyStoresNothingAndSaysWhy() {
     rig.settingsWindow->SaveHotkey();
     QVERIFY(rig.settings.Read().isEmpty());
     QVERIFY(rig.log.entries.isEmpty());  // no registration asked for
-    QVERIFY(rig.settingsWindow->KeyRefusal().contains(QLatin1String("Type the hotkey's key")));
+    QVERIFY(QToolTip::text().contains(QLatin1String("Type the hotkey's key")));
     QVERIFY(rig.settingsWindow->isVisible());
 }
 
@@ -173,15 +174,15 @@ void SettingsWindowTest::keyBoxRefusesWhatNoKeyRegisters() {
     QCoreApplication::sendEvent(&box, &press);
     // The key that was there stays, and the box says why.
     QCOMPARE(box.text(), QStringLiteral("t"));
-    QVERIFY(rig.settingsWindow->KeyRefusal().contains(QStringLiteral(u"\u201că\u201d")));
+    QVERIFY(QToolTip::text().contains(QStringLiteral(u"\u201că\u201d")));
     // A key that types nothing says so too, with or without modifiers.
     for (const QKeyCombination key :
          {QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::ControlModifier, Qt::Key_F12),
           QKeyCombination(Qt::Key_Insert)}) {
         QTest::keyClick(&box, key.key(), key.keyboardModifiers());
         const QString name = QKeySequence(key).toString(QKeySequence::NativeText);
-        QVERIFY2(rig.settingsWindow->KeyRefusal().startsWith(u'\u201c' + name + u'\u201d'),
-                 qPrintable(rig.settingsWindow->KeyRefusal()));
+        QVERIFY2(QToolTip::text().startsWith(u'\u201c' + name + u'\u201d'),
+                 qPrintable(QToolTip::text()));
         QCOMPARE(box.text(), QStringLiteral("t"));
     }
     // Escape closes the window, as in any dialog.
