@@ -1,6 +1,7 @@
 #include "hotkey/HotkeyOwner.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include "hotkey/HotkeyMessage.h"
 #include "hotkey/HotkeySettings.h"
@@ -23,12 +24,12 @@ HotkeyOwnerServices HotkeyOwnerServices::Default() {
             SettingsFilePath(),     QCoreApplication::applicationDirPath() + u'/'};
 }
 
-HotkeyOwner::HotkeyOwner(QWidget* parent) : HotkeyOwner(HotkeyOwnerServices::Default(), parent) {}
+HotkeyOwner::HotkeyOwner(QObject* parent) : HotkeyOwner(HotkeyOwnerServices::Default(), parent) {}
 
-HotkeyOwner::HotkeyOwner(HotkeyOwnerServices services, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_services(std::move(services)) {
+HotkeyOwner::HotkeyOwner(HotkeyOwnerServices services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)) {
     m_services.grabber->SetPressHandler(
-        [this](std::uint32_t id, std::uint32_t combination) { OnHotkeyMessage(id, combination); });
+        [this](std::uint32_t, std::uint32_t combination) { OnPress(combination); });
     m_services.grabber->SetRouteHandler([this] { Q_EMIT RouteChanged(); });
     LoadAndRegister();
 }
@@ -39,20 +40,28 @@ HotkeyOwner::~HotkeyOwner() {
     m_services.grabber->Unregister(m_registrationId);
 }
 
-bool HotkeyOwner::event(QEvent* event) {
-    if (event->type() == HotkeyMessage::Type()) {
-        const auto* message = static_cast<HotkeyMessage*>(event);
-        OnHotkeyMessage(message->Id(), message->Combination());
-        return true;
-    }
-    return QWidget::event(event);
-}
+namespace {
+
+// Marks the owner busy while its pauses handle events: a press or request arriving meanwhile is
+// not started inside this one.
+class Busy {
+  public:
+    explicit Busy(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~Busy() { m_flag = false; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+  private:
+    bool& m_flag;
+};
+
+}  // namespace
 
 bool HotkeyOwner::RequestReregistration() {
     if (m_handling) return false;
-    m_handling = true;
+    const Busy busy(m_handling);
     const bool registered = Reregister();
-    m_handling = false;
+    if (hotkey::Matches(0, m_modifiers, m_keyCode)) Forward();
     return registered;
 }
 
@@ -97,17 +106,13 @@ bool HotkeyOwner::LoadAndRegister() {
     return true;
 }
 
-void HotkeyOwner::OnHotkeyMessage(std::uint32_t id, std::uint32_t combination) {
-    // The pauses below handle events; a press arriving meanwhile is not started inside this one.
-    if (m_handling) return;
-    m_handling = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{m_handling};
+void HotkeyOwner::OnPress(std::uint32_t combination) {
+    if (m_handling || !hotkey::Matches(combination, m_modifiers, m_keyCode)) return;
+    const Busy busy(m_handling);
+    Forward();
+}
 
-    if (id == 0 && combination == 0) Reregister();
-    if (!hotkey::Matches(combination, m_modifiers, m_keyCode)) return;
+void HotkeyOwner::Forward() {
     QWidget* target = FindTarget();
     if (target == nullptr) target = LaunchAndFindTarget();
     if (target == nullptr) return;

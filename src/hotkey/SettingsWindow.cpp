@@ -175,7 +175,7 @@ void SettingsWindow::BuildControls() {
     m_routePanel = new HotkeyRoutePanel(m_hotkeyTab);
     m_routePanel->move(0, m_copyPathNote->geometry().bottom() + 5);
     connect(m_routePanel, &HotkeyRoutePanel::DesktopDialogRequested, this, [this] {
-        if (HotkeyOwner* owner = FindHotkeyOwner()) owner->OpenDesktopDialog();
+        if (m_hotkeyOwner) m_hotkeyOwner->OpenDesktopDialog();
     });
 
     m_spellingTab = new QWidget;
@@ -324,8 +324,7 @@ void SettingsWindow::SaveHotkey() {
     // A settings file that cannot be written throws at the first write: nothing further is
     // stored, no registration is asked for and the window stays open.
     settings.Write(m_settingsPath);
-    HotkeyOwner* owner = FindHotkeyOwner();
-    if (owner != nullptr && !owner->RequestReregistration()) {
+    if (m_hotkeyOwner && !m_hotkeyOwner->RequestReregistration()) {
         // Refused (another program holds it): the previous hotkey stays, in use and stored.
         HotkeySettings::WriteStored(m_settingsPath, previous);
         LoadHotkey();
@@ -351,22 +350,12 @@ void SettingsWindow::SetHotkeyOwner(HotkeyOwner* owner) {
 }
 
 void SettingsWindow::ShowHotkeyRoute() {
-    const HotkeyOwner* owner = FindHotkeyOwner();
-    const HotkeyRoute route = owner ? owner->Route() : HotkeyRoute{};
+    const HotkeyRoute route = m_hotkeyOwner ? m_hotkeyOwner->Route() : HotkeyRoute{};
     const DesktopFacts facts = ProbeDesktop(QGuiApplication::platformName(), route);
     m_routePanel->ShowRoute(route, facts);
     // The window grows by what the panel needs below the shortcut group.
     m_routePanel->resize(289, m_routePanel->sizeHint().height());
     setFixedSize(297, std::max(162, m_routePanel->geometry().bottom() + 1 + 33));
-}
-
-HotkeyOwner* SettingsWindow::FindHotkeyOwner() const {
-    if (m_hotkeyOwner) return m_hotkeyOwner;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (auto* owner = qobject_cast<HotkeyOwner*>(window)) return owner;
-    }
-    return nullptr;
 }
 
 bool SettingsWindow::event(QEvent* event) {

@@ -35,8 +35,7 @@ class SettingsWindow : public QWidget {
                    QWidget* parent = nullptr);
     ~SettingsWindow() override;
 
-    // The hotkey owner that "Set" asks to register anew. Without one, the program's own
-    // HotkeyOwner is looked up when needed.
+    // The hotkey owner that "Set" asks to register anew; without one "Set" only stores.
     void SetHotkeyOwner(HotkeyOwner* owner);
 
     // Stores the hotkey and puts it into use. Without a key it refuses and says why; when
@@ -61,7 +60,6 @@ class SettingsWindow : public QWidget {
     // Keeps out of the key box a character no key can register.
     void CheckTypedKey(const QString& text);
     void RefuseKey(const QString& reason);
-    HotkeyOwner* FindHotkeyOwner() const;
     void TabIntoCheckedSpelling();
     // The route panel from the hotkey owner's route and a fresh look at the desktop.
     void ShowHotkeyRoute();

@@ -43,6 +43,7 @@ struct Rig {
             std::move(fakeGrabber), std::make_unique<FakeLauncher>(log), log.Pause(),
             [this](const QString& text) { log.Add(QStringLiteral("message ") + text); },
             settings.Path(), settings.Folder()});
+        settingsWindow->SetHotkeyOwner(hotkeyOwner.get());
         log.entries.clear();
     }
 

@@ -156,6 +156,7 @@ void X11HotkeyTest::setGrabsTheNewCombinationAndFreesTheOld() {
     HotkeyOwner hotkeyOwner(HotkeyOwnerServices{
         CreateHotkeyGrabber(), CreateProgramLauncher(), &PauseHoldingUserInput,
         [&](const QString& text) { messages.append(text); }, settings.Path(), settings.Folder()});
+    settingsWindow.SetHotkeyOwner(&hotkeyOwner);
     OtherClient other;
     QVERIFY(!other.GrabQ(0));
 
