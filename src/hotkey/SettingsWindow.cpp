@@ -164,7 +164,7 @@ void SettingsWindow::BuildControls() {
     m_setHotkeyButton->setFont(Bold(m_setHotkeyButton->font()));
     Describe(m_setHotkeyButton, QStringLiteral("Set hotkey"),
              QStringLiteral("Saves the hotkey, puts it into use and closes the window."));
-    connect(m_setHotkeyButton, &QPushButton::clicked, this, &SettingsWindow::SaveHotkey);
+    connect(m_setHotkeyButton, &QPushButton::clicked, this, GuardedSlot([this] { SaveHotkey(); }));
     connect(m_keyBox, &QLineEdit::textEdited, this, &SettingsWindow::CheckTypedKey);
     BuildCopyPathControls();
     new UntypedKeyRefusal(*m_keyBox, [this](const QString& key) {
@@ -208,7 +208,8 @@ void SettingsWindow::BuildControls() {
     m_setSpellingButton->setFont(Bold(m_setSpellingButton->font()));
     Describe(m_setSpellingButton, QStringLiteral("Set spelling"),
              QStringLiteral("Lists the words in the chosen spelling and closes the window."));
-    connect(m_setSpellingButton, &QPushButton::clicked, this, &SettingsWindow::ApplySpelling);
+    connect(m_setSpellingButton, &QPushButton::clicked, this,
+            GuardedSlot([this] { ApplySpelling(); }));
 
     m_pages->setCurrentWidget(m_spellingTab);
 

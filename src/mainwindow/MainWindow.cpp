@@ -235,8 +235,12 @@ void MainWindow::TellUser(const QString& line) {
     m_pane->ShowWithoutActivating();
 }
 
-Database& MainWindow::Db() {
+void MainWindow::RequireOpenDictionary() const {
     if (!m_db) throw DatabaseError("The dictionary is not open.");
+}
+
+Database& MainWindow::Db() {
+    RequireOpenDictionary();
     return *m_db;
 }
 
@@ -257,7 +261,7 @@ void MainWindow::FollowList(WordGrid::Scroll scroll) {
 }
 
 void MainWindow::Translate() {
-    Db();  // throws "The dictionary is not open."
+    RequireOpenDictionary();
     const std::optional<QByteArray> document = m_session.CurrentDocument();
     if (!document) return;
     m_pane->SetUnderstood(QString());
@@ -271,7 +275,7 @@ void MainWindow::TranslateTypedText() {
         Translate();
         return;
     }
-    Db();
+    RequireOpenDictionary();
     ShowAnswer(m_session.Understand(typed));
 }
 
@@ -449,7 +453,7 @@ void MainWindow::PositionOnTypedPrefix() {
 
 void MainWindow::ResolveTypedWord() {
     m_resolveTimer.stop();
-    Db();
+    RequireOpenDictionary();
     const QString word = TrimBlanks(m_ui.inputBox->text());
     if (word.isEmpty()) {
         // The empty text stands for the list's first entry.

@@ -80,6 +80,8 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     auto Guarded(Handler handler);
     // The list the preload read for the query, when it did, else the list read now.
     void RebuildWordList(const WordListQuery::Text& query, DictionaryPreload* preload = nullptr);
+    // Throws "The dictionary is not open." when it is not.
+    void RequireOpenDictionary() const;
     Database& Db();
     void FollowList(WordGrid::Scroll scroll = WordGrid::Scroll::Nearest);
     void ShowAnswer(const LookupAnswer& answer);

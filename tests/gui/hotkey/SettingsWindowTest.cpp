@@ -14,6 +14,7 @@
 
 #include "Fakes.h"
 #include "MainWindowControlsByName.h"
+#include "MessageBoxCatcher.h"
 #include "SettingsFixture.h"
 #include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
@@ -224,6 +225,16 @@ void SettingsWindowTest::setOnAnUnwritableFileStoresNothing() {
         QCOMPARE(QString::fromUtf8(error.what()),
                  QStringLiteral("Unable to write to ") + rig.settings.Path());
     }
+    QVERIFY(rig.settingsWindow->isVisible());
+    QVERIFY(rig.log.entries.isEmpty());
+
+    // A real click says so in one box, and the window stays open.
+    const MessageBoxCatcher catcher;
+    QTest::mouseClick(Named<QPushButton>(*rig.settingsWindow, "SetBtn"), Qt::LeftButton);
+    QTRY_COMPARE(catcher.boxes.size(), 1);
+    QTest::qWait(200);
+    QCOMPARE(catcher.Texts(),
+             QStringList{QStringLiteral("Unable to write to ") + rig.settings.Path()});
     QVERIFY(rig.settingsWindow->isVisible());
     QVERIFY(rig.log.entries.isEmpty());
 }
