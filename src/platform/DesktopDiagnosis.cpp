@@ -12,6 +12,7 @@
 
 #include "platform/DisplayProbes.h"
 #include "platform/HotkeyGrabber.h"
+#include "platform/WindowSystem.h"
 #include "platform/wayland/WaylandRegistry.h"
 #include "text/VisibleText.h"
 
@@ -111,10 +112,7 @@ QString DisplayLine(const DesktopFacts& facts) {
     return line;
 }
 
-bool OnX11(const DesktopFacts& facts) { return facts.platform == QLatin1String("xcb"); }
-bool OnWayland(const DesktopFacts& facts) {
-    return facts.platform.startsWith(QLatin1String("wayland"));
-}
+WindowSystem SystemOf(const DesktopFacts& facts) { return WindowSystemOf(facts.platform); }
 
 // A finding: its keyword, and what it means for the user.
 struct Finding {
@@ -127,13 +125,14 @@ struct Finding {
 };
 
 Finding Hotkey(const DesktopFacts& facts) {
-    if (OnX11(facts)) {
+    if (SystemOf(facts) == WindowSystem::X11) {
         if (!facts.xwayland) return {QStringLiteral("X11 grab"), {}};
         return {QStringLiteral("X11 grab"),
                 QStringLiteral("through XWayland it sees keys only while an XWayland window has "
                                "the focus")};
     }
-    if (!OnWayland(facts)) return {QStringLiteral("none"), QStringLiteral("no display")};
+    if (SystemOf(facts) != WindowSystem::Wayland)
+        return {QStringLiteral("none"), QStringLiteral("no display")};
     QString why = facts.portalProblem.isEmpty() ? QStringLiteral("no GlobalShortcuts portal")
                                                 : facts.portalProblem;
     if (facts.route) {
@@ -154,11 +153,12 @@ Finding Hotkey(const DesktopFacts& facts) {
 }
 
 Finding Selection(const DesktopFacts& facts) {
-    if (OnX11(facts)) {
+    if (SystemOf(facts) == WindowSystem::X11) {
         return {QStringLiteral("PRIMARY"),
                 QStringLiteral("read from the X server, the clipboard untouched")};
     }
-    if (!OnWayland(facts)) return {QStringLiteral("none"), QStringLiteral("no display")};
+    if (SystemOf(facts) != WindowSystem::Wayland)
+        return {QStringLiteral("none"), QStringLiteral("no display")};
     if (!facts.wlPasteInstalled) {
         return {QStringLiteral("none"),
                 QStringLiteral("wl-paste is missing: install Debian's wl-clipboard")};
@@ -176,18 +176,18 @@ Finding NotificationArea(const DesktopFacts& facts) {
     if (facts.statusNotifierHost) {
         return {QStringLiteral("present"), QStringLiteral("StatusNotifierItem host")};
     }
-    if (OnX11(facts) && facts.xembedTray) {
+    if (SystemOf(facts) == WindowSystem::X11 && facts.xembedTray) {
         return {QStringLiteral("present"), QStringLiteral("X11 system tray")};
     }
     return {QStringLiteral("absent"), QStringLiteral("VELTA minimizes to the task bar")};
 }
 
 Finding ClipboardManager(const DesktopFacts& facts) {
-    if (OnX11(facts) && facts.x11ClipboardManager) {
+    if (SystemOf(facts) == WindowSystem::X11 && facts.x11ClipboardManager) {
         return {QStringLiteral("present"), QStringLiteral("CLIPBOARD_MANAGER")};
     }
     if (facts.busClipboardManager) return {QStringLiteral("present"), QStringLiteral("Klipper")};
-    if (OnWayland(facts)) {
+    if (SystemOf(facts) == WindowSystem::Wayland) {
         return {QStringLiteral("none found"),
                 QStringLiteral("Wayland has no common way to tell; Klipper would show")};
     }

@@ -20,9 +20,9 @@
 #include "SettingsFixture.h"
 #include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
+#include "platform/DetachedProgramLauncher.h"
 #include "platform/InputPlatform.h"
 #include "platform/OwnWindowLookup.h"
-#include "platform/x11/DetachedProgramLauncher.h"
 #include "platform/x11/X11HotkeyGrabber.h"
 
 Q_DECLARE_METATYPE(LaunchResult)
