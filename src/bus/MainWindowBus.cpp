@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TranslationPane.h"
 #include "platform/DesktopDiagnosis.h"
+#include "platform/WindowSystem.h"
 #include "study/StudyController.h"
 #include "text/Blanks.h"
 #include "text/RtfPlainText.h"
@@ -32,7 +33,7 @@ void WaitForResolution(MainWindow& main) {
 
 // On Wayland a window comes forward only with a token; without one the user may see nothing.
 bool WindowStaysBehind(const MainWindow& main) {
-    return QGuiApplication::platformName() == QLatin1String("wayland") && !ActivatedWithToken() &&
+    return CurrentWindowSystem() == WindowSystem::Wayland && !ActivatedWithToken() &&
            !main.isActiveWindow();
 }
 

@@ -3,10 +3,8 @@
 #include <QEvent>
 #include <cstdint>
 
-// The hotkey message, in its three uses: a press from the system to the hotkey owner (id,
-// combination), the re-registration request to the owner (0, 0) and the capture request from the
-// owner to the Settings window (0, combination). A combination holds the modifier bits in its
-// low 16 bits and the key code in its high 16 bits.
+// The capture request from the hotkey owner to the Settings window (0, combination). A
+// combination holds the modifier bits in its low 16 bits and the key code in its high 16 bits.
 class HotkeyMessage final : public QEvent {
   public:
     HotkeyMessage(std::uint32_t id, std::uint32_t combination)

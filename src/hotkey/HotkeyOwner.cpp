@@ -1,6 +1,7 @@
 #include "hotkey/HotkeyOwner.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include "hotkey/HotkeyMessage.h"
 #include "hotkey/HotkeySettings.h"
@@ -24,14 +25,14 @@ HotkeyOwnerServices HotkeyOwnerServices::Default() {
             SettingsFilePath(),     QCoreApplication::applicationDirPath() + u'/'};
 }
 
-HotkeyOwner::HotkeyOwner(QWidget* parent) : HotkeyOwner(HotkeyOwnerServices::Default(), parent) {}
+HotkeyOwner::HotkeyOwner(QObject* parent) : HotkeyOwner(HotkeyOwnerServices::Default(), parent) {}
 
-HotkeyOwner::HotkeyOwner(HotkeyOwnerServices services, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_services(std::move(services)) {
-    m_services.grabber->SetPressHandler([this](std::uint32_t id, std::uint32_t combination) {
+HotkeyOwner::HotkeyOwner(HotkeyOwnerServices services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)) {
+    m_services.grabber->SetPressHandler([this](std::uint32_t, std::uint32_t combination) {
         // The window the capture brings forward may use it (Wayland).
         OfferActivationToken(m_services.grabber->TakeActivationToken());
-        OnHotkeyMessage(id, combination);
+        OnPress(combination);
     });
     m_services.grabber->SetRouteHandler([this] { Q_EMIT RouteChanged(); });
     LoadAndRegister();
@@ -40,23 +41,31 @@ HotkeyOwner::HotkeyOwner(HotkeyOwnerServices services, QWidget* parent)
 HotkeyOwner::~HotkeyOwner() {
     m_services.grabber->SetPressHandler({});
     m_services.grabber->SetRouteHandler({});
-    m_services.grabber->Unregister(m_atom);
+    m_services.grabber->Unregister(m_registrationId);
 }
 
-bool HotkeyOwner::event(QEvent* event) {
-    if (event->type() == HotkeyMessage::Type()) {
-        const auto* message = static_cast<HotkeyMessage*>(event);
-        OnHotkeyMessage(message->Id(), message->Combination());
-        return true;
-    }
-    return QWidget::event(event);
-}
+namespace {
+
+// Marks the owner busy while its pauses handle events: a press or request arriving meanwhile is
+// not started inside this one.
+class Busy {
+  public:
+    explicit Busy(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~Busy() { m_flag = false; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+  private:
+    bool& m_flag;
+};
+
+}  // namespace
 
 bool HotkeyOwner::RequestReregistration() {
     if (m_handling) return false;
-    m_handling = true;
+    const Busy busy(m_handling);
     const bool registered = Reregister();
-    m_handling = false;
+    if (hotkey::Matches(0, m_modifiers, m_keyCode)) Forward();
     return registered;
 }
 
@@ -64,14 +73,15 @@ bool HotkeyOwner::Reregister() {
     const std::int32_t previousModifiers = m_modifiers;
     const std::int32_t previousKey = m_keyCode;
     const bool previousHeld = m_registered;
-    m_services.grabber->Unregister(m_atom);
+    m_services.grabber->Unregister(m_registrationId);
     m_services.pause(kReregistrationPauseMs);
     if (LoadAndRegister() || !previousHeld) return m_registered;
     // The new combination is refused: the one that worked goes on working.
     m_modifiers = previousModifiers;
     m_keyCode = previousKey;
-    m_registered = m_services.grabber->Register(m_atom, static_cast<std::uint32_t>(m_modifiers),
-                                                static_cast<std::uint32_t>(m_keyCode));
+    m_registered =
+        m_services.grabber->Register(m_registrationId, static_cast<std::uint32_t>(m_modifiers),
+                                     static_cast<std::uint32_t>(m_keyCode));
     return false;
 }
 
@@ -88,10 +98,10 @@ bool HotkeyOwner::LoadAndRegister() {
         m_toldUnsupported = true;
         return false;
     }
-    m_atom = grabber.AddAtom(QStringLiteral("hookservicehotkey"));
-    if (m_atom == 0) m_services.showMessage(QStringLiteral("GlobalAddAtom Error"));
+    m_registrationId = grabber.RegistrationId(QStringLiteral("hookservicehotkey"));
+    if (m_registrationId == 0) m_services.showMessage(QStringLiteral("GlobalAddAtom Error"));
     if (m_modifiers < 0 || m_keyCode < 0 ||
-        !grabber.Register(m_atom, static_cast<std::uint32_t>(m_modifiers),
+        !grabber.Register(m_registrationId, static_cast<std::uint32_t>(m_modifiers),
                           static_cast<std::uint32_t>(m_keyCode))) {
         m_services.showMessage(QStringLiteral("RegisterHotKey Error"));
         return false;
@@ -100,17 +110,13 @@ bool HotkeyOwner::LoadAndRegister() {
     return true;
 }
 
-void HotkeyOwner::OnHotkeyMessage(std::uint32_t id, std::uint32_t combination) {
-    // The pauses below handle events; a press arriving meanwhile is not started inside this one.
-    if (m_handling) return;
-    m_handling = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{m_handling};
+void HotkeyOwner::OnPress(std::uint32_t combination) {
+    if (m_handling || !hotkey::Matches(combination, m_modifiers, m_keyCode)) return;
+    const Busy busy(m_handling);
+    Forward();
+}
 
-    if (id == 0 && combination == 0) Reregister();
-    if (!hotkey::Matches(combination, m_modifiers, m_keyCode)) return;
+void HotkeyOwner::Forward() {
     QWidget* target = FindTarget();
     if (target == nullptr) target = LaunchAndFindTarget();
     if (target == nullptr) return;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 #include <memory>
 
@@ -24,25 +24,24 @@ struct HotkeyOwnerServices {
     static HotkeyOwnerServices Default();
 };
 
-// The hidden owner of the system-wide hotkey: registers the combination from the settings file,
-// receives its presses and hands each on, synchronously, to this program's window captioned
-// "Settings" as a capture request. Never shown.
-class HotkeyOwner : public QWidget {
+// The owner of the system-wide hotkey: registers the combination from the settings file,
+// receives its presses from the grabber and hands each on, synchronously, to this program's
+// window captioned "Settings" as a capture request.
+class HotkeyOwner : public QObject {
     Q_OBJECT
 
   public:
     // Registers the hotkey.
-    explicit HotkeyOwner(QWidget* parent = nullptr);
-    explicit HotkeyOwner(HotkeyOwnerServices services, QWidget* parent = nullptr);
+    explicit HotkeyOwner(QObject* parent = nullptr);
+    explicit HotkeyOwner(HotkeyOwnerServices services, QObject* parent = nullptr);
     // Unregisters the hotkey.
     ~HotkeyOwner() override;
 
     // The Settings window's request after "Set": unregister, pause 1000 ms, register anew.
-    // False when the new combination was refused: the previous one is registered again.
+    // False when the new combination was refused: the previous one is registered again. The
+    // request is the combination 0: with no modifiers and key 0 stored it is forwarded as a
+    // capture request.
     bool RequestReregistration();
-
-    // The hotkey message: a press (id, combination) or the re-registration request (0, 0).
-    void OnHotkeyMessage(std::uint32_t id, std::uint32_t combination);
 
     // How presses reach this program on this desktop; RouteChanged tells each change.
     HotkeyRoute Route() const { return m_services.grabber->Route(); }
@@ -52,10 +51,12 @@ class HotkeyOwner : public QWidget {
   Q_SIGNALS:
     void RouteChanged();
 
-  protected:
-    bool event(QEvent* event) override;
-
   private:
+    // A press from the grabber; the id is not compared.
+    void OnPress(std::uint32_t combination);
+    // Hands the registered combination to the Settings window, starting the program first
+    // when that window is missing.
+    void Forward();
     // True when the stored combination is registered now.
     bool LoadAndRegister();
     bool Reregister();
@@ -65,7 +66,7 @@ class HotkeyOwner : public QWidget {
     HotkeyOwnerServices m_services;
     std::int32_t m_modifiers = 0;
     std::int32_t m_keyCode = 0;
-    std::uint32_t m_atom = 0;
+    std::uint32_t m_registrationId = 0;
     bool m_registered = false;
     bool m_toldUnsupported = false;
     bool m_handling = false;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/BindCommand.h"
+#include "platform/WindowSystem.h"
 
 HotkeyRoutePanel::HotkeyRoutePanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("hotkeyRoutePanel"));
@@ -63,13 +64,13 @@ HotkeyRoutePanel::HotkeyRoutePanel(QWidget* parent) : QWidget(parent) {
 namespace {
 
 QString HotkeyInUserWords(const DesktopFacts& facts) {
-    if (facts.platform == QLatin1String("xcb")) {
+    if (WindowSystemOf(facts.platform) == WindowSystem::X11) {
         return facts.xwayland ? QStringLiteral(
                                     "The hotkey works only while a program that runs through "
                                     "XWayland has the focus.")
                               : QStringLiteral("The hotkey works in every program.");
     }
-    if (!facts.platform.startsWith(QLatin1String("wayland"))) {
+    if (WindowSystemOf(facts.platform) != WindowSystem::Wayland) {
         return QStringLiteral("Without a display the hotkey cannot work.");
     }
     const bool portal =
@@ -81,10 +82,10 @@ QString HotkeyInUserWords(const DesktopFacts& facts) {
 }
 
 QString SelectionInUserWords(const DesktopFacts& facts) {
-    if (facts.platform == QLatin1String("xcb")) {
+    if (WindowSystemOf(facts.platform) == WindowSystem::X11) {
         return QStringLiteral("The selected text is read without touching the clipboard.");
     }
-    if (!facts.platform.startsWith(QLatin1String("wayland"))) return {};
+    if (WindowSystemOf(facts.platform) != WindowSystem::Wayland) return {};
     if (!facts.wlPasteInstalled) {
         return QStringLiteral(
             "The selected text cannot be read: install the package wl-clipboard.");

@@ -41,7 +41,6 @@ class SelectionCapture {
     // Returns once done: empty when a text was captured, else why none was (as the window shows
     // it). A call while a capture runs (its waits handle events) is ignored and says so.
     QString CaptureSelection();
-    bool IsRunning() const { return m_running; }
 
     // Off at first: without it a press with nothing published captures nothing.
     void AllowCopyPath(bool allowed) { m_copyPathAllowed = allowed; }

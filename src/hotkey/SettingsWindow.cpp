@@ -164,7 +164,7 @@ void SettingsWindow::BuildControls() {
     m_setHotkeyButton->setFont(Bold(m_setHotkeyButton->font()));
     Describe(m_setHotkeyButton, QStringLiteral("Set hotkey"),
              QStringLiteral("Saves the hotkey, puts it into use and closes the window."));
-    connect(m_setHotkeyButton, &QPushButton::clicked, this, &SettingsWindow::SaveHotkey);
+    connect(m_setHotkeyButton, &QPushButton::clicked, this, GuardedSlot([this] { SaveHotkey(); }));
     connect(m_keyBox, &QLineEdit::textEdited, this, &SettingsWindow::CheckTypedKey);
     BuildCopyPathControls();
     new UntypedKeyRefusal(*m_keyBox, [this](const QString& key) {
@@ -175,7 +175,7 @@ void SettingsWindow::BuildControls() {
     m_routePanel = new HotkeyRoutePanel(m_hotkeyTab);
     m_routePanel->move(0, m_copyPathNote->geometry().bottom() + 5);
     connect(m_routePanel, &HotkeyRoutePanel::DesktopDialogRequested, this, [this] {
-        if (HotkeyOwner* owner = FindHotkeyOwner()) owner->OpenDesktopDialog();
+        if (m_hotkeyOwner) m_hotkeyOwner->OpenDesktopDialog();
     });
 
     m_spellingTab = new QWidget;
@@ -208,7 +208,8 @@ void SettingsWindow::BuildControls() {
     m_setSpellingButton->setFont(Bold(m_setSpellingButton->font()));
     Describe(m_setSpellingButton, QStringLiteral("Set spelling"),
              QStringLiteral("Lists the words in the chosen spelling and closes the window."));
-    connect(m_setSpellingButton, &QPushButton::clicked, this, &SettingsWindow::ApplySpelling);
+    connect(m_setSpellingButton, &QPushButton::clicked, this,
+            GuardedSlot([this] { ApplySpelling(); }));
 
     m_pages->setCurrentWidget(m_spellingTab);
 
@@ -303,7 +304,6 @@ void SettingsWindow::CheckTypedKey(const QString& text) {
 }
 
 void SettingsWindow::RefuseKey(const QString& reason) {
-    m_keyRefusal = reason;
     QToolTip::showText(m_keyBox->mapToGlobal(QPoint(0, m_keyBox->height())), reason, m_keyBox);
 }
 
@@ -325,8 +325,7 @@ void SettingsWindow::SaveHotkey() {
     // A settings file that cannot be written throws at the first write: nothing further is
     // stored, no registration is asked for and the window stays open.
     settings.Write(m_settingsPath);
-    HotkeyOwner* owner = FindHotkeyOwner();
-    if (owner != nullptr && !owner->RequestReregistration()) {
+    if (m_hotkeyOwner && !m_hotkeyOwner->RequestReregistration()) {
         // Refused (another program holds it): the previous hotkey stays, in use and stored.
         HotkeySettings::WriteStored(m_settingsPath, previous);
         LoadHotkey();
@@ -352,22 +351,12 @@ void SettingsWindow::SetHotkeyOwner(HotkeyOwner* owner) {
 }
 
 void SettingsWindow::ShowHotkeyRoute() {
-    const HotkeyOwner* owner = FindHotkeyOwner();
-    const HotkeyRoute route = owner ? owner->Route() : HotkeyRoute{};
+    const HotkeyRoute route = m_hotkeyOwner ? m_hotkeyOwner->Route() : HotkeyRoute{};
     const DesktopFacts facts = ProbeDesktop(QGuiApplication::platformName(), route);
     m_routePanel->ShowRoute(route, facts);
     // The window grows by what the panel needs below the shortcut group.
     m_routePanel->resize(289, m_routePanel->sizeHint().height());
     setFixedSize(297, std::max(162, m_routePanel->geometry().bottom() + 1 + 33));
-}
-
-HotkeyOwner* SettingsWindow::FindHotkeyOwner() const {
-    if (m_hotkeyOwner) return m_hotkeyOwner;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (auto* owner = qobject_cast<HotkeyOwner*>(window)) return owner;
-    }
-    return nullptr;
 }
 
 bool SettingsWindow::event(QEvent* event) {

@@ -36,15 +36,13 @@ class SettingsWindow : public QWidget {
                    QWidget* parent = nullptr);
     ~SettingsWindow() override;
 
-    // The hotkey owner that "Set" asks to register anew. Without one, the program's own
-    // HotkeyOwner is looked up when needed.
+    // The hotkey owner that "Set" asks to register anew; without one "Set" only stores.
     void SetHotkeyOwner(HotkeyOwner* owner);
 
     // Stores the hotkey and puts it into use. Without a key it refuses and says why; when
     // the new combination cannot be registered, the previous one stays in use and stored.
     void SaveHotkey();
     // Why the key box refused what was typed or set last; empty when it never did.
-    const QString& KeyRefusal() const { return m_keyRefusal; }
     void ApplySpelling();
     // The Hot Key tab's "copy path" box: stored at once, and in use from the next capture.
     void StoreCopyPath(bool allowed);
@@ -66,7 +64,6 @@ class SettingsWindow : public QWidget {
     // Keeps out of the key box a character no key can register.
     void CheckTypedKey(const QString& text);
     void RefuseKey(const QString& reason);
-    HotkeyOwner* FindHotkeyOwner() const;
     void TabIntoCheckedSpelling();
     // The route panel from the hotkey owner's route and a fresh look at the desktop.
     void ShowHotkeyRoute();
@@ -98,7 +95,6 @@ class SettingsWindow : public QWidget {
     QRadioButton* m_aSpellingRadio = nullptr;
     QPushButton* m_setSpellingButton = nullptr;
     QString m_acceptedKey;
-    QString m_keyRefusal;
 
     // Declared last: its final save at destruction reads the controls above.
     FormPlacementStorage m_placement;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -117,7 +118,7 @@ void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
     // The caption names the direction: a switch changes it.
     connect(this, &QWidget::windowTitleChanged, m_settingsSaver.get(),
             &WindowSettingsSaver::Changed);
-    m_selectionMode = 1;
+    m_listMode = ListMode::Headwords;
 
     const IniFile ini(m_settingsPath);
     resize(ini.ReadInteger(QStringLiteral("Size"), QStringLiteral("Width"), 630),
@@ -248,8 +249,12 @@ void MainWindow::ShowNothingCaptured(const QString& why) {
     BringToFront();
 }
 
-Database& MainWindow::Db() {
+void MainWindow::RequireOpenDictionary() const {
     if (!m_db) throw DatabaseError("The dictionary is not open.");
+}
+
+Database& MainWindow::Db() {
+    RequireOpenDictionary();
     return *m_db;
 }
 
@@ -270,7 +275,7 @@ void MainWindow::FollowList(WordGrid::Scroll scroll) {
 }
 
 void MainWindow::Translate() {
-    Db();  // throws "The dictionary is not open."
+    RequireOpenDictionary();
     const std::optional<QByteArray> document = m_session.CurrentDocument();
     if (!document) return;
     m_pane->SetUnderstood(QString());
@@ -304,7 +309,7 @@ void MainWindow::TranslateTypedText() {
         TranslateAsked();
         return;
     }
-    Db();
+    RequireOpenDictionary();
     ShowAnswer(m_session.Understand(typed));
 }
 
@@ -374,12 +379,12 @@ void MainWindow::showEvent(QShowEvent* event) {
         }
     }
     m_ui.inputBox->setFocus();
-    m_ui.searchButton->setVisible(m_selectionMode == 2);
+    m_ui.searchButton->setVisible(m_listMode == ListMode::PhraseSearch);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     m_pane->close();
-    if (m_icon) m_icon->Apply(NotificationIcon::Delete);
+    if (m_icon) m_icon->Remove();
     QCoreApplication::quit();
     event->accept();
 }
@@ -387,13 +392,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // The phrase search.
 
 void MainWindow::SwitchPhraseSearch() {
-    if (m_selectionMode == 1) {
-        m_selectionMode = 2;
+    if (m_listMode == ListMode::Headwords) {
+        m_listMode = ListMode::PhraseSearch;
         m_menu.phraseSearch->setText(QStringLiteral("&Selection"));
         m_ui.searchButton->show();
         return;
     }
-    m_selectionMode = 1;
+    m_listMode = ListMode::Headwords;
     m_menu.phraseSearch->setText(QStringLiteral("&No Selection"));
     m_ui.searchButton->hide();
     RebuildWordList(WordListQuery::Build(m_session.CurrentLanguages().source, Spelling::WithI,
@@ -406,7 +411,7 @@ void MainWindow::TogglePhraseSearchBox() {
 }
 
 void MainWindow::SearchPhrases() {
-    if (m_selectionMode != 2) {
+    if (m_listMode != ListMode::PhraseSearch) {
         Translate();
         return;
     }
@@ -487,7 +492,7 @@ void MainWindow::PositionOnTypedPrefix() {
 
 void MainWindow::ResolveTypedWord() {
     m_resolveTimer.stop();
-    Db();
+    RequireOpenDictionary();
     const QString word = TrimBlanks(m_ui.inputBox->text());
     if (word.isEmpty()) {
         // The empty text stands for the list's first entry.
@@ -521,7 +526,7 @@ void MainWindow::TakeClickedHeadword() {
 void MainWindow::OfferSuggestions() {
     // Only the Romanian list has a spelling without diacritics; the phrase search's list
     // holds only the entries of one word.
-    if (m_selectionMode != 1) {
+    if (m_listMode != ListMode::Headwords) {
         m_ui.suggestionLine->Show({});
         return;
     }
@@ -654,21 +659,20 @@ void MainWindow::PlaceWindows() {
 
 NotificationIcon& MainWindow::Icon() {
     if (!m_icon) {
-        m_icon = std::make_unique<NotificationIcon>(windowIcon(), this);
+        m_icon = new NotificationIcon(windowIcon(), this);
         m_icon->setObjectName(QStringLiteral("notificationIcon"));
-        connect(m_icon.get(), &NotificationIcon::Clicked, this, &MainWindow::TrayClicked);
-        connect(m_icon.get(), &NotificationIcon::RestoreChosen, this,
-                &MainWindow::RestoreFromIconMenu);
-        connect(m_icon.get(), &NotificationIcon::MinimizeChosen, this,
+        connect(m_icon, &NotificationIcon::Clicked, this, &MainWindow::TrayClicked);
+        connect(m_icon, &NotificationIcon::RestoreChosen, this, &MainWindow::RestoreFromIconMenu);
+        connect(m_icon, &NotificationIcon::MinimizeChosen, this,
                 &MainWindow::HideToNotificationArea);
-        connect(m_icon.get(), &NotificationIcon::ExitChosen, this, &MainWindow::ExitFromIconMenu);
+        connect(m_icon, &NotificationIcon::ExitChosen, this, &MainWindow::ExitFromIconMenu);
     }
     return *m_icon;
 }
 
 void MainWindow::MinimizeToNotificationArea() {
     if (!(windowState() & Qt::WindowMinimized)) return;
-    Icon().Apply(NotificationIcon::Add);
+    Icon().Show();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     hide();
     m_pane->hide();
@@ -676,7 +680,7 @@ void MainWindow::MinimizeToNotificationArea() {
 
 void MainWindow::RestoreFromMaximizeRequest() {
     setWindowState(windowState() & ~Qt::WindowMaximized);
-    if (m_icon) m_icon->Apply(NotificationIcon::Modify);
+    if (m_icon) m_icon->Refresh();
     showNormal();
     m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
     m_pane->ShowWithoutActivating();
@@ -700,7 +704,7 @@ void MainWindow::BringToFront() {
 }
 
 void MainWindow::TrayClicked() {
-    Icon().Apply(NotificationIcon::Modify);
+    Icon().Refresh();
     m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
     m_pane->ShowWithoutActivating();
     m_pane->raise();
@@ -708,17 +712,17 @@ void MainWindow::TrayClicked() {
 }
 
 void MainWindow::RestoreFromIconMenu() {
-    Icon().Apply(NotificationIcon::Modify);
+    Icon().Refresh();
     BringToFront();
 }
 
 void MainWindow::HideToNotificationArea() {
-    Icon().Apply(NotificationIcon::Add);
+    Icon().Show();
     hide();
 }
 
 void MainWindow::ExitFromIconMenu() {
-    Icon().Apply(NotificationIcon::Delete);
+    Icon().Remove();
     // The settings are written on the way out, as after F10. Both windows hide first: the end
     // closes the windows still on screen, and this one's close would close the pane.
     m_pane->CloseWithoutSaving();

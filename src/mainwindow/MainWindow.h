@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDir>
 #include <QMainWindow>
 #include <memory>
 
@@ -14,7 +13,6 @@
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/OneShotTimer.h"
 #include "mainwindow/WordGrid.h"
-#include "settings/SettingsPath.h"
 
 class DictionaryPreload;
 class KeyboardLayout;
@@ -32,12 +30,10 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     Q_OBJECT
 
   public:
-    // The settings file and the working folder (which holds "vorez.bts",
-    // "help.htm" and "img/") can be given, for tests; the program uses the defaults. With
-    // a preload, the dictionary and the list come from it instead of being read here.
-    explicit MainWindow(QString settingsPath = SettingsFilePath(),
-                        QString workingFolder = QDir::currentPath(),
-                        DictionaryPreload* preload = nullptr);
+    // The settings file and the working folder (which holds "vorez.bts", "help.htm" and
+    // "img/"). With a preload, the dictionary and the list come from it instead of being read
+    // here.
+    MainWindow(QString settingsPath, QString workingFolder, DictionaryPreload* preload = nullptr);
     ~MainWindow() override;
 
     // The Settings window that "Options" shows; made after this window.
@@ -90,6 +86,8 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     auto Guarded(Handler handler);
     // The list the preload read for the query, when it did, else the list read now.
     void RebuildWordList(const WordListQuery::Text& query, DictionaryPreload* preload = nullptr);
+    // Throws "The dictionary is not open." when it is not.
+    void RequireOpenDictionary() const;
     Database& Db();
     void FollowList(WordGrid::Scroll scroll = WordGrid::Scroll::Nearest);
     void ShowAnswer(const LookupAnswer& answer);
@@ -148,12 +146,15 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     OneShotTimer m_positionTimer{this};
     OneShotTimer m_resolveTimer{this};
     std::unique_ptr<TranslationPane> m_pane;
-    std::unique_ptr<NotificationIcon> m_icon;
+    // The window's child, made by the first minimize to the notification area.
+    NotificationIcon* m_icon = nullptr;
     std::unique_ptr<WindowSettingsSaver> m_settingsSaver;
     QWidget* m_settingsWindow = nullptr;
     StudyController* m_study = nullptr;
 
-    int m_selectionMode = 1;
+    // What the word list holds: every headword, or the entries a phrase search found.
+    enum class ListMode { Headwords, PhraseSearch };
+    ListMode m_listMode = ListMode::Headwords;
     bool m_shownBefore = false;
     bool m_minimizedToTaskbar = false;
     bool m_paneHiddenWithWindow = false;

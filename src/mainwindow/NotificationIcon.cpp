@@ -25,30 +25,24 @@ bool NotificationIcon::IsAreaAvailable() { return QSystemTrayIcon::isSystemTrayA
 
 bool NotificationIcon::IsShown() const { return m_tray && m_tray->isVisible(); }
 
-void NotificationIcon::Apply(int code) {
-    switch (code) {
-        case Add:
-            if (!m_tray) {
-                m_tray = std::make_unique<QSystemTrayIcon>(m_icon);
-                m_tray->setToolTip(QStringLiteral("VELTA"));
-                m_tray->setContextMenu(m_menu.get());
-                connect(m_tray.get(), &QSystemTrayIcon::activated, this,
-                        [this](QSystemTrayIcon::ActivationReason reason) {
-                            if (reason == QSystemTrayIcon::Trigger ||
-                                reason == QSystemTrayIcon::DoubleClick) {
-                                Q_EMIT Clicked();
-                            }
-                        });
-            }
-            m_tray->show();
-            break;
-        case Delete:
-            m_tray.reset();
-            break;
-        case Modify:
-            if (m_tray) m_tray->setIcon(m_icon);
-            break;
-        default:
-            break;
+void NotificationIcon::Show() {
+    if (!m_tray) {
+        m_tray = std::make_unique<QSystemTrayIcon>(m_icon);
+        m_tray->setToolTip(QStringLiteral("VELTA"));
+        m_tray->setContextMenu(m_menu.get());
+        connect(
+            m_tray.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+                    Q_EMIT Clicked();
+                }
+            });
     }
+    m_tray->show();
+}
+
+void NotificationIcon::Remove() { m_tray.reset(); }
+
+void NotificationIcon::Refresh() {
+    if (m_tray) m_tray->setIcon(m_icon);
 }

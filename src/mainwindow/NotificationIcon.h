@@ -15,14 +15,14 @@ class NotificationIcon : public QObject {
     Q_OBJECT
 
   public:
-    enum Code { Add = 1, Delete = 2, Modify = 3 };
-
     explicit NotificationIcon(QIcon icon, QObject* parent = nullptr);
     ~NotificationIcon() override;
 
-    // Adds, deletes or modifies the icon; other codes do nothing, and what the
-    // desktop makes of the request is not checked.
-    void Apply(int code);
+    // What the desktop makes of these requests is not checked.
+    void Show();
+    void Remove();
+    // Gives a shown icon its picture again.
+    void Refresh();
     bool IsShown() const;
     // Whether the desktop has a notification area to put the icon in now.
     static bool IsAreaAvailable();

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "mainwindow/TranslationPane.h"
+#include "platform/WindowSystem.h"
 #include "settings/IniFile.h"
 
 namespace {
@@ -40,7 +41,7 @@ class PaneSplitter final : public QSplitter {
 }  // namespace
 
 bool TranslationLayout::InMainWindow(const QString& settingsPath) {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return true;
+    if (CurrentWindowSystem() == WindowSystem::Wayland) return true;
     return IniFile(settingsPath)
         .ReadBool(kSection, QStringLiteral("TranslationInMainWindow"), false);
 }

@@ -17,8 +17,6 @@
 #include "resources/VeltaResources.h"
 #include "settings/IniFile.h"
 
-TranslationPane::TranslationPane(QWidget* parent) : TranslationPane(SettingsFilePath(), parent) {}
-
 TranslationPane::TranslationPane(const QString& settingsPath, QWidget* parent)
     : QWidget(parent, Qt::Window), m_settingsPath(settingsPath) {
     InitVeltaResources();

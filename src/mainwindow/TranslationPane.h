@@ -18,9 +18,7 @@ class TranslationPane : public QWidget {
     Q_OBJECT
 
   public:
-    // Reads the geometry from the program's settings file.
-    explicit TranslationPane(QWidget* parent = nullptr);
-    // The same with the settings file given.
+    // Reads the geometry from the settings file.
     explicit TranslationPane(const QString& settingsPath, QWidget* parent = nullptr);
 
     // Replaces the whole content of the text view with an RTF document; the caret goes to the

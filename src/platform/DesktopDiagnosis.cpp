@@ -16,6 +16,7 @@
 #include "platform/BindCommand.h"
 #include "platform/DisplayProbes.h"
 #include "platform/HotkeyGrabber.h"
+#include "platform/WindowSystem.h"
 #include "platform/portal/GlobalShortcutsPortal.h"
 #include "platform/wayland/WaylandRegistry.h"
 #include "text/VisibleText.h"
@@ -115,10 +116,7 @@ QString DisplayLine(const DesktopFacts& facts) {
     return line;
 }
 
-bool OnX11(const DesktopFacts& facts) { return facts.platform == QLatin1String("xcb"); }
-bool OnWayland(const DesktopFacts& facts) {
-    return facts.platform.startsWith(QLatin1String("wayland"));
-}
+WindowSystem SystemOf(const DesktopFacts& facts) { return WindowSystemOf(facts.platform); }
 
 // A finding: its keyword, and what it means for the user.
 struct Finding {
@@ -131,7 +129,7 @@ struct Finding {
 };
 
 Finding Hotkey(const DesktopFacts& facts) {
-    if (OnX11(facts)) {
+    if (SystemOf(facts) == WindowSystem::X11) {
         if (!facts.xwayland) return {QStringLiteral("X11 grab"), {}};
         return {QStringLiteral("X11 grab"),
                 QStringLiteral("through XWayland it sees keys only while an XWayland window has "
@@ -141,7 +139,8 @@ Finding Hotkey(const DesktopFacts& facts) {
                                               "it natively")
                              : QStringLiteral("install Debian's qt6-wayland to run it natively"))};
     }
-    if (!OnWayland(facts)) return {QStringLiteral("none"), QStringLiteral("no display")};
+    if (SystemOf(facts) != WindowSystem::Wayland)
+        return {QStringLiteral("none"), QStringLiteral("no display")};
     QString why = facts.portalProblem.isEmpty() ? QStringLiteral("no GlobalShortcuts portal")
                                                 : facts.portalProblem;
     const QString source =
@@ -166,11 +165,12 @@ Finding Hotkey(const DesktopFacts& facts) {
 }
 
 Finding Selection(const DesktopFacts& facts) {
-    if (OnX11(facts)) {
+    if (SystemOf(facts) == WindowSystem::X11) {
         return {QStringLiteral("PRIMARY"),
                 QStringLiteral("read from the X server, the clipboard untouched")};
     }
-    if (!OnWayland(facts)) return {QStringLiteral("none"), QStringLiteral("no display")};
+    if (SystemOf(facts) != WindowSystem::Wayland)
+        return {QStringLiteral("none"), QStringLiteral("no display")};
     if (!facts.wlPasteInstalled) {
         return {QStringLiteral("none"),
                 QStringLiteral("wl-paste is missing: install Debian's wl-clipboard")};
@@ -188,18 +188,18 @@ Finding NotificationArea(const DesktopFacts& facts) {
     if (facts.statusNotifierHost) {
         return {QStringLiteral("present"), QStringLiteral("StatusNotifierItem host")};
     }
-    if (OnX11(facts) && facts.xembedTray) {
+    if (SystemOf(facts) == WindowSystem::X11 && facts.xembedTray) {
         return {QStringLiteral("present"), QStringLiteral("X11 system tray")};
     }
     return {QStringLiteral("absent"), QStringLiteral("VELTA minimizes to the task bar")};
 }
 
 Finding ClipboardManager(const DesktopFacts& facts) {
-    if (OnX11(facts) && facts.x11ClipboardManager) {
+    if (SystemOf(facts) == WindowSystem::X11 && facts.x11ClipboardManager) {
         return {QStringLiteral("present"), QStringLiteral("CLIPBOARD_MANAGER")};
     }
     if (facts.busClipboardManager) return {QStringLiteral("present"), QStringLiteral("Klipper")};
-    if (OnWayland(facts)) {
+    if (SystemOf(facts) == WindowSystem::Wayland) {
         return {QStringLiteral("none found"),
                 QStringLiteral("Wayland has no common way to tell; Klipper would show")};
     }
@@ -312,7 +312,9 @@ std::optional<HotkeyRoute> HotkeyRouteFromMap(const QVariantMap& map) {
 
 int PrintDesktopDiagnosis() {
     RouteAnswer answer = RunningProgramRoute();
-    if (!answer.route && OnWayland(ProbeDesktop({}))) answer = TriedPortalRoute();
+    if (!answer.route && SystemOf(ProbeDesktop({})) == WindowSystem::Wayland) {
+        answer = TriedPortalRoute();
+    }
     DesktopFacts facts = ProbeDesktop(answer.platform, answer.route);
     facts.routeSource = answer.source;
     const QStringList lines = DiagnosisLines(facts);

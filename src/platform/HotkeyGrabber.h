@@ -30,7 +30,7 @@ class HotkeyGrabber {
     virtual QString UnsupportedReason() const = 0;
     // The id that registrations are made under: the same for the same name, 0 when none can
     // be had.
-    virtual std::uint32_t AddAtom(const QString& name) = 0;
+    virtual std::uint32_t RegistrationId(const QString& name) = 0;
     // False when another program holds the combination or it names no key here.
     virtual bool Register(std::uint32_t id, std::uint32_t modifiers, std::uint32_t keyCode) = 0;
     // Frees every combination registered under the id; unknown ids are ignored.

@@ -10,9 +10,9 @@
 #include "platform/SelectionSource.h"
 #include "platform/SystemClipboard.h"
 
-// The window system's implementations, chosen at build time and checked at run time: on a
-// session this build cannot serve, the hotkey and the key synthesizer say why and do nothing.
-// Call once the application object exists.
+// The window system's implementations, chosen at run time from the window system the windows
+// use (platform/WindowSystemChoice.cpp): on a session none serves, the hotkey and the key
+// synthesizer say why and do nothing. Call once the application object exists.
 std::unique_ptr<HotkeyGrabber> CreateHotkeyGrabber();
 std::unique_ptr<KeySynthesizer> CreateKeySynthesizer();
 std::unique_ptr<SystemClipboard> CreateSystemClipboard();

@@ -17,7 +17,7 @@ class UnsupportedHotkeyGrabber final : public HotkeyGrabber {
     explicit UnsupportedHotkeyGrabber(QString reason) : m_reason(std::move(reason)) {}
 
     QString UnsupportedReason() const override { return m_reason; }
-    std::uint32_t AddAtom(const QString&) override { return 0; }
+    std::uint32_t RegistrationId(const QString&) override { return 0; }
     bool Register(std::uint32_t, std::uint32_t, std::uint32_t) override { return false; }
     void Unregister(std::uint32_t) override {}
 

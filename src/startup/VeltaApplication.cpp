@@ -1,16 +1,30 @@
 #include "startup/VeltaApplication.h"
 
+#include <stdexcept>
+
 #include "widgets/UserMessages.h"
 
 VeltaApplication::VeltaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+namespace {
+
+void ReportUnguarded(const std::exception& error) {
+#ifdef NDEBUG
+    ShowErrorBox(error);
+#else
+    qFatal("An error escaped an unguarded event handler: %s", error.what());
+#endif
+}
+
+}  // namespace
 
 bool VeltaApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowErrorBox(error);
+        ReportUnguarded(error);
     } catch (...) {
-        ShowErrorBox(QStringLiteral("Unknown error"));
+        ReportUnguarded(std::runtime_error("Unknown error"));
     }
     return false;
 }

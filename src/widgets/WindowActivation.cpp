@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/WindowSystem.h"
+
 namespace {
 
 struct TokenState {
@@ -15,8 +17,6 @@ TokenState& Token() {
     static TokenState state;
     return state;
 }
-
-bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 // Qt's Wayland shell asks the compositor with the token of XDG_ACTIVATION_TOKEN and clears it;
 // it is cleared here too, so that no program started later inherits it.
@@ -38,7 +38,8 @@ bool ActivatedWithToken() { return Token().used; }
 void ActivateShownWindow(QWidget& window) {
     window.raise();
     TokenState& token = Token();
-    if (!token.offered.isEmpty() && OnWayland() && window.windowHandle() != nullptr) {
+    if (!token.offered.isEmpty() && CurrentWindowSystem() == WindowSystem::Wayland &&
+        window.windowHandle() != nullptr) {
         RequestActivationWithToken(window, std::exchange(token.offered, QString()));
         token.used = true;
     } else {

@@ -233,7 +233,7 @@ class PortalTest : public QObject {
         grabber.SetPressHandler([&](std::uint32_t id, std::uint32_t combination) {
             presses.append({id, combination});
         });
-        const std::uint32_t id = grabber.AddAtom(QStringLiteral("hookservicehotkey"));
+        const std::uint32_t id = grabber.RegistrationId(QStringLiteral("hookservicehotkey"));
         QVERIFY(id != 0);
         QVERIFY(grabber.Register(id, 3, 'V'));                              // Ctrl+Alt+V
         QCOMPARE(grabber.Route().kind, HotkeyRoute::Kind::DesktopBinding);  // not answered yet
@@ -261,7 +261,8 @@ class PortalTest : public QObject {
         PortalHotkeyGrabber grabber;
         int routeChanges = 0;
         grabber.SetRouteHandler([&] { ++routeChanges; });
-        QVERIFY(grabber.Register(grabber.AddAtom(QStringLiteral("hookservicehotkey")), 3, 'V'));
+        QVERIFY(
+            grabber.Register(grabber.RegistrationId(QStringLiteral("hookservicehotkey")), 3, 'V'));
         QTRY_COMPARE(routeChanges, 1);
         const HotkeyRoute route = grabber.Route();
         QCOMPARE(route.kind, HotkeyRoute::Kind::DesktopBinding);

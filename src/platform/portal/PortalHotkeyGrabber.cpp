@@ -20,7 +20,9 @@ PortalHotkeyGrabber::PortalHotkeyGrabber(QDBusConnection bus) : m_portal(std::mo
     });
 }
 
-std::uint32_t PortalHotkeyGrabber::AddAtom(const QString& name) { return name.isEmpty() ? 0 : 1; }
+std::uint32_t PortalHotkeyGrabber::RegistrationId(const QString& name) {
+    return name.isEmpty() ? 0 : 1;
+}
 
 bool PortalHotkeyGrabber::Register(std::uint32_t id, std::uint32_t modifiers,
                                    std::uint32_t keyCode) {

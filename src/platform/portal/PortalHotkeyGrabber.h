@@ -14,7 +14,7 @@ class PortalHotkeyGrabber final : public QObject, public HotkeyGrabber {
     explicit PortalHotkeyGrabber(QDBusConnection bus = QDBusConnection::sessionBus());
 
     QString UnsupportedReason() const override { return {}; }
-    std::uint32_t AddAtom(const QString& name) override;
+    std::uint32_t RegistrationId(const QString& name) override;
     // Asks the desktop; its answer comes later, as a change of Route().
     bool Register(std::uint32_t id, std::uint32_t modifiers, std::uint32_t keyCode) override;
     void Unregister(std::uint32_t id) override;

@@ -49,7 +49,7 @@ X11HotkeyGrabber::~X11HotkeyGrabber() {
     xcb_key_symbols_free(m_symbols);
 }
 
-std::uint32_t X11HotkeyGrabber::AddAtom(const QString& name) {
+std::uint32_t X11HotkeyGrabber::RegistrationId(const QString& name) {
     const QByteArray bytes = name.toUtf8();
     XcbReply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(m_connection,

@@ -21,7 +21,7 @@ class X11HotkeyGrabber final : public QObject,
     ~X11HotkeyGrabber() override;
 
     QString UnsupportedReason() const override { return {}; }
-    std::uint32_t AddAtom(const QString& name) override;
+    std::uint32_t RegistrationId(const QString& name) override;
     bool Register(std::uint32_t id, std::uint32_t modifiers, std::uint32_t keyCode) override;
     void Unregister(std::uint32_t id) override;
 

@@ -1,10 +1,6 @@
 #include <QGuiApplication>
 
-#include "platform/InputPlatform.h"
-#include "platform/Unsupported.h"
-#include "platform/portal/PortalHotkeyGrabber.h"
-#include "platform/wayland/WlPastePrimarySelection.h"
-#include "platform/x11/DetachedProgramLauncher.h"
+#include "platform/WindowSystems.h"
 #include "platform/x11/OwnConnection.h"
 #include "platform/x11/X11Clipboard.h"
 #include "platform/x11/X11FocusedWindow.h"
@@ -15,82 +11,44 @@
 
 namespace {
 
-bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+// Qt's connection to the X server; null when its X platform has none.
+xcb_connection_t* QtConnection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
 
-// The X11 connection when this session runs on X (natively or through XWayland), else why not.
-xcb_connection_t* Connection(QString& whyNot) {
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb")) {
-        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (x11 != nullptr && x11->connection() != nullptr) return x11->connection();
-        whyNot = QStringLiteral("The connection to the X server is not available.");
-        return nullptr;
-    }
-    if (OnWayland()) {
-        whyNot = QStringLiteral(
-            "Wayland lets no program send keys to another: the selection is read without them.");
-    } else {
-        whyNot = QStringLiteral(
-                     "The system-wide hotkey needs an X11 session; this one uses the \"%1\" "
-                     "display platform, so VELTA runs without a hotkey.")
-                     .arg(platform);
-    }
-    return nullptr;
+template <typename Implementation, typename Interface>
+std::unique_ptr<Interface> OnQtConnection() {
+    xcb_connection_t* connection = QtConnection();
+    if (connection == nullptr) return nullptr;
+    return std::make_unique<Implementation>(connection);
 }
 
 }  // namespace
 
-std::unique_ptr<HotkeyGrabber> CreateHotkeyGrabber() {
-    QString whyNot;
-    if (xcb_connection_t* connection = Connection(whyNot)) {
-        return std::make_unique<X11HotkeyGrabber>(connection);
-    }
-    // On Wayland the desktop owns the keys: its portal, else a key bound in its settings.
-    if (OnWayland()) return std::make_unique<PortalHotkeyGrabber>();
-    return std::make_unique<UnsupportedHotkeyGrabber>(whyNot);
+bool HasX11Connection() { return QtConnection() != nullptr; }
+
+std::unique_ptr<HotkeyGrabber> CreateX11HotkeyGrabber() {
+    return OnQtConnection<X11HotkeyGrabber, HotkeyGrabber>();
 }
 
-std::unique_ptr<KeySynthesizer> CreateKeySynthesizer() {
-    QString whyNot;
-    if (xcb_connection_t* connection = Connection(whyNot)) {
-        return std::make_unique<X11KeySynthesizer>(connection);
-    }
-    return std::make_unique<UnsupportedKeySynthesizer>(whyNot);
+std::unique_ptr<KeySynthesizer> CreateX11KeySynthesizer() {
+    return OnQtConnection<X11KeySynthesizer, KeySynthesizer>();
 }
 
-std::unique_ptr<SystemClipboard> CreateSystemClipboard() {
-    QString whyNot;
-    if (Connection(whyNot) != nullptr) {
-        return std::make_unique<X11Clipboard>(x11::OwnConnection::DisplayName());
-    }
-    return std::make_unique<UnsupportedClipboard>();
+std::unique_ptr<KeyboardState> CreateX11KeyboardState() {
+    return OnQtConnection<X11KeyboardState, KeyboardState>();
 }
 
-std::unique_ptr<SelectionSource> CreateSelectionSource() {
-    QString whyNot;
-    if (Connection(whyNot) != nullptr) {
-        return std::make_unique<X11PrimarySelection>(x11::OwnConnection::DisplayName());
-    }
-    if (OnWayland()) return std::make_unique<WlPastePrimarySelection>();
-    return std::make_unique<UnsupportedSelectionSource>();
+std::unique_ptr<FocusedWindow> CreateX11FocusedWindow() {
+    return OnQtConnection<X11FocusedWindow, FocusedWindow>();
 }
 
-std::unique_ptr<KeyboardState> CreateKeyboardState() {
-    QString whyNot;
-    if (xcb_connection_t* connection = Connection(whyNot)) {
-        return std::make_unique<X11KeyboardState>(connection);
-    }
-    return std::make_unique<UnsupportedKeyboardState>();
+// The clipboard and the selection take connections of their own to the same display.
+std::unique_ptr<SystemClipboard> CreateX11Clipboard() {
+    return std::make_unique<X11Clipboard>(x11::OwnConnection::DisplayName());
 }
 
-std::unique_ptr<FocusedWindow> CreateFocusedWindow() {
-    QString whyNot;
-    if (xcb_connection_t* connection = Connection(whyNot)) {
-        return std::make_unique<X11FocusedWindow>(connection);
-    }
-    return std::make_unique<UnsupportedFocusedWindow>();
-}
-
-std::unique_ptr<ProgramLauncher> CreateProgramLauncher() {
-    return std::make_unique<DetachedProgramLauncher>();
+std::unique_ptr<SelectionSource> CreateX11SelectionSource() {
+    return std::make_unique<X11PrimarySelection>(x11::OwnConnection::DisplayName());
 }

@@ -43,8 +43,8 @@ class FakeGrabber final : public HotkeyGrabber {
     int registered = 0;                       // registrations held now
 
     QString UnsupportedReason() const override { return unsupported; }
-    std::uint32_t AddAtom(const QString& name) override {
-        m_log.Add(QStringLiteral("AddAtom ") + name);
+    std::uint32_t RegistrationId(const QString& name) override {
+        m_log.Add(QStringLiteral("RegistrationId ") + name);
         return atom;
     }
     bool Register(std::uint32_t id, std::uint32_t modifiers, std::uint32_t keyCode) override {

@@ -81,7 +81,7 @@ void HotkeyOwnerTest::registersCombinationFromSettings() {
     if (!ini.isEmpty()) owner.settings.Write(ini);
     owner.Create();
     QCOMPARE(owner.log.entries,
-             QStringList({QStringLiteral("AddAtom hookservicehotkey"),
+             QStringList({QStringLiteral("RegistrationId hookservicehotkey"),
                           QStringLiteral("Register %1 %2 %3").arg(kAtom).arg(modifiers).arg(key)}));
     QVERIFY(owner.messages.isEmpty());
 }
@@ -143,7 +143,7 @@ void HotkeyOwnerTest::reregistrationUnregistersPausesAndRegistersAnew() {
     owner.window->RequestReregistration();
     QCOMPARE(owner.log.entries,
              QStringList({QStringLiteral("Unregister %1").arg(kAtom), QStringLiteral("pause 1000"),
-                          QStringLiteral("AddAtom hookservicehotkey"),
+                          QStringLiteral("RegistrationId hookservicehotkey"),
                           QStringLiteral("Register %1 2 81").arg(kAtom)}));
     // The request itself (0, 0) is no press of Ctrl+Q, and a press of the old combination
     // queued before the change no longer matches.
@@ -158,7 +158,7 @@ void HotkeyOwnerTest::reregistrationToNoKeyAtAllForwardsAsCapture() {
     owner.Create();
     CaptureTarget settings(QStringLiteral("Settings"));
     owner.settings.Write("[shortcut]\nctrl=0\nkey=0\ndispkey=\n");
-    owner.window->OnHotkeyMessage(0, 0);
+    owner.window->RequestReregistration();
     using Message = QPair<std::uint32_t, std::uint32_t>;
     QCOMPARE(settings.received, QList<Message>({{0u, 0u}}));
 }

@@ -383,7 +383,10 @@ class SelectionCaptureTest : public QObject {
         rig.capture->CaptureSelection();
         QCOMPARE(rig.log.entries.count(QStringLiteral("read selection 300")), 1);
         QCOMPARE(rig.main.resolutionsArmed, 1);
-        QVERIFY(!rig.capture->IsRunning());
+        // The capture is over: the next press captures again.
+        rig.log.onPause = nullptr;
+        rig.capture->CaptureSelection();
+        QCOMPARE(rig.log.entries.count(QStringLiteral("read selection 300")), 2);
     }
 
     void ownFocusedSelectionIsTakenDirectly() {

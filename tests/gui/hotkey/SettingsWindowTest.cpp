@@ -10,9 +10,11 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include "Fakes.h"
 #include "MainWindowControlsByName.h"
+#include "MessageBoxCatcher.h"
 #include "SettingsFixture.h"
 #include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
@@ -42,6 +44,7 @@ struct Rig {
             std::move(fakeGrabber), std::make_unique<FakeLauncher>(log), log.Pause(),
             [this](const QString& text) { log.Add(QStringLiteral("message ") + text); },
             settings.Path(), settings.Folder()});
+        settingsWindow->SetHotkeyOwner(hotkeyOwner.get());
         log.entries.clear();
     }
 
@@ -142,7 +145,7 @@ void SettingsWindowTest::setStoresTheHotkeyAndRegistersItAnew() {
     QVERIFY2(rig.settings.Read().startsWith(stored), rig.settings.Read().constData());
     QCOMPARE(rig.log.entries,
              QStringList({QStringLiteral("Unregister 49153"), QStringLiteral("pause 1000"),
-                          QStringLiteral("AddAtom hookservicehotkey"),
+                          QStringLiteral("RegistrationId hookservicehotkey"),
                           QStringLiteral("Register 49153 ") + registered}));
     QVERIFY(!window.isVisible());
     QVERIFY(rig.main.spellings.isEmpty());
@@ -155,7 +158,7 @@ void SettingsWindowTest::setWithoutAKeyStoresNothingAndSaysWhy() {
     rig.settingsWindow->SaveHotkey();
     QVERIFY(rig.settings.Read().isEmpty());
     QVERIFY(rig.log.entries.isEmpty());  // no registration asked for
-    QVERIFY(rig.settingsWindow->KeyRefusal().contains(QLatin1String("Type the hotkey's key")));
+    QVERIFY(QToolTip::text().contains(QLatin1String("Type the hotkey's key")));
     QVERIFY(rig.settingsWindow->isVisible());
 }
 
@@ -173,15 +176,15 @@ void SettingsWindowTest::keyBoxRefusesWhatNoKeyRegisters() {
     QCoreApplication::sendEvent(&box, &press);
     // The key that was there stays, and the box says why.
     QCOMPARE(box.text(), QStringLiteral("t"));
-    QVERIFY(rig.settingsWindow->KeyRefusal().contains(QStringLiteral(u"\u201că\u201d")));
+    QVERIFY(QToolTip::text().contains(QStringLiteral(u"\u201că\u201d")));
     // A key that types nothing says so too, with or without modifiers.
     for (const QKeyCombination key :
          {QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::ControlModifier, Qt::Key_F12),
           QKeyCombination(Qt::Key_Insert)}) {
         QTest::keyClick(&box, key.key(), key.keyboardModifiers());
         const QString name = QKeySequence(key).toString(QKeySequence::NativeText);
-        QVERIFY2(rig.settingsWindow->KeyRefusal().startsWith(u'\u201c' + name + u'\u201d'),
-                 qPrintable(rig.settingsWindow->KeyRefusal()));
+        QVERIFY2(QToolTip::text().startsWith(u'\u201c' + name + u'\u201d'),
+                 qPrintable(QToolTip::text()));
         QCOMPARE(box.text(), QStringLiteral("t"));
     }
     // Escape closes the window, as in any dialog.
@@ -222,6 +225,16 @@ void SettingsWindowTest::setOnAnUnwritableFileStoresNothing() {
         QCOMPARE(QString::fromUtf8(error.what()),
                  QStringLiteral("Unable to write to ") + rig.settings.Path());
     }
+    QVERIFY(rig.settingsWindow->isVisible());
+    QVERIFY(rig.log.entries.isEmpty());
+
+    // A real click says so in one box, and the window stays open.
+    const MessageBoxCatcher catcher;
+    QTest::mouseClick(Named<QPushButton>(*rig.settingsWindow, "SetBtn"), Qt::LeftButton);
+    QTRY_COMPARE(catcher.boxes.size(), 1);
+    QTest::qWait(200);
+    QCOMPARE(catcher.Texts(),
+             QStringList{QStringLiteral("Unable to write to ") + rig.settings.Path()});
     QVERIFY(rig.settingsWindow->isVisible());
     QVERIFY(rig.log.entries.isEmpty());
 }

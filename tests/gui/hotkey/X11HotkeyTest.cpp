@@ -20,9 +20,9 @@
 #include "SettingsFixture.h"
 #include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
+#include "platform/DetachedProgramLauncher.h"
 #include "platform/InputPlatform.h"
 #include "platform/OwnWindowLookup.h"
-#include "platform/x11/DetachedProgramLauncher.h"
 #include "platform/x11/X11HotkeyGrabber.h"
 
 Q_DECLARE_METATYPE(LaunchResult)
@@ -94,9 +94,9 @@ void X11HotkeyTest::pressesArriveWhateverTheLockKeys() {
     X11HotkeyGrabber grabber(QtConnection());
     QList<Press> presses;
     grabber.SetPressHandler([&](std::uint32_t id, std::uint32_t c) { presses.append({id, c}); });
-    const std::uint32_t atom = grabber.AddAtom(QStringLiteral("hookservicehotkey"));
+    const std::uint32_t atom = grabber.RegistrationId(QStringLiteral("hookservicehotkey"));
     QVERIFY(atom != 0);
-    QCOMPARE(grabber.AddAtom(QStringLiteral("hookservicehotkey")), atom);
+    QCOMPARE(grabber.RegistrationId(QStringLiteral("hookservicehotkey")), atom);
     QVERIFY(grabber.Register(atom, 0, 'Q'));
     QVERIFY(grabber.Register(atom, 2, 'T'));
 
@@ -156,6 +156,7 @@ void X11HotkeyTest::setGrabsTheNewCombinationAndFreesTheOld() {
     HotkeyOwner hotkeyOwner(HotkeyOwnerServices{
         CreateHotkeyGrabber(), CreateProgramLauncher(), &PauseHoldingUserInput,
         [&](const QString& text) { messages.append(text); }, settings.Path(), settings.Folder()});
+    settingsWindow.SetHotkeyOwner(&hotkeyOwner);
     OtherClient other;
     QVERIFY(!other.GrabQ(0));
 

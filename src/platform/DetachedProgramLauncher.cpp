@@ -1,8 +1,11 @@
-#include "platform/x11/DetachedProgramLauncher.h"
+#include "platform/DetachedProgramLauncher.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <memory>
+
+#include "platform/InputPlatform.h"
 
 LaunchResult DetachedProgramLauncher::Open(const QString& file, const QString& workingFolder) {
     // A relative name would be looked up on PATH: refuse it rather than start a stranger.
@@ -16,4 +19,8 @@ LaunchResult DetachedProgramLauncher::Open(const QString& file, const QString& w
     if (process.startDetached()) return LaunchResult::Started;
     // Checked above, so a file missing now went away meanwhile; otherwise the system refused.
     return QFileInfo::exists(file) ? LaunchResult::OutOfResources : LaunchResult::FileNotFound;
+}
+
+std::unique_ptr<ProgramLauncher> CreateProgramLauncher() {
+    return std::make_unique<DetachedProgramLauncher>();
 }
