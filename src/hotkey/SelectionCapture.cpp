@@ -89,7 +89,7 @@ QString SelectionCapture::CaptureSelection() {
     const QString text = MapIntoBox(TrimBlanks(captured.text));
     m_main.NoteCapture(captured.secret);
     if (text.isEmpty()) {
-        const QString why = captured.why.isEmpty() ? kNothingSelected : captured.why;
+        QString why = captured.why.isEmpty() ? kNothingSelected : captured.why;
         m_main.ShowNothingCaptured(why);
         return why;
     }
