@@ -2,7 +2,7 @@
 // session bus of a test, with the test's own control interface org.velta.test.FakeNotifications
 // at /org/velta/test: Log() lists each Notify as "id replaces summary|body|actions", and
 // Invoke(id, action, token) acts as the user clicking an action, a desktop's activation token
-// (when not empty) sent first as the specification's ActivationToken signal.
+// (when not empty) sent first as the notification protocol's ActivationToken signal.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
