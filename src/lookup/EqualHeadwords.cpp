@@ -17,18 +17,15 @@ std::string EqualSql(const Languages& languages) {
     }
     // The few rows come in the index's order and are put in list order here: a sort in the
     // engine costs more than the search.
-    const std::string shown = languages.ListsSpellingVariant()
-                                  ? SchemaNames::HeadwordColumn(languages.spelling)
-                                  : std::string("cuvint");
+    const std::string shown = SchemaNames::HeadwordColumn(languages.spelling);
     // The plain spelling's index finds them; ordering them through the shown column's index
     // would read the whole list.
     return "select Id, " + shown + " from lista1 indexed by lista1_cuvintd where cuvintd = ?1";
 }
 
+// Romanian only, as the list shows it.
 std::string ShownEqualSql(const Languages& languages) {
-    const std::string shown = languages.ListsSpellingVariant()
-                                  ? SchemaNames::HeadwordColumn(languages.spelling)
-                                  : std::string("cuvint");
+    const std::string shown = SchemaNames::HeadwordColumn(languages.spelling);
     return "select Id, " + shown + " from lista1 where " + shown + " = ?1 order by " + shown +
            ", Id limit " + std::to_string(EqualHeadwords::kMost);
 }

@@ -157,10 +157,7 @@ std::vector<UnderstoodEntry> LookupSession::Resolve(const QString& word) {
         EqualEntries(word, UnderstoodEntry::Match::Exact, QString(), QString());
     if (!entries.empty()) {
         // A headword that is also another word's irregular form (saw, left, found) is both.
-        for (const QString& base : m_irregular->BasesOf(word, m_languages.source)) {
-            AppendNew(entries, EqualEntries(base, UnderstoodEntry::Match::Form, base,
-                                            QStringLiteral("irregular form")));
-        }
+        AppendNew(entries, IrregularEntries(word));
         return entries;
     }
     entries = Inflected(word);
@@ -188,12 +185,17 @@ std::vector<UnderstoodEntry> LookupSession::EqualEntries(const QString& word,
     return entries;
 }
 
-std::vector<UnderstoodEntry> LookupSession::Inflected(const QString& word) {
+std::vector<UnderstoodEntry> LookupSession::IrregularEntries(const QString& word) {
     std::vector<UnderstoodEntry> entries;
     for (const QString& base : m_irregular->BasesOf(word, m_languages.source)) {
         AppendNew(entries, EqualEntries(base, UnderstoodEntry::Match::Form, base,
                                         QStringLiteral("irregular form")));
     }
+    return entries;
+}
+
+std::vector<UnderstoodEntry> LookupSession::Inflected(const QString& word) {
+    std::vector<UnderstoodEntry> entries = IrregularEntries(word);
     if (!entries.empty()) return entries;
     return BySuffixRules(word);
 }

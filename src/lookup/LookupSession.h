@@ -78,6 +78,8 @@ class LookupSession {
     std::vector<UnderstoodEntry> EqualEntries(const QString& word, UnderstoodEntry::Match match,
                                               const QString& base, const QString& rule,
                                               bool sameDiacritics = false);
+    // The headwords the irregular-form tables give for the word.
+    std::vector<UnderstoodEntry> IrregularEntries(const QString& word);
     std::vector<UnderstoodEntry> Inflected(const QString& word);
     std::vector<UnderstoodEntry> BySuffixRules(const QString& word);
     std::vector<UnderstoodEntry> OtherSpelling(const QString& word);
