@@ -1,10 +1,10 @@
 #include "DictionaryContent.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <functional>
-#include <thread>
 
+#include "HelperThreads.h"
 #include "Spellings.h"
 
 DictionaryContent::DictionaryContent() {
@@ -163,31 +163,40 @@ bool DictionaryContent::AddSpelling(const QString& british, const QString& ameri
 }
 
 void DictionaryContent::WriteRomanianWords(DictionaryWriter& writer) const {
-    // Each word's three spellings are worked out on a helper thread, a chunk
-    // of words while the chunk before it is written.
+    // Each word's three spellings are worked out on the helper threads, the
+    // chunks of words after the one being written.
     constexpr std::size_t kChunk = 4096;
-    const std::size_t count = m_romanianWords.Size();
-    const auto spell = [&](std::size_t from, std::vector<std::string>& spellings) {
-        spellings.clear();
-        for (std::size_t i = from; i < std::min(count, from + kChunk); ++i) {
-            const Spellings s = RomanianSpellings(FromUtf8(m_romanianWords.At(i)));
-            for (const QString* spelling : {&s.older, &s.modern, &s.plain}) {
-                spellings.push_back(Utf8(*spelling));
-            }
-        }
+    constexpr std::size_t kChunksAhead = 4;
+    struct Chunk {
+        std::vector<std::string> spellings;
+        PendingTasks spelling;
     };
-    std::vector<std::string> chunks[2];
-    spell(0, chunks[0]);
-    for (std::size_t from = 0, current = 0; from < count; from += kChunk, current ^= 1) {
-        std::jthread next;
-        if (from + kChunk < count) {
-            next = std::jthread(spell, from + kChunk, std::ref(chunks[current ^ 1]));
-        }
-        const std::vector<std::string>& spellings = chunks[current];
+    const std::size_t count = m_romanianWords.Size();
+    std::array<Chunk, kChunksAhead> chunks;
+    const auto start = [&](Chunk& chunk, std::size_t from) {
+        chunk.spellings.clear();
+        if (from >= count) return;
+        chunk.spelling.Add(1);
+        HelperThreads::Shared().Post([this, &chunk, from, to = std::min(count, from + kChunk)] {
+            for (std::size_t i = from; i < to; ++i) {
+                const Spellings s = RomanianSpellings(FromUtf8(m_romanianWords.At(i)));
+                for (const QString* spelling : {&s.older, &s.modern, &s.plain}) {
+                    chunk.spellings.push_back(Utf8(*spelling));
+                }
+            }
+            chunk.spelling.Done();
+        });
+    };
+    for (std::size_t i = 0; i < kChunksAhead; ++i) start(chunks[i], i * kChunk);
+    for (std::size_t from = 0; from < count; from += kChunk) {
+        Chunk& chunk = chunks[from / kChunk % kChunksAhead];
+        chunk.spelling.Wait();
+        const std::vector<std::string>& spellings = chunk.spellings;
         for (std::size_t k = 0; k < spellings.size(); k += 3) {
             writer.AddRomanianWord(static_cast<std::int64_t>(from + k / 3 + 1), spellings[k],
                                    spellings[k + 1], spellings[k + 2]);
         }
+        start(chunk, from + kChunksAhead * kChunk);
     }
 }
 

@@ -2,9 +2,10 @@
 
 #include <QStringDecoder>
 #include <algorithm>
-#include <thread>
+#include <array>
 #include <vector>
 
+#include "HelperThreads.h"
 #include "dictionary/TextLimits.h"
 #include "text/VisibleText.h"
 
@@ -63,6 +64,7 @@ struct Batch {
     std::vector<RawLine> lines;
     std::vector<DecodedLine> decoded = std::vector<DecodedLine>(kLineBatch);
     std::size_t firstSlot = 0;
+    PendingTasks preparing;
 };
 
 // The lines of the next batch from start on; returns where the batch after it starts.
@@ -94,25 +96,27 @@ void DecodeAndPrepare(const QByteArray& bytes, Batch& batch, std::size_t from, s
     }
 }
 
-// Decodes and prepares a batch in a few parts on helper threads, joined when
-// the threads go (also when handling a line throws); a small batch at once, on
-// the caller's thread.
-std::vector<std::jthread> StartPreparing(const QByteArray& bytes, Batch& batch,
-                                         const QString& tooLong, const Prepare& prepare) {
+// Small enough that the helpers share a batch's work evenly, large enough that
+// handing it over costs little beside it.
+constexpr std::size_t kLinesATask = 256;
+
+// Decodes and prepares a batch in pieces on the helper threads; a small batch
+// at once, on the caller's thread.
+void StartPreparing(const QByteArray& bytes, Batch& batch, const QString& tooLong,
+                    const Prepare& prepare) {
     const std::size_t count = batch.lines.size();
-    std::vector<std::jthread> helpers;
-    if (count < 256) {
+    if (count < kLinesATask) {
         DecodeAndPrepare(bytes, batch, 0, count, tooLong, prepare);
-        return helpers;
+        return;
     }
-    const std::size_t parts = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-    const std::size_t size = (count + parts - 1) / parts;
-    for (std::size_t from = 0; from < count; from += size) {
-        helpers.emplace_back([&, from, to = std::min(count, from + size)] {
+    HelperThreads& helpers = HelperThreads::Shared();
+    batch.preparing.Add((count + kLinesATask - 1) / kLinesATask);
+    for (std::size_t from = 0; from < count; from += kLinesATask) {
+        helpers.Post([&, from, to = std::min(count, from + kLinesATask)] {
             DecodeAndPrepare(bytes, batch, from, to, tooLong, prepare);
+            batch.preparing.Done();
         });
     }
-    return helpers;
 }
 
 }  // namespace
@@ -122,18 +126,21 @@ qsizetype ForEachLineBatched(const QString& file, const QByteArray& bytes, Build
                              const std::function<void(qsizetype, QStringView, std::size_t)>& handle,
                              qsizetype linesBefore) {
     const QString tooLong = QStringLiteral("longer than %1 characters").arg(kMaxTextCharacters);
-    // While one batch is handled, the helpers decode and prepare the next one
-    // into the other half of the slots.
-    Batch batches[2];
-    batches[1].firstSlot = kLineBatch;
-    qsizetype start = SplitBatch(bytes, 0, batches[0].lines);
-    StartPreparing(bytes, batches[0], tooLong, prepare);  // and joined
+    // While one batch is handled, the helpers decode and prepare the ones after
+    // it. Each batch waits for its helpers when it goes, also when handling a
+    // line throws.
+    std::array<Batch, kLineBatchesAhead> batches;
+    qsizetype start = 0;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        batches[i].firstSlot = i * kLineBatch;
+        start = SplitBatch(bytes, start, batches[i].lines);
+        StartPreparing(bytes, batches[i], tooLong, prepare);
+    }
     qsizetype number = linesBefore;
-    for (std::size_t current = 0; !batches[current].lines.empty(); current ^= 1) {
+    for (std::size_t current = 0; !batches[current].lines.empty();
+         current = (current + 1) % batches.size()) {
         Batch& batch = batches[current];
-        Batch& next = batches[current ^ 1];
-        start = SplitBatch(bytes, start, next.lines);
-        const std::vector<std::jthread> helpers = StartPreparing(bytes, next, tooLong, prepare);
+        batch.preparing.Wait();
         for (std::size_t i = 0; i < batch.lines.size(); ++i) {
             log.CountLine();
             ++number;
@@ -148,6 +155,9 @@ qsizetype ForEachLineBatched(const QString& file, const QByteArray& bytes, Build
             }
             log.Advance(batch.lines[i].next - batch.lines[i].start);
         }
+        // Handled: the batch takes the lines after the last batch prepared.
+        start = SplitBatch(bytes, start, batch.lines);
+        StartPreparing(bytes, batch, tooLong, prepare);
     }
     return number;
 }

@@ -18,12 +18,14 @@ qsizetype ForEachLine(const QString& file, const QByteArray& bytes, BuildLog& lo
 
 // The same, the lines taken a batch of kLineBatch at a time: lines are decoded
 // and prepare(slot, line) runs for each on helper threads, then handle(number,
-// line, slot) runs for each in file order on the caller's thread. A batch is
-// prepared while the one before it is handled, into the other half of
-// kLineSlots slots: prepare must touch nothing but what belongs to its slot,
-// and handle nothing that prepare touches but its own slot.
-inline constexpr std::size_t kLineBatch = 4096;
-inline constexpr std::size_t kLineSlots = 2 * kLineBatch;
+// line, slot) runs for each in file order on the caller's thread. The batches
+// after the one being handled are prepared meanwhile, each into its own
+// kLineBatch of the kLineSlots slots: prepare must touch nothing but what
+// belongs to its slot, and handle nothing that prepare touches but the slots of
+// the batch being handled.
+inline constexpr std::size_t kLineBatch = 2048;
+inline constexpr std::size_t kLineBatchesAhead = 4;
+inline constexpr std::size_t kLineSlots = kLineBatchesAhead * kLineBatch;
 qsizetype ForEachLineBatched(
     const QString& file, const QByteArray& bytes, BuildLog& log,
     const std::function<void(std::size_t slot, QStringView line)>& prepare,

@@ -266,6 +266,37 @@ TEST(MkdictLargeExtractTest, WritesEachOfManyRomanianWordsWithItsSpellings) {
     EXPECT_EQ(rows, kWords);
 }
 
+// The helpers prepare lines and spellings in whatever order they get to them:
+// the same input gives the same file, byte for byte.
+TEST(MkdictLargeExtractTest, WritesTheSameBytesForTheSameInput) {
+    QTemporaryDir folder;
+    const QString extract = folder.filePath(QStringLiteral("extract.txt"));
+    {
+        QFile file(extract);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Many batches of lines, shared words, phrases and labels.
+        for (int i = 1; i <= 30000; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            const QByteArray shared = QByteArray::number(i % 977);
+            file.write("head" + n + " {" + (i % 3 == 0 ? "phrase" : "n") + "} (music) :: şir" + n +
+                       " {m}, ţară" + shared + " {f}, a cânta " + n + " în sală\n");
+        }
+    }
+    QByteArray files[2];
+    for (QByteArray& bytes : files) {
+        const QString output = folder.filePath(QStringLiteral("vorez.bts"));
+        const MkdictRun run =
+            RunMkdict({QStringLiteral("--output"), output, QStringLiteral("--wiktionary"), extract},
+                      folder.path());
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        QFile file(output);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    ASSERT_GT(files[0].size(), 0);
+    EXPECT_TRUE(files[0] == files[1]);
+}
+
 TEST(MkdictFailureTest, FailsWhenTheOutputFolderIsMissing) {
     QTemporaryDir folder;
     const MkdictRun run =
