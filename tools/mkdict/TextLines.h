@@ -23,7 +23,7 @@ qsizetype ForEachLine(const QString& file, const QByteArray& bytes, BuildLog& lo
 // kLineBatch of the kLineSlots slots: prepare must touch nothing but what
 // belongs to its slot, and handle nothing that prepare touches but the slots of
 // the batch being handled.
-inline constexpr std::size_t kLineBatch = 2048;
+inline constexpr std::size_t kLineBatch = 1024;
 inline constexpr std::size_t kLineBatchesAhead = 4;
 inline constexpr std::size_t kLineSlots = kLineBatchesAhead * kLineBatch;
 qsizetype ForEachLineBatched(

@@ -21,7 +21,9 @@ void TextTable::Prefetch(const HashedText& text) const {
 }
 
 TextTable::Inserted TextTable::Insert(std::string_view text, std::uint64_t hash) {
-    if ((m_ends.size() + 1) * 2 > m_slots.size()) Grow();
+    // Three quarters full at most: the hashes kept in the slots spare most
+    // probes the text, and a million-word table takes megabytes less.
+    if ((m_ends.size() + 1) * 4 > m_slots.size() * 3) Grow();
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t slot = (hash >> 32) & mask;; slot = (slot + 1) & mask) {
         const std::uint64_t entry = m_slots[slot];
