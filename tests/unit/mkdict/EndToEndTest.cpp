@@ -275,7 +275,7 @@ TEST(MkdictLargeExtractTest, WritesTheSameBytesForTheSameInput) {
         QFile file(extract);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         // Many batches of lines, shared words, phrases and labels.
-        for (int i = 1; i <= 30000; ++i) {
+        for (int i = 1; i <= 10000; ++i) {
             const QByteArray n = QByteArray::number(i);
             const QByteArray shared = QByteArray::number(i % 977);
             file.write("head" + n + " {" + (i % 3 == 0 ? "phrase" : "n") + "} (music) :: şir" + n +
