@@ -126,11 +126,9 @@ QString WriteDictionaryFile(DictionaryContent content, const QString& output,
     try {
         Database db(tempPath, Database::Mode::Create, password);
         // The file is new and thrown away on failure: a rollback journal buys
-        // nothing. Nor does waiting for the disk (half a second at a million
-        // headwords): the rename shows every reader the whole file, and only a
-        // crash of the system could cut it short, a file rebuilt from its sources.
+        // nothing. The commit still waits for the disk: the rename replaces the
+        // user's working dictionary, which a crash must not leave cut short.
         db.Execute("PRAGMA journal_mode=OFF");
-        db.Execute("PRAGMA synchronous=OFF");
         // Sorting an index in memory, the engine works alone, record by malloc'd
         // record, and holds the whole index at once; through temporary files it
         // sorts runs on helper threads. It does not encrypt those files: only
