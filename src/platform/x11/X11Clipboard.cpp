@@ -7,7 +7,6 @@
 #include "platform/x11/ClipboardPlumbing.h"
 #include "platform/x11/OffThread.h"
 #include "platform/x11/SelectionReader.h"
-#include "platform/x11/SelectionText.h"
 
 namespace {
 
@@ -77,7 +76,9 @@ ClipboardSnapshot ReadClipboard(const QByteArray& displayName, std::chrono::mill
 }  // namespace
 
 X11Clipboard::X11Clipboard(QByteArray displayName)
-    : m_displayName(std::move(displayName)), m_keeper(m_displayName) {
+    : m_displayName(std::move(displayName)),
+      m_keeper(m_displayName),
+      m_copiedText(m_displayName, "CLIPBOARD") {
     m_keeper.SetChangeHandler([this](xcb_window_t owner) { OwnerChanged(owner); });
 }
 
@@ -115,8 +116,7 @@ bool X11Clipboard::WaitForChange(std::uint64_t count, std::chrono::milliseconds 
 }
 
 std::optional<QString> X11Clipboard::Text(std::chrono::milliseconds limit) {
-    const SelectionSource::Selection selection =
-        x11::ReadSelectionText(m_displayName, "CLIPBOARD", limit);
+    const SelectionSource::Selection selection = m_copiedText.Read(limit);
     if (selection.outcome != SelectionSource::Outcome::Text) return std::nullopt;
     return selection.text;
 }
