@@ -4,7 +4,6 @@
 #include <array>
 
 #include "platform/x11/ClipboardPlumbing.h"
-#include "platform/x11/OffThread.h"
 #include "platform/x11/OwnConnection.h"
 #include "platform/x11/SelectionReader.h"
 
@@ -38,7 +37,7 @@ SelectionTextReader::SelectionTextReader(QByteArray displayName, const char* sel
 SelectionTextReader::~SelectionTextReader() = default;
 
 SelectionSource::Selection SelectionTextReader::Read(std::chrono::milliseconds limit) {
-    return RunOffThread([&] {
+    return m_thread.Run([&] {
         const Clock::time_point deadline = Clock::now() + limit;
         OwnConnection* connection = Connection();
         if (connection == nullptr) return SelectionSource::Selection{Outcome::Refused, {}};
@@ -70,13 +69,17 @@ SelectionSource::Selection SelectionTextReader::ReadOn(OwnConnection& connection
                                                        Clock::time_point deadline,
                                                        std::chrono::milliseconds limit) {
     const xcb_atom_t selection = connection.Atom(m_selection);
-    if (connection.SelectionOwner(selection) == XCB_WINDOW_NONE) return {Outcome::Nothing, {}};
     SelectionReader reader(connection, selection);
 
     std::array<xcb_atom_t, kTextTargets.size()> atoms{};
     for (std::size_t i = 0; i < atoms.size(); ++i) atoms[i] = connection.Atom(kTextTargets[i].name);
     Delivery::Result listed = Delivery::Result::TimedOut;
     const std::vector<xcb_atom_t> offered = reader.Targets(deadline, limit, listed);
+    // The server refuses for a selection without owner: only then is the owner asked for.
+    if (listed == Delivery::Result::Refused &&
+        connection.SelectionOwner(selection) == XCB_WINDOW_NONE) {
+        return {Outcome::Nothing, {}};
+    }
     // A password manager's secret is not read as text.
     const xcb_atom_t hint = connection.Atom(kPasswordManagerHint);
     if (std::find(offered.begin(), offered.end(), hint) != offered.end()) {

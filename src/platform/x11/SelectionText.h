@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/SelectionSource.h"
+#include "platform/x11/OffThread.h"
 
 namespace x11 {
 
@@ -37,6 +38,8 @@ class SelectionTextReader {
     QByteArray m_displayName;
     const char* m_selection;
     std::unique_ptr<OwnConnection> m_connection;
+    // Last: it ends before the connection its job uses.
+    OffThread m_thread;
 };
 
 }  // namespace x11

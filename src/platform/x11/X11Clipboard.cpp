@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/x11/ClipboardPlumbing.h"
-#include "platform/x11/OffThread.h"
 #include "platform/x11/SelectionReader.h"
 
 namespace {
@@ -92,7 +91,7 @@ ClipboardSnapshot X11Clipboard::Save(std::chrono::milliseconds budget) {
     // Our own restored clipboard is taken as we hold it, without a round trip to ourselves.
     if (m_keeper.Owns()) return m_keeper.Held();
     const QByteArray displayName = m_displayName;
-    return x11::RunOffThread([&] { return ReadClipboard(displayName, budget); });
+    return m_saveThread.Run([&] { return ReadClipboard(displayName, budget); });
 }
 
 std::optional<QString> X11Clipboard::Restore(const ClipboardSnapshot& snapshot) {
