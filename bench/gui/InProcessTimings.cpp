@@ -45,10 +45,10 @@ class NoPause : public TickSource {
 };
 
 // A working folder with the dictionary as vorez.bts and a settings file that puts the pane
-// beside the main window.
+// beside the main window, and holds `settings` besides.
 class Folder {
   public:
-    explicit Folder(const QString& dictionary) {
+    explicit Folder(const QString& dictionary, const QByteArray& settings = {}) {
         if (!m_dir.isValid() || !QFile::link(QFileInfo(dictionary).absoluteFilePath(),
                                              Path(QStringLiteral("vorez.bts")))) {
             throw std::runtime_error("cannot make a working folder for " +
@@ -58,7 +58,8 @@ class Folder {
         if (!ini.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write velta.ini");
         ini.write(
             "[SizeT]\nWidth=360\nHeight=240\n[PositionT]\nX=720\nY=40\n"
-            "[Size]\nWidth=630\nHeight=419\n[Position]\nX=40\nY=40\n");
+            "[Size]\nWidth=630\nHeight=419\n[Position]\nX=40\nY=40\n" +
+            settings);
     }
     QString Path(const QString& name = QString()) const {
         return name.isEmpty() ? m_dir.path() : QDir(m_dir.path()).filePath(name);
@@ -132,8 +133,9 @@ Samples Start(const QString& dictionary, int runs) {
     return samples;
 }
 
-Samples KeyToListPainted(const QString& dictionary, int keys, Samples& positioned) {
-    const Folder folder(dictionary);
+Samples KeyToListPainted(const QString& dictionary, int keys, Samples& positioned,
+                         const QByteArray& settings) {
+    const Folder folder(dictionary, settings);
     const std::unique_ptr<MainWindow> window = OpenWindow(folder);
     WordGrid& grid = *MainWindowControlsByName(*window).wordGrid;
     const PaintCounter paints(*grid.viewport());

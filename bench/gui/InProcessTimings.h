@@ -14,8 +14,10 @@ namespace InProcessTimings {
 Samples Start(const QString& dictionary, int runs);
 
 // A letter typed in the box (or Backspace) to the word list positioned and repainted;
-// `positioned` gets the part up to the list's move, before any painting.
-Samples KeyToListPainted(const QString& dictionary, int keys, Samples& positioned);
+// `positioned` gets the part up to the list's move, before any painting. `settings` are added
+// to the settings file (the direction, for a dictionary of English headwords).
+Samples KeyToListPainted(const QString& dictionary, int keys, Samples& positioned,
+                         const QByteArray& settings = {});
 
 // Enter in the box to the translation painted in the pane, for words spread over the list.
 // `untranslated` gets the words that had nothing to show (no paint to wait for).

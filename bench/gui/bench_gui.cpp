@@ -7,7 +7,7 @@
 //   a 20,000-phrase translation (about 20 MB) loaded to the pane painted.
 // With `--scale FILE` (a dictionary of 1,000,000 English headwords, bench/mkdict-scale's) it
 // measures only the start on it, the English list shown: start to the main window on screen
-// and the private heap after start.
+// and the private heap after start; and a key typed to the list repainted.
 // Translation and start use VELTA_BENCH_DICTIONARY (the full dictionary) when it is set,
 // otherwise a generated dictionary of the full one's size.
 #include <QDir>
@@ -49,15 +49,26 @@ void Report(const char* what, const Samples& samples, const char* unit, const ch
     std::fflush(stdout);
 }
 
-void MeasureStartAtScale(const QString& dictionary, int runs) {
+void ReportKeyToList(const char* what, const QString& dictionary, int keys,
+                     const QByteArray& settings = {}) {
+    Samples positioned;
+    Report(what, InProcessTimings::KeyToListPainted(dictionary, keys, positioned, settings), "ms",
+           "< 5 ms");
+    Report("  of which key typed to the list positioned", positioned, "ms", "none");
+}
+
+// The English list: the large dictionary's headwords are English.
+constexpr char kEnglishSource[] = "[lang]\nlimba=2\ntranlang=1\n";
+
+void MeasureAtScale(const QString& dictionary, const Runs& runs) {
     std::printf("start on %s, English headwords listed\n", qPrintable(dictionary));
-    ProgramStart program(QStringLiteral(VELTA_PROGRAM), dictionary, "[lang]\nlimba=2\ntranlang=1\n",
+    ProgramStart program(QStringLiteral(VELTA_PROGRAM), dictionary, kEnglishSource,
                          QStringLiteral("VELTA (Direction: English - Romanian)"));
     Samples mainWindow;
     Samples translation;
     Samples heap;
     Samples resident;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < runs.start; ++run) {
         const ProgramStart::Result result = program.Run();
         mainWindow.Add(result.mainWindowMs - SplashScreen::kPauseMs);
         translation.Add(result.startMs - SplashScreen::kPauseMs);
@@ -69,6 +80,8 @@ void MeasureStartAtScale(const QString& dictionary, int runs) {
     Report("  and to the first translation on screen", translation, "ms", "none");
     Report("private heap after start, 1,000,000 headwords", heap, "MB", "<= 30 MB");
     Report("resident memory after start, 1,000,000 headwords", resident, "MB", "none");
+    ReportKeyToList("key typed to the list repositioned and repainted, 1,000,000 entries",
+                    dictionary, runs.key, kEnglishSource);
 }
 
 }  // namespace
@@ -78,7 +91,7 @@ int main(int argc, char** argv) {
     const Runs runs = ParseRuns(argc, argv);
     try {
         if (!runs.scale.isEmpty()) {
-            MeasureStartAtScale(runs.scale, runs.start);
+            MeasureAtScale(runs.scale, runs);
             return 0;
         }
         const GeneratedDictionary full = TranslationDictionary();
@@ -102,11 +115,8 @@ int main(int argc, char** argv) {
         Report("start to the first translation painted, in process, no pause",
                InProcessTimings::Start(full.path, runs.start), "ms", "< 100 ms");
         Report("resident memory after start", resident, "MB", "< 60 MB");
-        Samples positioned;
-        Report("key typed to the list repositioned and repainted, 200,000 entries",
-               InProcessTimings::KeyToListPainted(large.path, runs.key, positioned), "ms",
-               "< 5 ms");
-        Report("  of which key typed to the list positioned", positioned, "ms", "none");
+        ReportKeyToList("key typed to the list repositioned and repainted, 200,000 entries",
+                        large.path, runs.key);
         int untranslated = 0;
         Report("Enter to the translation painted in the pane",
                InProcessTimings::EnterToPanePainted(full.path, runs.enter, untranslated), "ms",

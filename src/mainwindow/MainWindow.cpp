@@ -182,6 +182,7 @@ void MainWindow::ConnectHandlers() {
             });
     connect(&m_positionTimer, &QTimer::timeout, this, Guarded(&MainWindow::PositionOnTypedPrefix));
     connect(&m_resolveTimer, &QTimer::timeout, this, Guarded(&MainWindow::ResolveTypedWord));
+    connect(&m_captureFollowTimer, &QTimer::timeout, this, Guarded(&MainWindow::FollowCapture));
     for (QToolButton* button : m_ui.letterButtons) {
         const int tag = button->property("Tag").toInt();
         connect(button, &QToolButton::clicked, this,
@@ -234,12 +235,31 @@ QByteArray MainWindow::PaneDocument() const { return m_pane->Document(); }
 
 void MainWindow::ShowCapturedText(const QString& text) {
     // Nothing captured changes nothing: the box, the list and the pane stay as they were.
-    if (!text.isEmpty()) m_ui.inputBox->setText(text);
+    if (text.isEmpty()) {
+        BringToFront();
+        return;
+    }
     // The window manager raises this window when it activates it, which may come after the
     // pane was raised with the new translation.
-    m_paneToFrontOnActivation = !text.isEmpty() && !isActiveWindow();
+    m_paneToFrontOnActivation = !isActiveWindow();
+    m_resolveTimer.stop();
+    // The translation is what the user waits for: the pane is painted first, this window (the
+    // box, the list) in the timer, which fires once that paint is done.
+    setUpdatesEnabled(false);
+    // Before the answer: its suggestions replace those of the text.
+    m_ui.inputBox->setText(text);
+    RunGuarded([this, &text] {
+        RequireOpenDictionary();
+        ShowAnswer(m_session.Understand(text));
+    });
+    m_captureFollowTimer.Arm();
+}
+
+void MainWindow::FollowCapture() {
+    setUpdatesEnabled(true);
+    FollowList(WordGrid::Scroll::ShowFollowing);
     BringToFront();
-    if (!text.isEmpty()) m_resolveTimer.Arm();
+    m_ui.inputBox->selectAll();
 }
 
 void MainWindow::ShowNothingCaptured(const QString& why) {
@@ -310,11 +330,12 @@ void MainWindow::TranslateTypedText() {
         return;
     }
     RequireOpenDictionary();
-    ShowAnswer(m_session.Understand(typed));
+    const LookupAnswer answer = m_session.Understand(typed);
+    FollowList(WordGrid::Scroll::ShowFollowing);
+    ShowAnswer(answer);
 }
 
 void MainWindow::ShowAnswer(const LookupAnswer& answer) {
-    FollowList(WordGrid::Scroll::ShowFollowing);
     // An entry without senses leaves the translation shown; nothing found leaves no other
     // word's translation under "not in the dictionary".
     const QByteArray document = answer.Document();
@@ -500,7 +521,9 @@ void MainWindow::ResolveTypedWord() {
         FollowList();
         Translate();
     } else {
-        ShowAnswer(m_session.Understand(word));
+        const LookupAnswer answer = m_session.Understand(word);
+        FollowList(WordGrid::Scroll::ShowFollowing);
+        ShowAnswer(answer);
     }
     m_ui.inputBox->setText(word);
     m_ui.inputBox->setFocus();

@@ -52,7 +52,9 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     // For the session bus: the box's text, whether a resolution of it is still to run, and the
     // document the pane shows.
     QString InputText() const;
-    bool ResolutionPending() const { return m_resolveTimer.isActive(); }
+    bool ResolutionPending() const {
+        return m_resolveTimer.isActive() || m_captureFollowTimer.isActive();
+    }
     QByteArray PaneDocument() const;
 
     // Shows the translation of the word list's current entry in the pane.
@@ -90,6 +92,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void RequireOpenDictionary() const;
     Database& Db();
     void FollowList(WordGrid::Scroll scroll = WordGrid::Scroll::Nearest);
+    // The pane and the line under the box; the list is the caller's to follow.
     void ShowAnswer(const LookupAnswer& answer);
     // Translates the list's current entry and records it as asked for.
     void TranslateAsked();
@@ -101,6 +104,8 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void OnInputKeyUp(QKeyEvent* event);
     void PositionOnTypedPrefix();
     void ResolveTypedWord();
+    // A captured text's translation shown: the list positioned on it, the window forward.
+    void FollowCapture();
     void InsertLetter(int tag);
     void TakeClickedHeadword();
     // The line under the box: headwords with diacritics for a text typed without them.
@@ -145,6 +150,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     MainMenu m_menu;
     OneShotTimer m_positionTimer{this};
     OneShotTimer m_resolveTimer{this};
+    OneShotTimer m_captureFollowTimer{this};
     std::unique_ptr<TranslationPane> m_pane;
     // The window's child, made by the first minimize to the notification area.
     NotificationIcon* m_icon = nullptr;

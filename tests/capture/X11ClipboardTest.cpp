@@ -341,13 +341,16 @@ class X11ClipboardTest : public QObject {
              Outcome::Nothing,
              {}},
         };
+        // One source reads them all, as the program's does: each owner's answer is its own,
+        // whatever the owner before it did and however it ended.
+        const auto source = CreateSelectionSource();
         for (const Case& c : cases) {
             OwnerTargets files;
             for (const ClipboardTarget& t : c.offered)
                 files.Add(t.name, t.type, t.format, t.data.Bytes());
             Background owner(SelectionToolPath(), OwnArgs(QStringLiteral("primary"), files.args));
             QVERIFY2(owner.Ready(), c.name);
-            const SelectionSource::Selection selection = CreateSelectionSource()->Read(300ms);
+            const SelectionSource::Selection selection = source->Read(300ms);
             QVERIFY2(selection.outcome == c.outcome, c.name);
             QCOMPARE(selection.text, c.text);
         }
@@ -367,11 +370,20 @@ class X11ClipboardTest : public QObject {
                          OwnArgs(QStringLiteral("primary"), files.args,
                                  {QStringLiteral("--delay"), QStringLiteral("2000")}));
         QVERIFY(owner.Ready());
+        const auto source = CreateSelectionSource();
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(int(CreateSelectionSource()->Read(300ms).outcome),
-                 int(SelectionSource::Outcome::Refused));
+        QCOMPARE(int(source->Read(300ms).outcome), int(SelectionSource::Outcome::Refused));
         QVERIFY(clock.elapsed() < 400);
+
+        // The next owner is read at once, while the slow one still owes its answers.
+        OwnerTargets next;
+        next.Add(QStringLiteral("UTF8_STRING"), QStringLiteral("UTF8_STRING"), 8, "prompt");
+        Background prompt(SelectionToolPath(), OwnArgs(QStringLiteral("primary"), next.args));
+        QVERIFY(prompt.Ready());
+        const SelectionSource::Selection selection = source->Read(300ms);
+        QCOMPARE(int(selection.outcome), int(SelectionSource::Outcome::Text));
+        QCOMPARE(selection.text, QStringLiteral("prompt"));
     }
 
     void keysHeldDownAreSeen() {

@@ -1,24 +1,56 @@
 #pragma once
 
 #include <QEventLoop>
-#include <QThread>
-#include <memory>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace x11 {
 
-// Runs `job` on a thread of its own and returns its result. Meanwhile the calling thread keeps
-// handling its events, so this program's own windows, Qt's clipboard and our clipboard keeper
-// go on answering: an owner that is this very program is served, and nothing freezes.
-template <typename Job>
-auto RunOffThread(Job job) -> decltype(job()) {
-    decltype(job()) result{};
-    QEventLoop loop;
-    std::unique_ptr<QThread> thread(QThread::create([&result, &job] { result = job(); }));
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    thread->start();
-    loop.exec();
-    thread->wait();
-    return result;
-}
+// A thread of its own that runs jobs one at a time, started with the first. While a job runs
+// the calling thread keeps handling its events, so this program's own windows, Qt's clipboard
+// and our clipboard keeper go on answering: an owner that is this very program is served, and
+// nothing freezes. The thread stays for the next job: starting one costs more than most reads.
+class OffThread {
+  public:
+    OffThread() = default;
+    ~OffThread();
+    OffThread(const OffThread&) = delete;
+    OffThread& operator=(const OffThread&) = delete;
+
+    // Runs `job` there and returns its result.
+    template <typename Job>
+    auto Run(Job job) -> decltype(job()) {
+        decltype(job()) result{};
+        QEventLoop loop;
+        bool done = false;
+        Post([&] {
+            result = job();
+            const std::lock_guard lock(m_mutex);
+            done = true;
+            // Queued: the loop may not run yet, and lives on the calling thread.
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        // Ended early only by the application's exit: the job is waited for all the same.
+        do {
+            loop.exec();
+        } while (!IsDone(done));
+        return result;
+    }
+
+  private:
+    void Post(std::function<void()> job);
+    bool IsDone(const bool& done);
+    void Serve();
+
+    std::mutex m_mutex;
+    std::condition_variable m_posted;
+    // More than one when a job is run from the events handled while another runs.
+    std::deque<std::function<void()>> m_jobs;
+    bool m_ending = false;
+    std::thread m_thread;
+};
 
 }  // namespace x11

@@ -4,6 +4,8 @@
 #include <xcb/xfixes.h>
 
 #include <QGuiApplication>
+#include <utility>
+#include <vector>
 
 // After Qt: the X headers define macros (None, KeyPress ...) that Qt's use as names.
 #include <X11/Xlib.h>
@@ -25,12 +27,8 @@ OwnConnection::OwnConnection(const QByteArray& displayName) {
     auto screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
     for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
     if (!screens.rem) return;
-    const xcb_screen_t* screen = screens.data;
-    const xcb_window_t window = xcb_generate_id(m_connection);
-    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, screen->root, -1, -1, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, XCB_CW_EVENT_MASK, &events);
-    m_window = window;
+    m_screen = screens.data;
+    NewWindow();
 
     const xcb_query_extension_reply_t* xfixes =
         xcb_get_extension_data(m_connection, &xcb_xfixes_id);
@@ -47,25 +45,64 @@ OwnConnection::OwnConnection(const QByteArray& displayName) {
 
 OwnConnection::~OwnConnection() { xcb_disconnect(m_connection); }
 
+void OwnConnection::NewWindow() {
+    if (m_screen == nullptr) return;
+    CloseWindow();
+    const xcb_window_t window = xcb_generate_id(m_connection);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, m_screen->root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, m_screen->root_visual, XCB_CW_EVENT_MASK,
+                      &events);
+    m_window = window;
+}
+
+void OwnConnection::CloseWindow() {
+    if (m_window == 0) return;
+    xcb_destroy_window(m_connection, m_window);
+    xcb_flush(m_connection);
+    m_window = 0;
+}
+
+void OwnConnection::DiscardQueuedEvents() {
+    while (Event event = QueuedEvent()) {
+    }
+}
+
+void OwnConnection::Intern(std::initializer_list<const char*> names) {
+    std::vector<std::pair<const char*, xcb_intern_atom_cookie_t>> asked;
+    for (const char* name : names) {
+        if (m_atoms.contains(name)) continue;
+        asked.emplace_back(
+            name,
+            xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
+    }
+    for (const auto& [name, cookie] : asked) {
+        Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(m_connection, cookie, nullptr),
+                                             &std::free);
+        if (!reply) continue;
+        m_atoms.insert(name, reply->atom);
+        m_names.insert(reply->atom, QString::fromUtf8(name));
+    }
+}
+
 xcb_atom_t OwnConnection::Atom(const char* name) {
-    Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            m_connection,
-            xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    Intern({name});
+    return m_atoms.value(name, XCB_ATOM_NONE);
 }
 
 xcb_atom_t OwnConnection::Atom(const QString& name) { return Atom(name.toUtf8().constData()); }
 
 QString OwnConnection::AtomName(xcb_atom_t atom) {
+    if (const auto known = m_names.constFind(atom); known != m_names.cend()) return *known;
     Reply<xcb_get_atom_name_reply_t> reply(
         xcb_get_atom_name_reply(m_connection, xcb_get_atom_name(m_connection, atom), nullptr),
         &std::free);
     if (!reply) return {};
-    return QString::fromUtf8(xcb_get_atom_name_name(reply.get()),
-                             xcb_get_atom_name_name_length(reply.get()));
+    QString name = QString::fromUtf8(xcb_get_atom_name_name(reply.get()),
+                                     xcb_get_atom_name_name_length(reply.get()));
+    m_names.insert(atom, name);
+    m_atoms.insert(name.toUtf8(), atom);
+    return name;
 }
 
 bool OwnConnection::WatchOwner(xcb_atom_t selection) {
@@ -83,8 +120,9 @@ bool OwnConnection::IsOwnerChange(const xcb_generic_event_t& event, xcb_atom_t s
         (event.response_type & 0x7f) != m_xfixesEventBase + XCB_XFIXES_SELECTION_NOTIFY) {
         return false;
     }
-    return reinterpret_cast<const xcb_xfixes_selection_notify_event_t&>(event).selection ==
-           selection;
+    // A report to a window replaced since is old news.
+    const auto& notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t&>(event);
+    return notify.selection == selection && notify.window == m_window;
 }
 
 xcb_window_t OwnConnection::NewOwner(const xcb_generic_event_t& ownerChange) {

@@ -49,8 +49,12 @@ Delivery SelectionReader::Read(xcb_atom_t target, Clock::time_point deadline,
         }
         if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY) continue;
         const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
-        // An answer to an earlier request that gave up waiting.
-        if (notify->selection != m_selection || notify->target != target) continue;
+        // An answer to an earlier request that gave up waiting, or meant for a window of ours
+        // replaced since.
+        if (notify->requestor != m_connection.Window() || notify->selection != m_selection ||
+            notify->target != target) {
+            continue;
+        }
         if (notify->property == XCB_ATOM_NONE) {
             delivery.result = Delivery::Result::Refused;
             return delivery;

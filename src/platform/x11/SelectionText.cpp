@@ -4,7 +4,6 @@
 #include <array>
 
 #include "platform/x11/ClipboardPlumbing.h"
-#include "platform/x11/OffThread.h"
 #include "platform/x11/OwnConnection.h"
 #include "platform/x11/SelectionReader.h"
 
@@ -22,26 +21,65 @@ constexpr std::array<TextTarget, 3> kTextTargets{{
     {"STRING", false},
 }};
 
+using Outcome = SelectionSource::Outcome;
+
 QString Decode(QByteArray bytes, bool utf8) {
     // Some owners end their text with the C string's terminator.
     while (bytes.endsWith('\0')) bytes.chop(1);
     return utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
 }
 
-SelectionSource::Selection Read(const QByteArray& displayName, const char* selectionName,
-                                std::chrono::milliseconds limit) {
-    using Outcome = SelectionSource::Outcome;
-    const Clock::time_point deadline = Clock::now() + limit;
-    OwnConnection connection(displayName);
-    if (!connection.IsOpen()) return {Outcome::Refused, {}};
-    const xcb_atom_t selection = connection.Atom(selectionName);
-    if (connection.SelectionOwner(selection) == XCB_WINDOW_NONE) return {Outcome::Nothing, {}};
+}  // namespace
+
+SelectionTextReader::SelectionTextReader(QByteArray displayName, const char* selection)
+    : m_displayName(std::move(displayName)), m_selection(selection) {}
+
+SelectionTextReader::~SelectionTextReader() = default;
+
+SelectionSource::Selection SelectionTextReader::Read(std::chrono::milliseconds limit) {
+    return m_thread.Run([&] {
+        const Clock::time_point deadline = Clock::now() + limit;
+        OwnConnection* connection = Connection();
+        if (connection == nullptr) return SelectionSource::Selection{Outcome::Refused, {}};
+        SelectionSource::Selection selection = ReadOn(*connection, deadline, limit);
+        // Nothing is watched between reads.
+        connection->CloseWindow();
+        return selection;
+    });
+}
+
+OwnConnection* SelectionTextReader::Connection() {
+    if (m_connection && !m_connection->IsBroken()) {
+        m_connection->NewWindow();
+        // What came for the last read's window is of no use to this one.
+        m_connection->DiscardQueuedEvents();
+        return m_connection.get();
+    }
+    m_connection = std::make_unique<OwnConnection>(m_displayName);
+    if (!m_connection->IsOpen()) {
+        m_connection.reset();
+        return nullptr;
+    }
+    m_connection->Intern({m_selection, "TARGETS", "INCR", kTextTargets[0].name,
+                          kTextTargets[1].name, kTextTargets[2].name, kPasswordManagerHint});
+    return m_connection.get();
+}
+
+SelectionSource::Selection SelectionTextReader::ReadOn(OwnConnection& connection,
+                                                       Clock::time_point deadline,
+                                                       std::chrono::milliseconds limit) {
+    const xcb_atom_t selection = connection.Atom(m_selection);
     SelectionReader reader(connection, selection);
 
     std::array<xcb_atom_t, kTextTargets.size()> atoms{};
     for (std::size_t i = 0; i < atoms.size(); ++i) atoms[i] = connection.Atom(kTextTargets[i].name);
     Delivery::Result listed = Delivery::Result::TimedOut;
     const std::vector<xcb_atom_t> offered = reader.Targets(deadline, limit, listed);
+    // The server refuses for a selection without owner: only then is the owner asked for.
+    if (listed == Delivery::Result::Refused &&
+        connection.SelectionOwner(selection) == XCB_WINDOW_NONE) {
+        return {Outcome::Nothing, {}};
+    }
     // A password manager's secret is not read as text.
     const xcb_atom_t hint = connection.Atom(kPasswordManagerHint);
     if (std::find(offered.begin(), offered.end(), hint) != offered.end()) {
@@ -64,13 +102,6 @@ SelectionSource::Selection Read(const QByteArray& displayName, const char* selec
     // An owner that lists no text target has nothing to read as text.
     if (listed == Delivery::Result::Delivered) return {Outcome::Nothing, {}};
     return {Outcome::Refused, {}};
-}
-
-}  // namespace
-
-SelectionSource::Selection ReadSelectionText(const QByteArray& displayName, const char* selection,
-                                             std::chrono::milliseconds limit) {
-    return RunOffThread([&] { return Read(displayName, selection, limit); });
 }
 
 }  // namespace x11

@@ -5,9 +5,7 @@
 #include <algorithm>
 
 #include "platform/x11/ClipboardPlumbing.h"
-#include "platform/x11/OffThread.h"
 #include "platform/x11/SelectionReader.h"
-#include "platform/x11/SelectionText.h"
 
 namespace {
 
@@ -77,7 +75,9 @@ ClipboardSnapshot ReadClipboard(const QByteArray& displayName, std::chrono::mill
 }  // namespace
 
 X11Clipboard::X11Clipboard(QByteArray displayName)
-    : m_displayName(std::move(displayName)), m_keeper(m_displayName) {
+    : m_displayName(std::move(displayName)),
+      m_keeper(m_displayName),
+      m_copiedText(m_displayName, "CLIPBOARD") {
     m_keeper.SetChangeHandler([this](xcb_window_t owner) { OwnerChanged(owner); });
 }
 
@@ -91,7 +91,7 @@ ClipboardSnapshot X11Clipboard::Save(std::chrono::milliseconds budget) {
     // Our own restored clipboard is taken as we hold it, without a round trip to ourselves.
     if (m_keeper.Owns()) return m_keeper.Held();
     const QByteArray displayName = m_displayName;
-    return x11::RunOffThread([&] { return ReadClipboard(displayName, budget); });
+    return m_saveThread.Run([&] { return ReadClipboard(displayName, budget); });
 }
 
 std::optional<QString> X11Clipboard::Restore(const ClipboardSnapshot& snapshot) {
@@ -115,8 +115,7 @@ bool X11Clipboard::WaitForChange(std::uint64_t count, std::chrono::milliseconds 
 }
 
 std::optional<QString> X11Clipboard::Text(std::chrono::milliseconds limit) {
-    const SelectionSource::Selection selection =
-        x11::ReadSelectionText(m_displayName, "CLIPBOARD", limit);
+    const SelectionSource::Selection selection = m_copiedText.Read(limit);
     if (selection.outcome != SelectionSource::Outcome::Text) return std::nullopt;
     return selection.text;
 }

@@ -6,6 +6,8 @@
 
 #include "platform/SystemClipboard.h"
 #include "platform/x11/ClipboardKeeper.h"
+#include "platform/x11/OffThread.h"
+#include "platform/x11/SelectionText.h"
 
 // The X CLIPBOARD selection at the level of the selection protocol: read target for target on
 // a connection of our own, put back by our clipboard keeper, handed to a clipboard manager at
@@ -35,6 +37,8 @@ class X11Clipboard final : public SystemClipboard {
 
     QByteArray m_displayName;
     x11::ClipboardKeeper m_keeper;
+    x11::SelectionTextReader m_copiedText;
+    x11::OffThread m_saveThread;
     QEventLoop* m_waiting = nullptr;
     std::optional<LateCopy> m_lateCopy;
 };

@@ -3,13 +3,15 @@
 #include <QByteArray>
 
 #include "platform/SelectionSource.h"
+#include "platform/x11/SelectionText.h"
 
 // The PRIMARY selection, which X programs publish as soon as text is selected.
 class X11PrimarySelection final : public SelectionSource {
   public:
-    explicit X11PrimarySelection(QByteArray displayName) : m_displayName(std::move(displayName)) {}
-    Selection Read(std::chrono::milliseconds limit) override;
+    explicit X11PrimarySelection(QByteArray displayName)
+        : m_reader(std::move(displayName), "PRIMARY") {}
+    Selection Read(std::chrono::milliseconds limit) override { return m_reader.Read(limit); }
 
   private:
-    QByteArray m_displayName;
+    x11::SelectionTextReader m_reader;
 };
