@@ -78,10 +78,10 @@ DictionaryFile::DictionaryFile(const QString& path) {
 
 DictionaryFile::~DictionaryFile() { ::close(m_fd); }
 
-QByteArray DictionaryFile::EngineUri() const {
+QByteArray DictionaryFile::EngineUri(int descriptor) {
     // Opening the descriptor's own name reaches the same file even when the
     // path now names another one or none.
-    return "file:/proc/self/fd/" + QByteArray::number(m_fd) + "?immutable=1";
+    return "file:/proc/self/fd/" + QByteArray::number(descriptor) + "?immutable=1";
 }
 
 const char* DictionaryFile::EngineVfs() {

@@ -197,26 +197,9 @@ sqlite3* OpenConnection(const QByteArray& file, int flags, const char* vfs = nul
 }
 
 // The checked file as this process's engine reads it.
-sqlite3* OpenForReading(const DictionaryFile& file) {
-    return OpenConnection(file.EngineUri(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+sqlite3* OpenForReading(const QByteArray& engineUri) {
+    return OpenConnection(engineUri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                           DictionaryFile::EngineVfs());
-}
-
-// Runs in a child process: loads the schema, which may crash the engine, and
-// answers 'O' (fine), 'S' and what is wrong with the schema, or 'E' and the
-// engine's message (wrong password, not a database).
-std::string ProbeSchema(const DictionaryFile& file, const QString& password) {
-    sqlite3* db = nullptr;
-    try {
-        db = OpenForReading(file);
-        Configure(db, password, true);
-        const std::string problem = SchemaCheck::Problem(SchemaCheck::ReadRows(db));
-        sqlite3_close(db);
-        return problem.empty() ? "O" : 'S' + problem;
-    } catch (const DatabaseError& e) {
-        sqlite3_close(db);
-        return 'E' + std::string(e.what());
-    }
 }
 
 using CheckedVersion = std::tuple<dev_t, ino_t, off_t, time_t, long, time_t, long>;
@@ -236,8 +219,11 @@ void CheckSchema(const QString& path, const DictionaryFile& file, const QString&
         checked.insert(version);
         return;
     }
+    const std::string& checker = FileCheckProgram();
+    if (checker.empty()) ThrowFileCheckMissing();
     const std::optional<std::string> answer =
-        CallIsolated([&] { return ProbeSchema(file, password); }, std::chrono::seconds(20), 65536);
+        CallIsolated(checker, {"dictionary"}, password.toUtf8().toStdString(), file.Descriptor(),
+                     std::chrono::seconds(20), 65536);
     if (!answer || answer->empty()) RefuseDictionary(path, "its schema cannot be read");
     switch (answer->front()) {
         case 'O':
@@ -291,7 +277,7 @@ Database::Database(const QString& path, Mode mode, const QString& password) {
     } else {
         const DictionaryFile file(path);
         CheckSchema(path, file, password);
-        m_db = OpenForReading(file);
+        m_db = OpenForReading(file.EngineUri());
     }
     try {
         const bool reading = mode == Mode::ReadOnly;
@@ -314,3 +300,18 @@ Database::Database(const QString& path, Mode mode, const QString& password) {
 Database::~Database() { sqlite3_close(m_db); }
 
 void Database::Execute(std::string_view sql) { Run(m_db, std::string(sql).c_str()); }
+
+std::string ProbeDictionarySchema(int descriptor, const QString& password) {
+    ConfigureEngineOnce();
+    sqlite3* db = nullptr;
+    try {
+        db = OpenForReading(DictionaryFile::EngineUri(descriptor));
+        Configure(db, password, true);
+        const std::string problem = SchemaCheck::Problem(SchemaCheck::ReadRows(db));
+        sqlite3_close(db);
+        return problem.empty() ? "O" : 'S' + problem;
+    } catch (const DatabaseError& e) {
+        sqlite3_close(db);
+        return 'E' + std::string(e.what());
+    }
+}

@@ -45,9 +45,9 @@ QString FileProblem(const QByteArray& file) {
     return {};
 }
 
-// Runs in a child process, since a damaged file may crash the engine: 'O' when the file is
-// empty or holds this program's tables and passes the engine's check, else what is wrong.
-std::string Probe(const QByteArray& file) {
+}  // namespace
+
+std::string StudyDatabase::ProbeFile(const QByteArray& file) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -83,8 +83,6 @@ std::string Probe(const QByteArray& file) {
     return answer;
 }
 
-}  // namespace
-
 StudyDatabase::StudyDatabase(QString path, std::unique_ptr<Database> db)
     : m_path(std::move(path)), m_db(std::move(db)) {}
 
@@ -97,13 +95,15 @@ std::unique_ptr<StudyDatabase> StudyDatabase::Open(const QString& path, QString*
         if (fd < 0) why = SystemMessage();
         if (fd >= 0) ::close(fd);
     }
-    if (why.isEmpty()) {
-        const std::optional<std::string> answer =
-            CallIsolated([&] { return Probe(file); }, 10s, 256);
-        if (!answer) why = QStringLiteral("it is damaged");
-        if (answer && *answer != "O") why = QString::fromStdString(*answer);
-    }
     try {
+        if (why.isEmpty()) {
+            const std::string& checker = FileCheckProgram();
+            if (checker.empty()) ThrowFileCheckMissing();
+            const std::optional<std::string> answer =
+                CallIsolated(checker, {"study", file.toStdString()}, {}, -1, 10s, 256);
+            if (!answer) why = QStringLiteral("it is damaged");
+            if (answer && *answer != "O") why = QString::fromStdString(*answer);
+        }
         if (!why.isEmpty()) throw DatabaseError(why.toStdString());
         auto db = std::make_unique<Database>(path, Database::Mode::Create, QString());
         db->Execute("PRAGMA journal_mode=WAL");
