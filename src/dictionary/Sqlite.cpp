@@ -44,9 +44,15 @@ std::size_t CodePointCount(std::string_view utf8) {
 std::string Message(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
 // The engine's allocation statistics take a global mutex on every allocation;
-// nothing reads them. Possible only before the engine's first use.
+// nothing reads them. Each connection's page cache starts with room for 16
+// pages, not this build's hundred: filling in 400 kB costs a lookup process
+// about 0.2 ms, and one lookup reads a dozen pages. Possible only before the
+// engine's first use.
 void ConfigureEngineOnce() {
-    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    constexpr int kFirstCachePages = 16;
+    static const bool configured =
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK &&
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, kFirstCachePages) == SQLITE_OK;
     static_cast<void>(configured);
 }
 
