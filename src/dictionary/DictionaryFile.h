@@ -1,6 +1,5 @@
 #pragma once
 
-#include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
 
 #include <QByteArray>
@@ -21,13 +20,8 @@ class DictionaryFile {
 
     const struct stat& Status() const { return m_status; }
     int Descriptor() const { return m_fd; }
-    // The engine's name of this open file, read-only and immutable, so no
-    // journal, WAL or shared-memory file beside it is read, replayed or made;
-    // open it with SQLITE_OPEN_URI through the file system EngineVfs() names.
-    QByteArray EngineUri() const { return EngineUri(m_fd); }
-    // The same for a descriptor this process was given already open.
-    static QByteArray EngineUri(int descriptor);
-    static const char* EngineVfs();
+    // The engine's name of this open file (see DescriptorUri).
+    QByteArray EngineUri() const;
 
   private:
     int m_fd = -1;

@@ -8,10 +8,10 @@
 #include <tuple>
 
 #include "dictionary/CheckedDictionaries.h"
+#include "dictionary/DescriptorVfs.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/DictionarySchema.h"
 #include "dictionary/IsolatedCall.h"
-#include "dictionary/SchemaCheck.h"
 #include "dictionary/TextLimits.h"
 #include "text/Collation.h"
 
@@ -33,12 +33,6 @@ void EndKey(sqlite3_context* context, int, sqlite3_value** arguments) {
     const std::string key = Collation::ReversedSortKey(
         std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))));
     sqlite3_result_blob(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-}
-
-std::size_t CodePointCount(std::string_view utf8) {
-    std::size_t count = 0;
-    for (const char byte : utf8) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    return count;
 }
 
 std::string Message(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
@@ -147,7 +141,7 @@ std::string_view Statement::ColumnUtf8(int column) const {
     if (!text) return {};
     const std::string_view utf8(text,
                                 static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)));
-    if (utf8.size() > kMaxTextCharacters && CodePointCount(utf8) > kMaxTextCharacters) {
+    if (IsTooLongText(utf8)) {
         throw DatabaseError(kTooLongText);
     }
     return utf8;
@@ -204,8 +198,7 @@ sqlite3* OpenConnection(const QByteArray& file, int flags, const char* vfs = nul
 
 // The checked file as this process's engine reads it.
 sqlite3* OpenForReading(const QByteArray& engineUri) {
-    return OpenConnection(engineUri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                          DictionaryFile::EngineVfs());
+    return OpenConnection(engineUri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, DescriptorVfs());
 }
 
 using CheckedVersion = std::tuple<dev_t, ino_t, off_t, time_t, long, time_t, long>;
@@ -306,18 +299,3 @@ Database::Database(const QString& path, Mode mode, const QString& password) {
 Database::~Database() { sqlite3_close(m_db); }
 
 void Database::Execute(std::string_view sql) { Run(m_db, std::string(sql).c_str()); }
-
-std::string ProbeDictionarySchema(int descriptor, const QString& password) {
-    ConfigureEngineOnce();
-    sqlite3* db = nullptr;
-    try {
-        db = OpenForReading(DictionaryFile::EngineUri(descriptor));
-        Configure(db, password, true);
-        const std::string problem = SchemaCheck::Problem(SchemaCheck::ReadRows(db));
-        sqlite3_close(db);
-        return problem.empty() ? "O" : 'S' + problem;
-    } catch (const DatabaseError& e) {
-        sqlite3_close(db);
-        return 'E' + std::string(e.what());
-    }
-}

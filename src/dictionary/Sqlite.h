@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "dictionary/DatabaseError.h"
@@ -70,10 +69,3 @@ class Database {
   private:
     sqlite3* m_db = nullptr;
 };
-
-// What velta-file-check answers for the dictionary open as descriptor, before
-// any other process's engine reads it: 'O' (fine), 'S' and what is wrong with
-// the schema, or 'E' and the engine's message (wrong password, not a
-// database). Loading the schema may crash the engine: only in a process that
-// may die.
-std::string ProbeDictionarySchema(int descriptor, const QString& password);

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <memory>
-#include <string>
 
 #include "dictionary/Sqlite.h"
 
@@ -14,10 +13,6 @@
 class StudyDatabase {
   public:
     static std::unique_ptr<StudyDatabase> Open(const QString& path, QString* problem);
-    // What velta-file-check answers for the file at path, since a damaged file may crash the
-    // engine: "O" when it is empty or holds this program's tables and passes the engine's
-    // check, else what is wrong.
-    static std::string ProbeFile(const QByteArray& path);
 
     Database& Db() { return *m_db; }
     const QString& Path() const { return m_path; }

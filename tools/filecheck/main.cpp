@@ -8,15 +8,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <QByteArray>
-#include <QString>
 #include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "dictionary/Sqlite.h"
-#include "history/StudyDatabase.h"
+#include "dictionary/SchemaProbe.h"
+#include "history/StudyFileProbe.h"
 
 namespace {
 
@@ -55,11 +53,9 @@ int main(int argc, char** argv) {
         if (mode == "dictionary" && argc == 2) {
             std::string password;
             if (!ReadAll(STDIN_FILENO, password)) return 1;
-            answer = ProbeDictionarySchema(
-                kDictionaryDescriptor,
-                QString::fromUtf8(password.data(), static_cast<qsizetype>(password.size())));
+            answer = ProbeDictionarySchema(kDictionaryDescriptor, password);
         } else if (mode == "study" && argc == 3) {
-            answer = StudyDatabase::ProbeFile(QByteArray(argv[2]));
+            answer = ProbeStudyFile(argv[2]);
         } else {
             std::fputs("velta-file-check is started by VELTA's programs, not by hand\n", stderr);
             return 2;
