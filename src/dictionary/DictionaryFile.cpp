@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "dictionary/DatabaseError.h"
+#include "dictionary/DescriptorVfs.h"
 
 namespace {
 
@@ -43,15 +43,6 @@ std::string HeaderProblem(int fd) {
     return "its header names an unknown file format";
 }
 
-// The engine's own file system resolves links in a name, and so the
-// descriptor's name back to the path. This one keeps a name as given.
-int KeepName(sqlite3_vfs*, const char* name, int size, char* out) {
-    const std::size_t length = std::strlen(name);
-    if (length >= static_cast<std::size_t>(size)) return SQLITE_CANTOPEN;
-    std::memcpy(out, name, length + 1);
-    return SQLITE_OK;
-}
-
 }  // namespace
 
 void RefuseDictionary(const QString& path, const std::string& why) {
@@ -79,18 +70,5 @@ DictionaryFile::DictionaryFile(const QString& path) {
 DictionaryFile::~DictionaryFile() { ::close(m_fd); }
 
 QByteArray DictionaryFile::EngineUri() const {
-    // Opening the descriptor's own name reaches the same file even when the
-    // path now names another one or none.
-    return "file:/proc/self/fd/" + QByteArray::number(m_fd) + "?immutable=1";
-}
-
-const char* DictionaryFile::EngineVfs() {
-    static sqlite3_vfs vfs = [] {
-        sqlite3_vfs system = *sqlite3_vfs_find(nullptr);
-        system.zName = "velta-descriptor";
-        system.xFullPathname = KeepName;
-        return system;
-    }();
-    static const bool registered = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
-    return registered ? vfs.zName : nullptr;
+    return QByteArray::fromStdString(DescriptorUri(m_fd));
 }

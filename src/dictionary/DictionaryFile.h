@@ -1,6 +1,5 @@
 #pragma once
 
-#include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
 
 #include <QByteArray>
@@ -20,11 +19,9 @@ class DictionaryFile {
     DictionaryFile& operator=(const DictionaryFile&) = delete;
 
     const struct stat& Status() const { return m_status; }
-    // The engine's name of this open file, read-only and immutable, so no
-    // journal, WAL or shared-memory file beside it is read, replayed or made;
-    // open it with SQLITE_OPEN_URI through the file system EngineVfs() names.
+    int Descriptor() const { return m_fd; }
+    // The engine's name of this open file (see DescriptorUri).
     QByteArray EngineUri() const;
-    static const char* EngineVfs();
 
   private:
     int m_fd = -1;

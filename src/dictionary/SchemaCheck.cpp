@@ -4,8 +4,9 @@
 #include <set>
 #include <string_view>
 
+#include "dictionary/DatabaseError.h"
 #include "dictionary/DictionarySchema.h"
-#include "dictionary/Sqlite.h"
+#include "dictionary/TextLimits.h"
 
 namespace SchemaCheck {
 namespace {
@@ -35,16 +36,37 @@ std::string Kind(const Row& row) {
     return row.type;
 }
 
+// A column's text; one longer than any the builder writes means a damaged file.
+std::string Text(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (!text) return {};
+    std::string utf8(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    if (IsTooLongText(utf8)) throw DatabaseError(kTooLongText);
+    return utf8;
+}
+
 }  // namespace
 
 std::vector<Row> ReadRows(sqlite3* db) {
-    Statement statement(db, "SELECT type, name, tbl_name, rootpage, sql FROM sqlite_master");
-    std::vector<Row> rows;
-    while (statement.Step()) {
-        rows.push_back({std::string(statement.ColumnUtf8(0)), std::string(statement.ColumnUtf8(1)),
-                        std::string(statement.ColumnUtf8(2)), statement.ColumnInt(3),
-                        std::string(statement.ColumnUtf8(4))});
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, rootpage, sql FROM sqlite_master", -1,
+                           &statement, nullptr) != SQLITE_OK) {
+        throw DatabaseError(sqlite3_errmsg(db));
     }
+    std::vector<Row> rows;
+    int rc;
+    try {
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            rows.push_back({Text(statement, 0), Text(statement, 1), Text(statement, 2),
+                            sqlite3_column_int64(statement, 3), Text(statement, 4)});
+        }
+    } catch (...) {
+        sqlite3_finalize(statement);
+        throw;
+    }
+    const std::string message = rc == SQLITE_TOOBIG ? kTooLongText : sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) throw DatabaseError(message);
     return rows;
 }
 

@@ -8,10 +8,10 @@
 #include <tuple>
 
 #include "dictionary/CheckedDictionaries.h"
+#include "dictionary/DescriptorVfs.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/DictionarySchema.h"
 #include "dictionary/IsolatedCall.h"
-#include "dictionary/SchemaCheck.h"
 #include "dictionary/TextLimits.h"
 #include "text/Collation.h"
 
@@ -35,18 +35,18 @@ void EndKey(sqlite3_context* context, int, sqlite3_value** arguments) {
     sqlite3_result_blob(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
-std::size_t CodePointCount(std::string_view utf8) {
-    std::size_t count = 0;
-    for (const char byte : utf8) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    return count;
-}
-
 std::string Message(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
 // The engine's allocation statistics take a global mutex on every allocation;
-// nothing reads them. Possible only before the engine's first use.
+// nothing reads them. Each connection's page cache starts with room for 16
+// pages, not this build's hundred: filling in 400 kB costs a lookup process
+// about 0.2 ms, and one lookup reads a dozen pages. Possible only before the
+// engine's first use.
 void ConfigureEngineOnce() {
-    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    constexpr int kFirstCachePages = 16;
+    static const bool configured =
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK &&
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, kFirstCachePages) == SQLITE_OK;
     static_cast<void>(configured);
 }
 
@@ -141,7 +141,7 @@ std::string_view Statement::ColumnUtf8(int column) const {
     if (!text) return {};
     const std::string_view utf8(text,
                                 static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)));
-    if (utf8.size() > kMaxTextCharacters && CodePointCount(utf8) > kMaxTextCharacters) {
+    if (IsTooLongText(utf8)) {
         throw DatabaseError(kTooLongText);
     }
     return utf8;
@@ -197,26 +197,8 @@ sqlite3* OpenConnection(const QByteArray& file, int flags, const char* vfs = nul
 }
 
 // The checked file as this process's engine reads it.
-sqlite3* OpenForReading(const DictionaryFile& file) {
-    return OpenConnection(file.EngineUri(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                          DictionaryFile::EngineVfs());
-}
-
-// Runs in a child process: loads the schema, which may crash the engine, and
-// answers 'O' (fine), 'S' and what is wrong with the schema, or 'E' and the
-// engine's message (wrong password, not a database).
-std::string ProbeSchema(const DictionaryFile& file, const QString& password) {
-    sqlite3* db = nullptr;
-    try {
-        db = OpenForReading(file);
-        Configure(db, password, true);
-        const std::string problem = SchemaCheck::Problem(SchemaCheck::ReadRows(db));
-        sqlite3_close(db);
-        return problem.empty() ? "O" : 'S' + problem;
-    } catch (const DatabaseError& e) {
-        sqlite3_close(db);
-        return 'E' + std::string(e.what());
-    }
+sqlite3* OpenForReading(const QByteArray& engineUri) {
+    return OpenConnection(engineUri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, DescriptorVfs());
 }
 
 using CheckedVersion = std::tuple<dev_t, ino_t, off_t, time_t, long, time_t, long>;
@@ -236,8 +218,11 @@ void CheckSchema(const QString& path, const DictionaryFile& file, const QString&
         checked.insert(version);
         return;
     }
+    const std::string& checker = FileCheckProgram();
+    if (checker.empty()) ThrowFileCheckMissing();
     const std::optional<std::string> answer =
-        CallIsolated([&] { return ProbeSchema(file, password); }, std::chrono::seconds(20), 65536);
+        CallIsolated(checker, {"dictionary"}, password.toUtf8().toStdString(), file.Descriptor(),
+                     std::chrono::seconds(20), 65536);
     if (!answer || answer->empty()) RefuseDictionary(path, "its schema cannot be read");
     switch (answer->front()) {
         case 'O':
@@ -291,7 +276,7 @@ Database::Database(const QString& path, Mode mode, const QString& password) {
     } else {
         const DictionaryFile file(path);
         CheckSchema(path, file, password);
-        m_db = OpenForReading(file);
+        m_db = OpenForReading(file.EngineUri());
     }
     try {
         const bool reading = mode == Mode::ReadOnly;

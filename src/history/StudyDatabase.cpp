@@ -7,26 +7,14 @@
 #include <QFile>
 #include <cerrno>
 #include <cstring>
-#include <set>
 #include <string>
 
 #include "dictionary/IsolatedCall.h"
+#include "history/StudyFileProbe.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// The file's tables exactly as this program creates them.
-const std::set<std::string>& Schema() {
-    static const std::set<std::string> schema{
-        "CREATE TABLE history(id INTEGER PRIMARY KEY, word TEXT NOT NULL, asked TEXT NOT NULL, "
-        "direction TEXT NOT NULL, found INTEGER NOT NULL, time INTEGER NOT NULL, "
-        "UNIQUE(word, direction))",
-        "CREATE TABLE favourites(id INTEGER PRIMARY KEY, headword TEXT NOT NULL, "
-        "direction TEXT NOT NULL, note TEXT NOT NULL, time INTEGER NOT NULL, "
-        "UNIQUE(headword, direction))"};
-    return schema;
-}
 
 QString SystemMessage() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
@@ -45,44 +33,6 @@ QString FileProblem(const QByteArray& file) {
     return {};
 }
 
-// Runs in a child process, since a damaged file may crash the engine: 'O' when the file is
-// empty or holds this program's tables and passes the engine's check, else what is wrong.
-std::string Probe(const QByteArray& file) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return "it cannot be opened";
-    }
-    std::string answer = "O";
-    sqlite3_stmt* statement = nullptr;
-    const auto step = [&](const char* sql) {
-        sqlite3_finalize(statement);
-        statement = nullptr;
-        return sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK;
-    };
-    if (!step("SELECT type, name, sql FROM sqlite_master")) {
-        answer = "it is not a database, or it is damaged";
-    } else {
-        int rc = 0;
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
-            const bool ours = std::string(type ? type : "") == "index" && sql == nullptr;
-            if (!ours && !Schema().contains(sql ? sql : "")) answer = "it holds other tables";
-        }
-        if (rc != SQLITE_DONE) answer = "it is not a database, or it is damaged";
-    }
-    if (answer == "O" && step("PRAGMA quick_check")) {
-        if (sqlite3_step(statement) != SQLITE_ROW ||
-            std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) != "ok") {
-            answer = "it is damaged";
-        }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return answer;
-}
-
 }  // namespace
 
 StudyDatabase::StudyDatabase(QString path, std::unique_ptr<Database> db)
@@ -97,13 +47,15 @@ std::unique_ptr<StudyDatabase> StudyDatabase::Open(const QString& path, QString*
         if (fd < 0) why = SystemMessage();
         if (fd >= 0) ::close(fd);
     }
-    if (why.isEmpty()) {
-        const std::optional<std::string> answer =
-            CallIsolated([&] { return Probe(file); }, 10s, 256);
-        if (!answer) why = QStringLiteral("it is damaged");
-        if (answer && *answer != "O") why = QString::fromStdString(*answer);
-    }
     try {
+        if (why.isEmpty()) {
+            const std::string& checker = FileCheckProgram();
+            if (checker.empty()) ThrowFileCheckMissing();
+            const std::optional<std::string> answer =
+                CallIsolated(checker, {"study", file.toStdString()}, {}, -1, 10s, 256);
+            if (!answer) why = QStringLiteral("it is damaged");
+            if (answer && *answer != "O") why = QString::fromStdString(*answer);
+        }
         if (!why.isEmpty()) throw DatabaseError(why.toStdString());
         auto db = std::make_unique<Database>(path, Database::Mode::Create, QString());
         db->Execute("PRAGMA journal_mode=WAL");
@@ -114,7 +66,7 @@ std::unique_ptr<StudyDatabase> StudyDatabase::Open(const QString& path, QString*
         db->Execute("PRAGMA cache_size=-128");
         db->Execute("PRAGMA wal_autocheckpoint=64");
         db->Execute("BEGIN");
-        for (const std::string& table : Schema()) {
+        for (const std::string& table : StudyTables()) {
             const std::string name = table.substr(13, table.find('(') - 13);
             Statement exists = db->Prepare("SELECT 1 FROM sqlite_master WHERE name = ?");
             exists.Bind(1, std::string_view(name));

@@ -223,6 +223,15 @@ TEST_F(LookupToolTest, InstalledDictionaryWhenTheWorkingFolderHasNone) {
         return Outcome{process.exitCode(), process.readAllStandardOutput(),
                        process.readAllStandardError()};
     };
+    // Without the file check in the program folder no dictionary is read.
+    const Outcome incomplete = run();
+    EXPECT_EQ(incomplete.status, 1);
+    EXPECT_TRUE(
+        incomplete.err.contains("velta-file-check, which checks a file before VELTA reads "
+                                "it, is missing from the program's folder"))
+        << incomplete.err.toStdString();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELTA_FILE_CHECK_PATH),
+                            root.filePath(QStringLiteral("usr/lib/velta/velta-file-check"))));
     const Outcome installed = run();
     EXPECT_EQ(installed.status, 0) << installed.err.toStdString();
     EXPECT_TRUE(installed.out.contains("wolf")) << installed.out.toStdString();

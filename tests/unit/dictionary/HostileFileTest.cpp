@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
-#include <thread>
 
 #include "HostileDictionaries.h"
 #include "QtPrinting.h"
@@ -46,7 +45,6 @@ TEST(HostileFile, AFileSwappedAfterTheCheckIsNotTheOneRead) {
         return h.message.endsWith(QLatin1String("its schema cannot be read"));
     });
     ASSERT_NE(crashing, hostile.end());
-    // A process of its own: a thread would hold locks the engine's checking child inherits.
     const QByteArray sound = SoundDictionary();
     const QByteArray target = QFile::encodeName(path);
     const QByteArray next = QFile::encodeName(dir.filePath(QStringLiteral("next")));
@@ -208,20 +206,38 @@ TEST(HostileFile, NoFileButARegularOneIsOpened) {
     }
 }
 
+// Through a shell in the checker's place: the answer, the input and the
+// descriptor reach it, and a child that dies, fails, says too much, ignores its
+// input or hangs gives no answer and leaves the caller as it was.
 TEST(IsolatedCall, GivesTheAnswerOrNothingWhenTheChildDiesOrHangs) {
     using namespace std::chrono_literals;
-    EXPECT_EQ(CallIsolated([] { return std::string("answer"); }, 10s, 100), "answer");
-    EXPECT_EQ(CallIsolated([] { return std::string(200, 'x'); }, 10s, 100), std::nullopt);
-    EXPECT_EQ(CallIsolated([]() -> std::string { throw std::runtime_error("x"); }, 10s, 100),
-              std::nullopt);
-    EXPECT_EQ(CallIsolated([]() -> std::string { ::abort(); }, 10s, 100), std::nullopt);
-    EXPECT_EQ(CallIsolated(
-                  [] {
-                      std::this_thread::sleep_for(60s);
-                      return std::string("late");
-                  },
-                  200ms, 100),
-              std::nullopt);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("passed"));
+    Write(path, "the open file");
+    const int passed = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(passed, 0);
+    const std::string bigInput(1 << 20, 'k');
+    struct Case {
+        const char* script;
+        std::string_view input;
+        std::chrono::milliseconds limit;
+        std::optional<std::string> answer;
+    } cases[] = {
+        {"printf answer; echo noise >&2", {}, 10s, "answer"},
+        {"cat; printf +; cat <&3", "s3cret", 10s, "s3cret+the open file"},
+        {"head -c 200 /dev/zero", {}, 10s, std::nullopt},
+        {"printf partial; exit 1", {}, 10s, std::nullopt},
+        {"kill -SEGV $$", {}, 10s, std::nullopt},
+        {"exec sleep 60", {}, 200ms, std::nullopt},
+        {"printf early", bigInput, 10s, "early"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CallIsolated("/bin/sh", {"-c", c.script}, c.input, passed, c.limit, 100),
+                  c.answer)
+            << c.script;
+    }
+    EXPECT_EQ(CallIsolated("/nonexistent/checker", {}, {}, -1, 10s, 100), std::nullopt);
+    ::close(passed);
 }
 
 }  // namespace
