@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
         [&mainWindow, &preload] {
             try {
                 mainWindow =
-                    std::make_unique<MainWindow>(SettingsFilePath(), QDir::currentPath(), &preload);
+                    std::make_unique<MainWindow>(SettingsFilePath(), QDir::currentPath(), preload);
                 mainWindow->show();
             } catch (const std::exception& error) {
                 ShowErrorBox(error);

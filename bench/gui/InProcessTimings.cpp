@@ -20,6 +20,7 @@
 #include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
 #include "lookup/TranslationDocument.h"
+#include "mainwindow/DictionaryPreload.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TranslationPane.h"
 #include "mainwindow/WordGrid.h"
@@ -86,7 +87,8 @@ void Settle(std::chrono::milliseconds time) {
 }
 
 std::unique_ptr<MainWindow> OpenWindow(const Folder& folder) {
-    auto window = std::make_unique<MainWindow>(folder.Ini(), folder.Path());
+    DictionaryPreload preload(folder.Ini(), folder.Path());
+    auto window = std::make_unique<MainWindow>(folder.Ini(), folder.Path(), preload);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window.get())) {
@@ -110,7 +112,8 @@ Samples Start(const QString& dictionary, int runs) {
             // As the entry does it.
             new SplashScreen(
                 [&] {
-                    mainWindow = std::make_unique<MainWindow>(folder.Ini(), folder.Path());
+                    DictionaryPreload preload(folder.Ini(), folder.Path());
+                    mainWindow = std::make_unique<MainWindow>(folder.Ini(), folder.Path(), preload);
                     panePaints = new PaintCounter(
                         *Named<QTextEdit>(PaneWindow(), "translationText")->viewport());
                     mainWindow->show();

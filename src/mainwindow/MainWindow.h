@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 #include "dictionary/Languages.h"
 #include "dictionary/Sqlite.h"
@@ -16,24 +17,25 @@
 
 class DictionaryPreload;
 class KeyboardLayout;
+class MenuShortcutFilter;
 class StudyController;
-class NotificationIcon;
 class TranslationPane;
+class WindowPresence;
 class WindowSettingsSaver;
 class WindowStacking;
 class WordListModel;
 
 // The main window: the word list and the input box, the direction, the phrase
-// search, the menus, the notification-area icon and "Above all". It owns the
-// dictionary connection and the translation pane.
+// search, the menus and "Above all"; its presence on the desktop (minimized, in the
+// notification area, placed) is WindowPresence's. It owns the dictionary connection and the
+// translation pane.
 class MainWindow : public QMainWindow, public MainWindowAccess {
     Q_OBJECT
 
   public:
     // The settings file and the working folder (which holds "vorez.bts", "help.htm" and
-    // "img/"). With a preload, the dictionary and the list come from it instead of being read
-    // here.
-    MainWindow(QString settingsPath, QString workingFolder, DictionaryPreload* preload = nullptr);
+    // "img/"). The dictionary and the list come from the preload, read by now or not.
+    MainWindow(QString settingsPath, QString workingFolder, DictionaryPreload& preload);
     ~MainWindow() override;
 
     // The Settings window that "Options" shows; made after this window.
@@ -75,17 +77,14 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void closeEvent(QCloseEvent* event) override;
     // Activation puts the focus into the box; also the minimize and maximize requests.
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // Reads the window's settings, opens the dictionary and shows the first translation.
-    void LoadSettingsAndDictionary(DictionaryPreload* preload);
+    void LoadSettingsAndDictionary(DictionaryPreload& preload);
     void ConnectHandlers();
-    // A slot that runs a handler with its errors shown in the error box.
-    template <typename Handler>
-    auto Guarded(Handler handler);
-    // The list the preload read for the query, when it did, else the list read now.
-    void RebuildWordList(const WordListQuery::Text& query, DictionaryPreload* preload = nullptr);
+    // The list read in advance for the query, when there is one, else the list read now.
+    void RebuildWordList(const WordListQuery::Text& query,
+                         std::optional<WordList> readInAdvance = std::nullopt);
     // Throws "The dictionary is not open." when it is not.
     void RequireOpenDictionary() const;
     Database& Db();
@@ -115,21 +114,11 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void SearchPhrases();
 
     // The window.
-    // Brings windows stored off the screens back, and the pane beside this window when it
-    // has no stored place.
-    void PlaceWindows();
-    void MinimizeToTaskbar();
-    void MinimizeToNotificationArea();
-    void RestoreFromMaximizeRequest();
-    void TrayClicked();
-    void RestoreFromIconMenu();
-    void HideToNotificationArea();
-    void ExitFromIconMenu();
+    // Saves every setting and ends the program.
+    void Quit();
     void ToggleAboveAll();
     void ShowHelp();
     void ShowSettingsWindow();
-    NotificationIcon& Icon();
-    bool IsMenuShortcut(const QKeyEvent& key) const;
 
     QString m_settingsPath;
     QString m_workingFolder;
@@ -146,8 +135,8 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     OneShotTimer m_positionTimer{this};
     OneShotTimer m_resolveTimer{this};
     std::unique_ptr<TranslationPane> m_pane;
-    // The window's child, made by the first minimize to the notification area.
-    NotificationIcon* m_icon = nullptr;
+    // The window's child.
+    WindowPresence* m_presence = nullptr;
     std::unique_ptr<WindowSettingsSaver> m_settingsSaver;
     QWidget* m_settingsWindow = nullptr;
     StudyController* m_study = nullptr;
@@ -156,9 +145,6 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     enum class ListMode { Headwords, PhraseSearch };
     ListMode m_listMode = ListMode::Headwords;
     bool m_shownBefore = false;
-    bool m_minimizedToTaskbar = false;
-    bool m_paneHiddenWithWindow = false;
-    bool m_placementPending = false;
-    // A capture brought this window forward: its activation must not bury the pane.
-    bool m_paneToFrontOnActivation = false;
+    // Last: it asks the menus until it goes.
+    std::unique_ptr<MenuShortcutFilter> m_shortcuts;
 };
