@@ -110,15 +110,13 @@ Samples Start(const QString& dictionary, int runs) {
         {
             const Clock::time_point begin = Clock::now();
             // As the entry does it.
-            new SplashScreen(
-                [&] {
-                    DictionaryPreload preload(folder.Ini(), folder.Path());
-                    mainWindow = std::make_unique<MainWindow>(folder.Ini(), folder.Path(), preload);
-                    panePaints = new PaintCounter(
-                        *Named<QTextEdit>(PaneWindow(), "translationText")->viewport());
-                    mainWindow->show();
-                },
-                &ticks);
+            DictionaryPreload preload(folder.Ini(), folder.Path());
+            (new SplashScreen(&ticks, [&preload] { preload.Read(); }))->Run([&] {
+                mainWindow = std::make_unique<MainWindow>(folder.Ini(), folder.Path(), preload);
+                panePaints = new PaintCounter(
+                    *Named<QTextEdit>(PaneWindow(), "translationText")->viewport());
+                mainWindow->show();
+            });
             SettingsWindow settingsWindow(*mainWindow);
             mainWindow->SetSettingsWindow(&settingsWindow);
             HotkeyOwner hotkeyOwner;
