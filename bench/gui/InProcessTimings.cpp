@@ -24,8 +24,8 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TranslationPane.h"
 #include "mainwindow/WordGrid.h"
+#include "platform/EventWait.h"
 #include "startup/SplashScreen.h"
-#include "widgets/EventPause.h"
 
 namespace InProcessTimings {
 namespace {

@@ -27,6 +27,7 @@
 #include "mainwindow/WindowSettingsSaver.h"
 #include "mainwindow/WordGrid.h"
 #include "mainwindow/WordListModel.h"
+#include "platform/EventWait.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/WindowStacking.h"
 #include "settings/IniFile.h"
@@ -338,8 +339,10 @@ void MainWindow::SwitchDirection() {
     RebuildWordList(WordListQuery::Build(languages.source, languages.spelling,
                                          languages.ListsSpellingVariant(),
                                          WordListQuery::Order::Ascending));
+    // The box's text is understood in the new direction before the switch returns.
     m_resolveTimer.Arm();
-    QCoreApplication::processEvents();
+    WaitHandlingEvents(kWithoutTimeLimit, UserInput::Handled,
+                       [this] { return !m_resolveTimer.isActive(); });
 }
 
 void MainWindow::ApplySpellingVariant(Spelling spelling) {

@@ -9,9 +9,9 @@
 #include <exception>
 #include <utility>
 
+#include "platform/EventWait.h"
 #include "platform/WindowStacking.h"
 #include "resources/VeltaResources.h"
-#include "widgets/EventPause.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ void SplashScreen::Run(const std::function<void()>& createMainWindow) {
     raise();
     update();
 
-    PauseHandlingEvents(kPauseMs, UserInput::Handled, m_ticks);
+    WaitHandlingEvents(kPauseMs, UserInput::Handled, {}, m_ticks);
     // Out of the top band before the main window is made: that window, and any message box
     // its creation shows, must come up above the splash rather than hidden behind it.
     LeaveTopBand();

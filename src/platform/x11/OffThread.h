@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QEventLoop>
 #include <QThread>
 #include <memory>
+
+#include "platform/EventWait.h"
 
 namespace x11 {
 
@@ -12,11 +13,13 @@ namespace x11 {
 template <typename Job>
 auto RunOffThread(Job job) -> decltype(job()) {
     decltype(job()) result{};
-    QEventLoop loop;
     std::unique_ptr<QThread> thread(QThread::create([&result, &job] { result = job(); }));
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    // Told on this thread, whose waiting pass the news wakes.
+    bool finished = false;
+    QObject told;
+    QObject::connect(thread.get(), &QThread::finished, &told, [&finished] { finished = true; });
     thread->start();
-    loop.exec();
+    WaitHandlingEvents(kWithoutTimeLimit, UserInput::Handled, [&finished] { return finished; });
     thread->wait();
     return result;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QEventLoop>
 #include <optional>
 
 #include "platform/SystemClipboard.h"
@@ -35,6 +34,5 @@ class X11Clipboard final : public SystemClipboard {
 
     QByteArray m_displayName;
     x11::ClipboardKeeper m_keeper;
-    QEventLoop* m_waiting = nullptr;
     std::optional<LateCopy> m_lateCopy;
 };

@@ -18,8 +18,8 @@
 #include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
 #include "mainwindow/WordGrid.h"
+#include "platform/EventWait.h"
 #include "startup/SplashScreen.h"
-#include "widgets/EventPause.h"
 
 namespace {
 

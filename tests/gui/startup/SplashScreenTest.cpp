@@ -3,9 +3,9 @@
 #include <QtTest>
 #include <cstdint>
 
+#include "platform/EventWait.h"
 #include "platform/WindowStacking.h"
 #include "startup/SplashScreen.h"
-#include "widgets/EventPause.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ class SplashScreenTest : public QObject {
         bool delivered = false;
         QTimer::singleShot(0, [&delivered] { delivered = true; });
 
-        PauseHandlingEvents(3000, UserInput::Handled, ticks);
+        WaitHandlingEvents(3000, UserInput::Handled, {}, ticks);
 
         // The last read saw at least 3000 ms, the one before it less.
         const std::uint64_t reads = static_cast<std::uint64_t>(ticks.m_reads);
