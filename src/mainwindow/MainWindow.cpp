@@ -3,17 +3,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <utility>
 
 #include "mainwindow/DictionaryPreload.h"
+#include "mainwindow/HelpFile.h"
 #include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
 #include "mainwindow/KeyboardRemap.h"
@@ -586,23 +584,7 @@ void MainWindow::ToggleAboveAll() {
     m_menu.aboveAll->setIcon(on ? QIcon() : MenuPictures::Picture(MenuPictures::AboveOff));
 }
 
-void MainWindow::ShowHelp() {
-    const QString help = QDir::toNativeSeparators(
-        QDir(m_workingFolder).absoluteFilePath(QStringLiteral("help.htm")));
-    if (!QFileInfo(help).isFile()) {
-        ShowPlainMessage(
-            QStringLiteral("The help cannot be shown: its file %1 is missing.").arg(help), this);
-        return;
-    }
-    // Without a program to open documents (xdg-open, of xdg-utils) the help would not appear.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help))) {
-        ShowPlainMessage(QStringLiteral("The help could not be opened: no program to show it was "
-                                        "found (xdg-open, from the package xdg-utils).\n\nThe "
-                                        "help is the file %1; open it in a web browser.")
-                             .arg(help),
-                         this);
-    }
-}
+void MainWindow::ShowHelp() { ShowHelpFile(m_workingFolder, this); }
 
 void MainWindow::ShowSettingsWindow() {
     if (m_settingsWindow == nullptr) return;
