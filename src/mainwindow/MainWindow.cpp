@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolButton>
 #include <utility>
 
+#include "mainwindow/AboveAllSwitch.h"
 #include "mainwindow/DictionaryPreload.h"
 #include "mainwindow/HelpFile.h"
 #include "mainwindow/InfoWindow.h"
@@ -27,7 +27,6 @@
 #include "mainwindow/WordListModel.h"
 #include "platform/EventWait.h"
 #include "platform/KeyboardLayout.h"
-#include "platform/WindowStacking.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "study/StudyController.h"
@@ -58,7 +57,6 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
     : QMainWindow(nullptr),
       m_settingsPath(std::move(settingsPath)),
       m_workingFolder(std::move(workingFolder)),
-      m_stacking(CreateWindowStacking()),
       m_keyboard(CreateKeyboardLayout()),
       m_model(new WordListModel(m_session.SharedList(), this)) {
     setObjectName(QStringLiteral("mainWindow"));
@@ -86,13 +84,8 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
     m_study->AddToMenuBar(*menuBar(), qobject_cast<QMenu*>(m_menu.help->parent())->menuAction());
     m_study->AddToToolBar(*m_ui.toolBar);
     MainMenu::ReturnKeysAfterMenus(*menuBar(), *m_ui.inputBox);
-    // A window system without the always-on-top band: the command says why instead of failing.
-    if (const QString why = m_stacking->UnsupportedReason(); !why.isEmpty()) {
-        m_menu.aboveAll->setEnabled(false);
-        m_menu.aboveAll->setToolTip(why);
-        m_ui.aboveAllButton->setEnabled(false);
-        m_ui.aboveAllButton->setToolTip(why);
-    }
+    m_aboveAll = std::make_unique<AboveAllSwitch>(*this, *m_menu.aboveAll, *m_ui.aboveAllButton,
+                                                  m_workingFolder);
     // The grid reads its own layout first, as it is built.
     m_ui.wordGrid->LoadLayout(IniFile(SettingsFilePathFor(m_workingFolder)));
     ConnectHandlers();
@@ -189,7 +182,7 @@ void MainWindow::ConnectHandlers() {
     connect(m_ui.directionButton, &QToolButton::clicked, this,
             GuardedSlot([this] { SwitchDirection(); }));
     connect(m_ui.aboveAllButton, &QToolButton::clicked, this,
-            GuardedSlot([this] { ToggleAboveAll(); }));
+            GuardedSlot([this] { m_aboveAll->Toggle(*m_pane, false); }));
     connect(m_ui.phraseSearchBox, &QCheckBox::toggled, this,
             GuardedSlot([this] { SwitchPhraseSearch(); }));
     connect(m_ui.searchButton, &QToolButton::clicked, this,
@@ -206,11 +199,8 @@ void MainWindow::ConnectHandlers() {
             GuardedSlot([this] { TranslateTypedText(); }));
     connect(m_menu.phraseSearch, &QAction::triggered, this,
             GuardedSlot([this] { TogglePhraseSearchBox(); }));
-    connect(m_menu.aboveAll, &QAction::triggered, this, GuardedSlot([this] {
-                // The check mark is the handler's to set, as the button's look is.
-                m_menu.aboveAll->setChecked(!m_menu.aboveAll->isChecked());
-                ToggleAboveAll();
-            }));
+    connect(m_menu.aboveAll, &QAction::triggered, this,
+            GuardedSlot([this] { m_aboveAll->Toggle(*m_pane, true); }));
     connect(m_menu.options, &QAction::triggered, this,
             GuardedSlot([this] { ShowSettingsWindow(); }));
     connect(m_menu.help, &QAction::triggered, this, GuardedSlot([this] { ShowHelp(); }));
@@ -560,28 +550,6 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_presence->Activated();
     if (event->type() == QEvent::WindowStateChange) m_presence->StateChanged();
-}
-
-void MainWindow::ToggleAboveAll() {
-    // One state: the item's check mark, the button's pressed look and the windows' band. Both
-    // controls have flipped themselves by now; they follow the windows only once those did.
-    const bool on = !m_menu.aboveAll->isChecked();
-    m_ui.aboveAllButton->setChecked(!on);
-    const QString name =
-        on ? QStringLiteral("img/above_down.bmp") : QStringLiteral("img/above_up.bmp");
-    const QString path = QDir(m_workingFolder).filePath(name);
-    const QPixmap picture(path);
-    if (picture.isNull()) {
-        throw std::runtime_error("Cannot open file \"" + path.toStdString() + '"');
-    }
-    m_stacking->SetAbove(*this, on);
-    m_pane->SetStayOnTop(on);
-    m_menu.aboveAll->setChecked(on);
-    m_ui.aboveAllButton->setChecked(on);
-    m_ui.aboveAllButton->setIcon(QIcon(picture));
-    // Checked, the item shows the style's check mark, which a picture would replace by a
-    // faint frame around itself.
-    m_menu.aboveAll->setIcon(on ? QIcon() : MenuPictures::Picture(MenuPictures::AboveOff));
 }
 
 void MainWindow::ShowHelp() { ShowHelpFile(m_workingFolder, this); }

@@ -15,6 +15,7 @@
 #include "mainwindow/OneShotTimer.h"
 #include "mainwindow/WordGrid.h"
 
+class AboveAllSwitch;
 class DictionaryPreload;
 class KeyboardLayout;
 class MenuShortcutFilter;
@@ -22,7 +23,6 @@ class StudyController;
 class TranslationPane;
 class WindowPresence;
 class WindowSettingsSaver;
-class WindowStacking;
 class WordListModel;
 
 // The main window: the word list and the input box, the direction, the phrase
@@ -116,13 +116,11 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     // The window.
     // Saves every setting and ends the program.
     void Quit();
-    void ToggleAboveAll();
     void ShowHelp();
     void ShowSettingsWindow();
 
     QString m_settingsPath;
     QString m_workingFolder;
-    std::unique_ptr<WindowStacking> m_stacking;
     std::unique_ptr<KeyboardLayout> m_keyboard;
 
     // The dictionary outlives the session's statements on it. The session holds the list; it
@@ -132,6 +130,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     WordListModel* m_model;
     MainWindowControls m_ui;
     MainMenu m_menu;
+    std::unique_ptr<AboveAllSwitch> m_aboveAll;
     OneShotTimer m_positionTimer{this};
     OneShotTimer m_resolveTimer{this};
     std::unique_ptr<TranslationPane> m_pane;
