@@ -25,10 +25,10 @@ class WindowPresence;
 class WindowSettingsSaver;
 class WordListModel;
 
-// The main window: the word list and the input box, the direction, the phrase
-// search, the menus and "Above all"; its presence on the desktop (minimized, in the
-// notification area, placed) is WindowPresence's. It owns the dictionary connection and the
-// translation pane.
+// The main window: the word list and the input box, the direction, the phrase search and the
+// menus, rendered and wired here; its presence on the desktop (minimized, in the notification
+// area, placed) is WindowPresence's, "Above all" is AboveAllSwitch's. It owns the dictionary
+// connection and the translation pane.
 class MainWindow : public QMainWindow, public MainWindowAccess {
     Q_OBJECT
 
@@ -64,6 +64,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void TranslateTypedText();
     // The line that says how the last text was understood.
     QString Understood() const;
+    // The box's text is understood in the new direction before it returns.
     void SwitchDirection();
 
     const WordList& Words() const { return m_session.List(); }
