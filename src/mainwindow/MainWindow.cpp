@@ -14,7 +14,7 @@
 #include "mainwindow/HelpFile.h"
 #include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
-#include "mainwindow/KeyboardRemap.h"
+#include "mainwindow/InputBoxKeys.h"
 #include "mainwindow/MainWindowSettings.h"
 #include "mainwindow/MenuPictures.h"
 #include "mainwindow/MenuShortcutFilter.h"
@@ -26,7 +26,6 @@
 #include "mainwindow/WordGrid.h"
 #include "mainwindow/WordListModel.h"
 #include "platform/EventWait.h"
-#include "platform/KeyboardLayout.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "study/StudyController.h"
@@ -57,7 +56,6 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
     : QMainWindow(nullptr),
       m_settingsPath(std::move(settingsPath)),
       m_workingFolder(std::move(workingFolder)),
-      m_keyboard(CreateKeyboardLayout()),
       m_model(new WordListModel(m_session.SharedList(), this)) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(kDesignCaption);
@@ -143,15 +141,10 @@ void MainWindow::LoadSettingsAndDictionary(DictionaryPreload& preload) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ConnectHandlers() {
-    m_ui.inputBox->keyDown = [this](QKeyEvent* event) {
-        RunGuarded([this, event] { OnInputKeyDown(event); });
-    };
-    m_ui.inputBox->typedCharacter = [this](const QString& typed) {
-        return RemapTypedCharacter(typed);
-    };
-    m_ui.inputBox->keyUp = [this](QKeyEvent* event) {
-        RunGuarded([this, event] { OnInputKeyUp(event); });
-    };
+    m_boxKeys =
+        std::make_unique<InputBoxKeys>(*m_ui.inputBox, m_session, m_positionTimer, m_resolveTimer,
+                                       InputBoxKeys::Window{[this] { TranslateTypedText(); },
+                                                            [this] { CurrentHeadwordIntoBox(); }});
     connect(m_ui.inputBox, &QLineEdit::textChanged, this, &MainWindow::OfferSuggestions);
     connect(m_ui.suggestionLine, &SuggestionLine::Taken, this,
             [this](const DiacriticSuggestions::Suggestion& suggestion) {
@@ -163,7 +156,7 @@ void MainWindow::ConnectHandlers() {
     for (QToolButton* button : m_ui.letterButtons) {
         const int tag = button->property("Tag").toInt();
         connect(button, &QToolButton::clicked, this,
-                GuardedSlot([this, tag] { InsertLetter(tag); }));
+                GuardedSlot([this, tag] { m_boxKeys->InsertLetter(tag); }));
     }
     connect(m_ui.wordGrid, &WordGrid::RowPicked, this,
             [this](int row) { m_session.List().SetCurrentRow(row); });
@@ -425,53 +418,6 @@ void MainWindow::CurrentHeadwordIntoBox() {
     m_ui.inputBox->selectAll();
 }
 
-void MainWindow::OnInputKeyDown(QKeyEvent* event) {
-    m_ui.inputBox->setFocus();
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // Plain Enter is the menu's; this is Enter with Shift, Ctrl or Alt.
-            TranslateTypedText();
-            m_ui.inputBox->selectAll();
-            break;
-        case Qt::Key_Space:
-            break;
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            try {
-                m_session.List().MoveBy(event->key() == Qt::Key_PageUp ? -15 : 15);
-                CurrentHeadwordIntoBox();
-            } catch (const std::exception&) {
-                // Paging never reports.
-            }
-            break;
-        case Qt::Key_Up:
-            m_session.List().Prior();
-            CurrentHeadwordIntoBox();
-            break;
-        case Qt::Key_Down:
-            if (!m_session.List().Eof()) m_session.List().Next();
-            CurrentHeadwordIntoBox();
-            break;
-        default:
-            m_positionTimer.Arm();
-            break;
-    }
-}
-
-QString MainWindow::RemapTypedCharacter(const QString& typed) {
-    if (!KeyboardRemap::MayRemap(typed)) return typed;
-    return KeyboardRemap::Remap(typed, m_keyboard->ActiveLayoutName(),
-                                m_session.CurrentLanguages().source);
-}
-
-void MainWindow::OnInputKeyUp(QKeyEvent* event) {
-    if (event->key() == Qt::Key_V && event->modifiers().testFlag(Qt::ControlModifier)) {
-        m_ui.inputBox->setText(TrimBlanks(m_ui.inputBox->text()));
-        m_resolveTimer.Arm();
-    }
-}
-
 void MainWindow::PositionOnTypedPrefix() {
     m_positionTimer.stop();
     m_session.PositionListOn(TrimBlanks(m_ui.inputBox->text()));
@@ -493,16 +439,6 @@ void MainWindow::ResolveTypedWord() {
     m_ui.inputBox->setText(word);
     m_ui.inputBox->setFocus();
     m_ui.inputBox->selectAll();
-}
-
-void MainWindow::InsertLetter(int tag) {
-    InputBox& box = *m_ui.inputBox;
-    QString text = box.selectedText().size() > 1 ? QString() : box.text();
-    const int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
-    text.insert(std::min<qsizetype>(start, text.size()), MainWindowControls::LetterOfTag(tag));
-    box.setText(text);
-    box.setCursorPosition(std::min<int>(start + 1, static_cast<int>(box.text().size())));
-    m_positionTimer.Restart();
 }
 
 void MainWindow::TakeClickedHeadword() {

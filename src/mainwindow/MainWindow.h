@@ -17,7 +17,7 @@
 
 class AboveAllSwitch;
 class DictionaryPreload;
-class KeyboardLayout;
+class InputBoxKeys;
 class MenuShortcutFilter;
 class StudyController;
 class TranslationPane;
@@ -96,12 +96,8 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void CurrentHeadwordIntoBox();
 
     // The input box and the list.
-    void OnInputKeyDown(QKeyEvent* event);
-    QString RemapTypedCharacter(const QString& typed);
-    void OnInputKeyUp(QKeyEvent* event);
     void PositionOnTypedPrefix();
     void ResolveTypedWord();
-    void InsertLetter(int tag);
     void TakeClickedHeadword();
     // The line under the box: headwords with diacritics for a text typed without them.
     void OfferSuggestions();
@@ -122,7 +118,6 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
 
     QString m_settingsPath;
     QString m_workingFolder;
-    std::unique_ptr<KeyboardLayout> m_keyboard;
 
     // The dictionary outlives the session's statements on it. The session holds the list; it
     // and the model come before the controls that show them.
@@ -134,6 +129,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     std::unique_ptr<AboveAllSwitch> m_aboveAll;
     OneShotTimer m_positionTimer{this};
     OneShotTimer m_resolveTimer{this};
+    std::unique_ptr<InputBoxKeys> m_boxKeys;
     std::unique_ptr<TranslationPane> m_pane;
     // The window's child.
     WindowPresence* m_presence = nullptr;
