@@ -82,21 +82,19 @@ int main(int argc, char** argv) {
     // The dictionary is opened and its list read in the splash's pause, once it is on screen.
     DictionaryPreload preload(SettingsFilePath(), QDir::currentPath());
     // The splash makes the main window after its pause and frees itself once the event loop runs.
-    new SplashScreen(
-        [&mainWindow, &preload] {
-            try {
-                mainWindow =
-                    std::make_unique<MainWindow>(SettingsFilePath(), QDir::currentPath(), &preload);
-                mainWindow->show();
-            } catch (const std::exception& error) {
-                ShowErrorBox(error);
-            }
-        },
-        nullptr,
-        [&preload] {
-            preload.Read();
-            WarmUpForMainWindow();
-        });
+    auto* splash = new SplashScreen(nullptr, [&preload] {
+        preload.Read();
+        WarmUpForMainWindow();
+    });
+    splash->Run([&mainWindow, &preload] {
+        try {
+            mainWindow =
+                std::make_unique<MainWindow>(SettingsFilePath(), QDir::currentPath(), preload);
+            mainWindow->show();
+        } catch (const std::exception& error) {
+            ShowErrorBox(error);
+        }
+    });
     if (!mainWindow) return 0;
     // Destroyed in the reverse order: the hotkey owner, the Settings window, the main window.
     SettingsWindow settingsWindow(*mainWindow);

@@ -20,11 +20,12 @@
 #include "hotkey/HotkeyOwner.h"
 #include "hotkey/SettingsWindow.h"
 #include "lookup/TranslationDocument.h"
+#include "mainwindow/DictionaryPreload.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TranslationPane.h"
 #include "mainwindow/WordGrid.h"
+#include "platform/EventWait.h"
 #include "startup/SplashScreen.h"
-#include "widgets/EventPause.h"
 
 namespace InProcessTimings {
 namespace {
@@ -87,7 +88,8 @@ void Settle(std::chrono::milliseconds time) {
 }
 
 std::unique_ptr<MainWindow> OpenWindow(const Folder& folder) {
-    auto window = std::make_unique<MainWindow>(folder.Ini(), folder.Path());
+    DictionaryPreload preload(folder.Ini(), folder.Path());
+    auto window = std::make_unique<MainWindow>(folder.Ini(), folder.Path(), preload);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window.get())) {
@@ -109,14 +111,13 @@ Samples Start(const QString& dictionary, int runs) {
         {
             const Clock::time_point begin = Clock::now();
             // As the entry does it.
-            new SplashScreen(
-                [&] {
-                    mainWindow = std::make_unique<MainWindow>(folder.Ini(), folder.Path());
-                    panePaints = new PaintCounter(
-                        *Named<QTextEdit>(PaneWindow(), "translationText")->viewport());
-                    mainWindow->show();
-                },
-                &ticks);
+            DictionaryPreload preload(folder.Ini(), folder.Path());
+            (new SplashScreen(&ticks, [&preload] { preload.Read(); }))->Run([&] {
+                mainWindow = std::make_unique<MainWindow>(folder.Ini(), folder.Path(), preload);
+                panePaints = new PaintCounter(
+                    *Named<QTextEdit>(PaneWindow(), "translationText")->viewport());
+                mainWindow->show();
+            });
             SettingsWindow settingsWindow(*mainWindow);
             mainWindow->SetSettingsWindow(&settingsWindow);
             HotkeyOwner hotkeyOwner;

@@ -1,7 +1,5 @@
 #include "bus/MainWindowBus.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 
@@ -11,6 +9,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TranslationPane.h"
 #include "platform/DesktopDiagnosis.h"
+#include "platform/EventWait.h"
 #include "platform/WindowSystem.h"
 #include "study/StudyController.h"
 #include "text/Blanks.h"
@@ -21,14 +20,11 @@
 namespace {
 
 // The resolution timer's run is what a caller waits for; never longer than this.
-constexpr int kResolutionWaitMs = 5000;
+constexpr unsigned kResolutionWaitMs = 5000;
 
 void WaitForResolution(MainWindow& main) {
-    QElapsedTimer waited;
-    waited.start();
-    while (main.ResolutionPending() && waited.elapsed() < kResolutionWaitMs) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
+    WaitHandlingEvents(kResolutionWaitMs, UserInput::Handled,
+                       [&main] { return !main.ResolutionPending(); });
 }
 
 // On Wayland a window comes forward only with a token; without one the user may see nothing.

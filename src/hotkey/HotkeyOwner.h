@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/EventWait.h"
 #include "platform/HotkeyGrabber.h"
 #include "platform/ProgramLauncher.h"
-#include "widgets/EventPause.h"
 #include "widgets/UserMessages.h"
 
 // What the hotkey owner works with; the defaults are the real window system and dialogs.

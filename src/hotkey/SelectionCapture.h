@@ -3,12 +3,12 @@
 #include <QString>
 #include <memory>
 
+#include "platform/EventWait.h"
 #include "platform/FocusedWindow.h"
 #include "platform/KeySynthesizer.h"
 #include "platform/KeyboardState.h"
 #include "platform/SelectionSource.h"
 #include "platform/SystemClipboard.h"
-#include "widgets/EventPause.h"
 #include "widgets/UserMessages.h"
 
 class MainWindowAccess;

@@ -99,7 +99,7 @@ void LookupSession::WriteOneLineDocuments() {
 
 WordPositioner& LookupSession::Positioner() {
     if (m_kind == ListKind::OnDemand && m_cursor) return *m_cursor;
-    return m_list;
+    return *m_list;
 }
 
 std::optional<QByteArray> LookupSession::CurrentDocument() {
@@ -112,21 +112,21 @@ bool LookupSession::PositionListOn(const QString& text) {
     if (IsOpen() && !word.isEmpty() && word.size() <= kLongestHeadword) {
         try {
             for (const EqualHeadwords::Found& found : m_equal->Of(word, m_languages)) {
-                const qsizetype row = m_list.RowOf(found.id, found.headword);
+                const qsizetype row = m_list->RowOf(found.id, found.headword);
                 if (row < 0) continue;
-                m_list.SetCurrentRow(row);
+                m_list->SetCurrentRow(row);
                 return true;
             }
         } catch (const DatabaseError&) {
             // Positioning never reports: the prefix decides.
         }
     }
-    return m_list.PositionOnPrefix(word);
+    return m_list->PositionOnPrefix(word);
 }
 
 std::vector<DiacriticSuggestions::Suggestion> LookupSession::WhileTyping(const QString& text) {
     if (!m_whileTyping || m_languages.source != Language::Romanian) return {};
-    return m_whileTyping->For(m_list, text);
+    return m_whileTyping->For(*m_list, text);
 }
 
 LookupAnswer LookupSession::Understand(const QString& text) {
@@ -146,7 +146,7 @@ LookupAnswer LookupSession::Understand(const QString& text) {
     }
     for (UnderstoodEntry& entry : answer.entries) Finish(entry);
     if (m_kind == ListKind::Held && !answer.entries.empty() && answer.entries.front().row >= 0) {
-        m_list.SetCurrentRow(answer.entries.front().row);
+        m_list->SetCurrentRow(answer.entries.front().row);
     }
     answer.understood = UnderstoodLine(answer);
     return answer;
@@ -288,7 +288,7 @@ void LookupSession::PrefixEntry(const QString& text, LookupAnswer& answer) {
 }
 
 void LookupSession::Suggest(const QString& text, LookupAnswer& answer) {
-    const WordList* list = &m_list;
+    const WordList* list = m_list.get();
     if (m_kind == ListKind::OnDemand) {
         if (!m_suggestionList) {
             m_suggestionList.emplace();
@@ -303,7 +303,7 @@ void LookupSession::Suggest(const QString& text, LookupAnswer& answer) {
 }
 
 void LookupSession::Finish(UnderstoodEntry& entry) {
-    if (m_kind == ListKind::Held) entry.row = m_list.RowOf(entry.id, entry.headword);
+    if (m_kind == ListKind::Held) entry.row = m_list->RowOf(entry.id, entry.headword);
     const std::optional<QByteArray> document =
         m_documents->Build(FixedEntry(entry.id, entry.headword), m_languages);
     if (document) entry.document = *document;

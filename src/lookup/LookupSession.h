@@ -57,8 +57,10 @@ class LookupSession {
     void WriteOneLineDocuments();
 
     // The list the window shows (ListKind::Held).
-    WordList& List() { return m_list; }
-    const WordList& List() const { return m_list; }
+    WordList& List() { return *m_list; }
+    const WordList& List() const { return *m_list; }
+    // The same list, for a view that must not outlive it.
+    std::shared_ptr<WordList> SharedList() const { return m_list; }
 
     // Makes the held list stand on a text being typed: on the first headword equal to it with
     // letter case and diacritics set aside (casa -> casă, not Casa Albă), else on the first
@@ -92,7 +94,7 @@ class LookupSession {
     Database* m_db = nullptr;
     ListKind m_kind = ListKind::Held;
     Languages m_languages;
-    WordList m_list;
+    std::shared_ptr<WordList> m_list = std::make_shared<WordList>();
     std::optional<WordCursor> m_cursor;
     // The list read whole for suggestions, where it is not held.
     std::optional<WordList> m_suggestionList;

@@ -2,10 +2,9 @@
 
 #include <QDir>
 #include <utility>
-#include <variant>
 
 #include "dictionary/DatabasePassword.h"
-#include "mainwindow/StoredLanguages.h"
+#include "mainwindow/MainWindowSettings.h"
 #include "settings/IniFile.h"
 
 std::unique_ptr<Database> OpenProgramDictionary(const QString& workingFolder) {
@@ -30,10 +29,9 @@ void DictionaryPreload::Read() {
 
 void DictionaryPreload::ReadList() {
     // A stored code that names no list leaves the list to the main window, which reports it.
-    const std::variant<Languages, std::string> stored =
-        ReadStoredLanguages(IniFile(m_settingsPath));
-    const auto* languages = std::get_if<Languages>(&stored);
-    if (languages == nullptr) return;
+    const MainWindowSettings stored = MainWindowSettings::Read(IniFile(m_settingsPath));
+    if (!stored.languagesProblem.empty()) return;
+    const Languages* languages = &stored.languages;
     m_query =
         WordListQuery::Build(languages->source, languages->spelling,
                              languages->ListsSpellingVariant(), WordListQuery::Order::Ascending);

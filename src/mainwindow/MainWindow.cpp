@@ -3,36 +3,29 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
-#include <QWindow>
-#include <functional>
 #include <utility>
-#include <variant>
 
+#include "mainwindow/AboveAllSwitch.h"
 #include "mainwindow/DictionaryPreload.h"
+#include "mainwindow/HelpFile.h"
 #include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
-#include "mainwindow/KeyboardRemap.h"
+#include "mainwindow/InputBoxKeys.h"
+#include "mainwindow/MainWindowSettings.h"
 #include "mainwindow/MenuPictures.h"
-#include "mainwindow/NotificationIcon.h"
-#include "mainwindow/StoredLanguages.h"
+#include "mainwindow/MenuShortcutFilter.h"
 #include "mainwindow/SuggestionLine.h"
 #include "mainwindow/TranslationLayout.h"
 #include "mainwindow/TranslationPane.h"
-#include "mainwindow/WindowPlacement.h"
+#include "mainwindow/WindowPresence.h"
 #include "mainwindow/WindowSettingsSaver.h"
 #include "mainwindow/WordGrid.h"
 #include "mainwindow/WordListModel.h"
-#include "platform/KeyboardLayout.h"
-#include "platform/WindowStacking.h"
+#include "platform/EventWait.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsPath.h"
 #include "study/StudyController.h"
@@ -59,13 +52,11 @@ class BusyCursor {
 
 }  // namespace
 
-MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPreload* preload)
+MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPreload& preload)
     : QMainWindow(nullptr),
       m_settingsPath(std::move(settingsPath)),
       m_workingFolder(std::move(workingFolder)),
-      m_stacking(CreateWindowStacking()),
-      m_keyboard(CreateKeyboardLayout()),
-      m_model(new WordListModel(m_session.List(), this)) {
+      m_model(new WordListModel(m_session.SharedList(), this)) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(kDesignCaption);
     setWindowIcon(QApplication::windowIcon().isNull() ? MenuPictures::ApplicationIcon()
@@ -91,26 +82,27 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
     m_study->AddToMenuBar(*menuBar(), qobject_cast<QMenu*>(m_menu.help->parent())->menuAction());
     m_study->AddToToolBar(*m_ui.toolBar);
     MainMenu::ReturnKeysAfterMenus(*menuBar(), *m_ui.inputBox);
-    // A window system without the always-on-top band: the command says why instead of failing.
-    if (const QString why = m_stacking->UnsupportedReason(); !why.isEmpty()) {
-        m_menu.aboveAll->setEnabled(false);
-        m_menu.aboveAll->setToolTip(why);
-        m_ui.aboveAllButton->setEnabled(false);
-        m_ui.aboveAllButton->setToolTip(why);
-    }
+    m_aboveAll = std::make_unique<AboveAllSwitch>(*this, *m_menu.aboveAll, *m_ui.aboveAllButton,
+                                                  m_workingFolder);
     // The grid reads its own layout first, as it is built.
     m_ui.wordGrid->LoadLayout(IniFile(SettingsFilePathFor(m_workingFolder)));
     ConnectHandlers();
-    qApp->installEventFilter(this);
+    m_shortcuts = std::make_unique<MenuShortcutFilter>(*this, [this] {
+        QList<QAction*> actions{m_menu.minimize, m_menu.exit,      m_menu.copy,
+                                m_menu.paste,    m_menu.translate, m_menu.help};
+        return actions + m_study->KeyActions();
+    });
     LoadSettingsAndDictionary(preload);
 }
 
-void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
+void MainWindow::LoadSettingsAndDictionary(DictionaryPreload& preload) {
     m_pane = std::make_unique<TranslationPane>(m_settingsPath);
     if (TranslationLayout::InMainWindow(m_settingsPath)) {
         TranslationLayout::Dock(*this, *m_pane, m_settingsPath);
     }
     m_pane->ShowWithoutActivating();
+    m_presence = new WindowPresence(*this, *m_pane, *m_ui.inputBox);
+    connect(m_presence, &WindowPresence::ExitChosen, this, &MainWindow::Quit);
     m_settingsSaver = std::make_unique<WindowSettingsSaver>(
         m_settingsPath, SettingsFilePathFor(m_workingFolder),
         WindowSettingsSaver::Sources{*this, *m_ui.wordGrid, *m_pane,
@@ -120,27 +112,21 @@ void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
             &WindowSettingsSaver::Changed);
     m_listMode = ListMode::Headwords;
 
-    const IniFile ini(m_settingsPath);
-    resize(ini.ReadInteger(QStringLiteral("Size"), QStringLiteral("Width"), 630),
-           ini.ReadInteger(QStringLiteral("Size"), QStringLiteral("Height"), 419));
-    move(ini.ReadInteger(QStringLiteral("Position"), QStringLiteral("X"), 69),
-         ini.ReadInteger(QStringLiteral("Position"), QStringLiteral("Y"), 45));
-    // "gridHeight" is read for its place in the file only: the layout sizes the grid.
-    ini.ReadInteger(QStringLiteral("Size"), QStringLiteral("gridHeight"), 285);
-    const std::variant<Languages, std::string> stored = ReadStoredLanguages(ini);
-    if (const auto* languages = std::get_if<Languages>(&stored)) m_session.SetLanguages(*languages);
+    const MainWindowSettings stored = MainWindowSettings::Read(IniFile(m_settingsPath));
+    resize(stored.size);
+    move(stored.position);
+    m_session.SetLanguages(stored.languages);
 
     // An error from here on skips the rest; the window still opens, empty.
     try {
-        m_db =
-            preload != nullptr ? preload->TakeDatabase() : OpenProgramDictionary(m_workingFolder);
+        m_db = preload.TakeDatabase();
         m_session.Open(*m_db, LookupSession::ListKind::Held, m_session.CurrentLanguages());
         const Languages& languages = m_session.CurrentLanguages();
-        if (const auto* error = std::get_if<std::string>(&stored)) throw DatabaseError(*error);
-        RebuildWordList(
+        if (!stored.languagesProblem.empty()) throw DatabaseError(stored.languagesProblem);
+        const WordListQuery::Text query =
             WordListQuery::Build(languages.source, languages.spelling,
-                                 languages.ListsSpellingVariant(), WordListQuery::Order::Ascending),
-            preload);
+                                 languages.ListsSpellingVariant(), WordListQuery::Order::Ascending);
+        RebuildWordList(query, preload.TakeList(query));
         if (languages.source == Language::English) {
             setWindowTitle(kEnglishSourceCaption);
             m_ui.DescribeSourceLanguage(false);
@@ -152,81 +138,71 @@ void MainWindow::LoadSettingsAndDictionary(DictionaryPreload* preload) {
     }
 }
 
-MainWindow::~MainWindow() {
-    qApp->removeEventFilter(this);
-    // Every way out ends here: F10, Exit, the close button, the icon's Exit, a signal.
-    m_settingsSaver->Save(true);
-    // The grid goes before the list it shows.
-    delete takeCentralWidget();
-}
-
-template <typename Handler>
-auto MainWindow::Guarded(Handler handler) {
-    return [this, handler] { RunGuarded([this, &handler] { std::invoke(handler, this); }); };
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::ConnectHandlers() {
-    m_ui.inputBox->keyDown = [this](QKeyEvent* event) {
-        RunGuarded([this, event] { OnInputKeyDown(event); });
-    };
-    m_ui.inputBox->typedCharacter = [this](const QString& typed) {
-        return RemapTypedCharacter(typed);
-    };
-    m_ui.inputBox->keyUp = [this](QKeyEvent* event) {
-        RunGuarded([this, event] { OnInputKeyUp(event); });
-    };
+    m_boxKeys =
+        std::make_unique<InputBoxKeys>(*m_ui.inputBox, m_session, m_positionTimer, m_resolveTimer,
+                                       InputBoxKeys::Window{[this] { TranslateTypedText(); },
+                                                            [this] { CurrentHeadwordIntoBox(); }});
     connect(m_ui.inputBox, &QLineEdit::textChanged, this, &MainWindow::OfferSuggestions);
     connect(m_ui.suggestionLine, &SuggestionLine::Taken, this,
             [this](const DiacriticSuggestions::Suggestion& suggestion) {
                 RunGuarded([this, suggestion] { TakeSuggestion(suggestion); });
             });
-    connect(&m_positionTimer, &QTimer::timeout, this, Guarded(&MainWindow::PositionOnTypedPrefix));
-    connect(&m_resolveTimer, &QTimer::timeout, this, Guarded(&MainWindow::ResolveTypedWord));
-    connect(&m_captureFollowTimer, &QTimer::timeout, this, Guarded(&MainWindow::FollowCapture));
+    connect(&m_positionTimer, &QTimer::timeout, this,
+            GuardedSlot([this] { PositionOnTypedPrefix(); }));
+    connect(&m_resolveTimer, &QTimer::timeout, this, GuardedSlot([this] { ResolveTypedWord(); }));
+    connect(&m_captureFollowTimer, &QTimer::timeout, this,
+            GuardedSlot([this] { FollowCapture(); }));
     for (QToolButton* button : m_ui.letterButtons) {
         const int tag = button->property("Tag").toInt();
         connect(button, &QToolButton::clicked, this,
-                Guarded([tag](MainWindow* form) { form->InsertLetter(tag); }));
+                GuardedSlot([this, tag] { m_boxKeys->InsertLetter(tag); }));
     }
     connect(m_ui.wordGrid, &WordGrid::RowPicked, this,
             [this](int row) { m_session.List().SetCurrentRow(row); });
     connect(m_ui.wordGrid, &QAbstractItemView::clicked, this,
-            Guarded(&MainWindow::TakeClickedHeadword));
+            GuardedSlot([this] { TakeClickedHeadword(); }));
     // The click's work first (box filled, selected, focused), so that the keys after a
     // double-click go to the box, and a paste replaces the headword.
-    connect(m_ui.wordGrid, &QAbstractItemView::doubleClicked, this, Guarded([](MainWindow* form) {
-                form->TakeClickedHeadword();
-                form->TranslateAsked();
+    connect(m_ui.wordGrid, &QAbstractItemView::doubleClicked, this, GuardedSlot([this] {
+                TakeClickedHeadword();
+                TranslateAsked();
             }));
-    connect(m_ui.copyButton, &QToolButton::clicked, this, Guarded(&MainWindow::CopyFromBox));
-    connect(m_ui.pasteButton, &QToolButton::clicked, this, Guarded(&MainWindow::PasteIntoBox));
+    connect(m_ui.copyButton, &QToolButton::clicked, this, GuardedSlot([this] { CopyFromBox(); }));
+    connect(m_ui.pasteButton, &QToolButton::clicked, this, GuardedSlot([this] { PasteIntoBox(); }));
     connect(m_ui.translateButton, &QToolButton::clicked, this,
-            Guarded(&MainWindow::TranslateTypedText));
+            GuardedSlot([this] { TranslateTypedText(); }));
     connect(m_ui.directionButton, &QToolButton::clicked, this,
-            Guarded(&MainWindow::SwitchDirection));
-    connect(m_ui.aboveAllButton, &QToolButton::clicked, this, Guarded(&MainWindow::ToggleAboveAll));
+            GuardedSlot([this] { SwitchDirection(); }));
+    connect(m_ui.aboveAllButton, &QToolButton::clicked, this,
+            GuardedSlot([this] { m_aboveAll->Toggle(*m_pane, false); }));
     connect(m_ui.phraseSearchBox, &QCheckBox::toggled, this,
-            Guarded(&MainWindow::SwitchPhraseSearch));
-    connect(m_ui.searchButton, &QToolButton::clicked, this, Guarded(&MainWindow::SearchPhrases));
+            GuardedSlot([this] { SwitchPhraseSearch(); }));
+    connect(m_ui.searchButton, &QToolButton::clicked, this,
+            GuardedSlot([this] { SearchPhrases(); }));
 
-    connect(m_menu.direction, &QAction::triggered, this, Guarded(&MainWindow::SwitchDirection));
-    connect(m_menu.minimize, &QAction::triggered, this, Guarded(&MainWindow::MinimizeToTaskbar));
+    connect(m_menu.direction, &QAction::triggered, this,
+            GuardedSlot([this] { SwitchDirection(); }));
+    connect(m_menu.minimize, &QAction::triggered, this,
+            GuardedSlot([this] { m_presence->MinimizeToTaskbar(); }));
     connect(m_menu.exit, &QAction::triggered, this, &MainWindow::close);
-    connect(m_menu.copy, &QAction::triggered, this, Guarded(&MainWindow::CopyFromBox));
-    connect(m_menu.paste, &QAction::triggered, this, Guarded(&MainWindow::PasteIntoBox));
-    connect(m_menu.translate, &QAction::triggered, this, Guarded(&MainWindow::TranslateTypedText));
+    connect(m_menu.copy, &QAction::triggered, this, GuardedSlot([this] { CopyFromBox(); }));
+    connect(m_menu.paste, &QAction::triggered, this, GuardedSlot([this] { PasteIntoBox(); }));
+    connect(m_menu.translate, &QAction::triggered, this,
+            GuardedSlot([this] { TranslateTypedText(); }));
     connect(m_menu.phraseSearch, &QAction::triggered, this,
-            Guarded(&MainWindow::TogglePhraseSearchBox));
-    connect(m_menu.aboveAll, &QAction::triggered, this, Guarded([](MainWindow* form) {
-                // The check mark is the handler's to set, as the button's look is.
-                form->m_menu.aboveAll->setChecked(!form->m_menu.aboveAll->isChecked());
-                form->ToggleAboveAll();
-            }));
-    connect(m_menu.options, &QAction::triggered, this, Guarded(&MainWindow::ShowSettingsWindow));
-    connect(m_menu.help, &QAction::triggered, this, Guarded(&MainWindow::ShowHelp));
+            GuardedSlot([this] { TogglePhraseSearchBox(); }));
+    connect(m_menu.aboveAll, &QAction::triggered, this,
+            GuardedSlot([this] { m_aboveAll->Toggle(*m_pane, true); }));
+    connect(m_menu.options, &QAction::triggered, this,
+            GuardedSlot([this] { ShowSettingsWindow(); }));
+    connect(m_menu.help, &QAction::triggered, this, GuardedSlot([this] { ShowHelp(); }));
     connect(m_menu.info, &QAction::triggered, this, [] { InfoWindow::ShowInfo(); });
     connect(m_menu.exitKey, &QAction::triggered, this, &MainWindow::close);
-    connect(m_menu.minimizeKey, &QAction::triggered, this, Guarded(&MainWindow::MinimizeToTaskbar));
+    connect(m_menu.minimizeKey, &QAction::triggered, this,
+            GuardedSlot([this] { m_presence->MinimizeToTaskbar(); }));
 }
 
 QString MainWindow::InputText() const { return m_ui.inputBox->text(); }
@@ -241,7 +217,7 @@ void MainWindow::ShowCapturedText(const QString& text) {
     }
     // The window manager raises this window when it activates it, which may come after the
     // pane was raised with the new translation.
-    m_paneToFrontOnActivation = !isActiveWindow();
+    m_presence->RaisePaneAtActivation(true);
     m_resolveTimer.stop();
     // The translation is what the user waits for: the pane is painted first, this window (the
     // box, the list) in the timer, which fires once that paint is done.
@@ -278,9 +254,8 @@ Database& MainWindow::Db() {
     return *m_db;
 }
 
-void MainWindow::RebuildWordList(const WordListQuery::Text& query, DictionaryPreload* preload) {
-    std::optional<WordList> readInAdvance;
-    if (preload != nullptr) readInAdvance = preload->TakeList(query);
+void MainWindow::RebuildWordList(const WordListQuery::Text& query,
+                                 std::optional<WordList> readInAdvance) {
     if (readInAdvance) {
         m_model->Replace(std::move(*readInAdvance));
     } else {
@@ -367,8 +342,10 @@ void MainWindow::SwitchDirection() {
     RebuildWordList(WordListQuery::Build(languages.source, languages.spelling,
                                          languages.ListsSpellingVariant(),
                                          WordListQuery::Order::Ascending));
+    // The box's text is understood in the new direction before the switch returns.
     m_resolveTimer.Arm();
-    QCoreApplication::processEvents();
+    WaitHandlingEvents(kWithoutTimeLimit, UserInput::Handled,
+                       [this] { return !m_resolveTimer.isActive(); });
 }
 
 void MainWindow::ApplySpellingVariant(Spelling spelling) {
@@ -386,12 +363,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_shownBefore) {
         m_shownBefore = true;
-        // The windows are placed once this one's frame is known: at its first expose, or
-        // a little later should none come (a window manager that maps it minimized).
-        m_placementPending = true;
-        QTimer::singleShot(2000, this, &MainWindow::PlaceWindows);
+        m_presence->FirstShown();
         // The history file is opened once the window is on screen, not before.
-        QTimer::singleShot(0, this, Guarded([](MainWindow* form) { form->m_study->Open(); }));
+        QTimer::singleShot(0, this, GuardedSlot([this] { m_study->Open(); }));
         // The pane leaves the always-on-top band it was made in; "Above all" brings it back.
         try {
             m_pane->SetStayOnTop(false);
@@ -405,10 +379,18 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     m_pane->close();
-    if (m_icon) m_icon->Remove();
-    QCoreApplication::quit();
+    m_presence->RemoveIcon();
+    Quit();
     event->accept();
 }
+
+// Every way out ends here: F10, Exit, the close button, the icon's Exit, a signal.
+void MainWindow::Quit() {
+    m_settingsSaver->Save(true);
+    QCoreApplication::quit();
+}
+
+void MainWindow::BringToFront() { m_presence->BringToFront(); }
 
 // The phrase search.
 
@@ -458,53 +440,6 @@ void MainWindow::CurrentHeadwordIntoBox() {
     m_ui.inputBox->selectAll();
 }
 
-void MainWindow::OnInputKeyDown(QKeyEvent* event) {
-    m_ui.inputBox->setFocus();
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // Plain Enter is the menu's; this is Enter with Shift, Ctrl or Alt.
-            TranslateTypedText();
-            m_ui.inputBox->selectAll();
-            break;
-        case Qt::Key_Space:
-            break;
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            try {
-                m_session.List().MoveBy(event->key() == Qt::Key_PageUp ? -15 : 15);
-                CurrentHeadwordIntoBox();
-            } catch (const std::exception&) {
-                // Paging never reports.
-            }
-            break;
-        case Qt::Key_Up:
-            m_session.List().Prior();
-            CurrentHeadwordIntoBox();
-            break;
-        case Qt::Key_Down:
-            if (!m_session.List().Eof()) m_session.List().Next();
-            CurrentHeadwordIntoBox();
-            break;
-        default:
-            m_positionTimer.Arm();
-            break;
-    }
-}
-
-QString MainWindow::RemapTypedCharacter(const QString& typed) {
-    if (!KeyboardRemap::MayRemap(typed)) return typed;
-    return KeyboardRemap::Remap(typed, m_keyboard->ActiveLayoutName(),
-                                m_session.CurrentLanguages().source);
-}
-
-void MainWindow::OnInputKeyUp(QKeyEvent* event) {
-    if (event->key() == Qt::Key_V && event->modifiers().testFlag(Qt::ControlModifier)) {
-        m_ui.inputBox->setText(TrimBlanks(m_ui.inputBox->text()));
-        m_resolveTimer.Arm();
-    }
-}
-
 void MainWindow::PositionOnTypedPrefix() {
     m_positionTimer.stop();
     m_session.PositionListOn(TrimBlanks(m_ui.inputBox->text()));
@@ -528,16 +463,6 @@ void MainWindow::ResolveTypedWord() {
     m_ui.inputBox->setText(word);
     m_ui.inputBox->setFocus();
     m_ui.inputBox->selectAll();
-}
-
-void MainWindow::InsertLetter(int tag) {
-    InputBox& box = *m_ui.inputBox;
-    QString text = box.selectedText().size() > 1 ? QString() : box.text();
-    const int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
-    text.insert(std::min<qsizetype>(start, text.size()), MainWindowControls::LetterOfTag(tag));
-    box.setText(text);
-    box.setCursorPosition(std::min<int>(start + 1, static_cast<int>(box.text().size())));
-    m_positionTimer.Restart();
 }
 
 void MainWindow::TakeClickedHeadword() {
@@ -581,217 +506,13 @@ void MainWindow::PasteIntoBox() {
 
 // The window.
 
-bool MainWindow::IsMenuShortcut(const QKeyEvent& key) const {
-    const QKeySequence pressed(
-        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
-    QList<QAction*> actions{m_menu.minimize, m_menu.exit,      m_menu.copy,
-                            m_menu.paste,    m_menu.translate, m_menu.help};
-    actions += m_study->KeyActions();
-    for (const QAction* action : actions) {
-        if (action->isEnabled() && action->shortcuts().contains(pressed)) return true;
-    }
-    return false;
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    const auto type = event->type();
-    if (type == QEvent::Expose && m_placementPending && watched == windowHandle()) {
-        QMetaObject::invokeMethod(this, &MainWindow::PlaceWindows, Qt::QueuedConnection);
-    }
-    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) {
-        return QMainWindow::eventFilter(watched, event);
-    }
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this) return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (type == QEvent::ShortcutOverride && IsMenuShortcut(key)) {
-        // The menu's keys go to the menu, whatever the focused control would make of them.
-        event->ignore();
-        return true;
-    }
-    // The hidden Ctrl+A item takes the key and does nothing.
-    return type == QEvent::KeyPress && key.key() == Qt::Key_A &&
-           (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
-}
-
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        m_ui.inputBox->setFocus();
-        if (std::exchange(m_paneToFrontOnActivation, false) && m_pane->isVisible()) {
-            m_pane->raise();
-        }
-        return;
-    }
-    if (event->type() != QEvent::WindowStateChange) return;
-    const Qt::WindowStates states = windowState();
-    if (states & Qt::WindowMinimized) {
-        // The title bar's minimize goes to the notification area; with no area to
-        // go to, hiding would leave the program beyond reach, so it minimizes.
-        if (!m_minimizedToTaskbar && NotificationIcon::IsAreaAvailable()) {
-            QTimer::singleShot(0, this, &MainWindow::MinimizeToNotificationArea);
-        }
-        return;
-    }
-    if (m_minimizedToTaskbar) {
-        // Back from the taskbar: the pane comes back with the window, without the focus,
-        // which stays in the box (keys in the pane would empty the clipboard).
-        m_minimizedToTaskbar = false;
-        if (m_paneHiddenWithWindow) {
-            m_paneHiddenWithWindow = false;
-            m_pane->ShowWithoutActivating();
-        }
-        QTimer::singleShot(0, this, [this] {
-            ActivateShownWindow(*this);
-            m_ui.inputBox->setFocus();
-        });
-    }
-    if (states & Qt::WindowMaximized) {
-        QTimer::singleShot(0, this, &MainWindow::RestoreFromMaximizeRequest);
-    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_presence->Activated();
+    if (event->type() == QEvent::WindowStateChange) m_presence->StateChanged();
 }
 
-void MainWindow::PlaceWindows() {
-    if (!m_placementPending) return;
-    m_placementPending = false;
-    const QMargins margins = windowHandle()->frameMargins();
-    const QRect frame = geometry().marginsAdded(margins);
-    const QRect screen = WindowPlacement::ScreenFor(frame);
-    const QRect placed = WindowPlacement::OntoScreen(frame, screen);
-    if (placed != frame) {
-        move(placed.topLeft());
-        resize(placed.size().shrunkBy(margins));
-    }
-    if (m_pane->AwaitsPlace()) {
-        // Not while this window is away (minimized meanwhile): its return shows the pane.
-        if (m_pane->PlaceAt(WindowPlacement::PaneBeside(placed, margins, screen), margins) &&
-            isVisible() && !isMinimized()) {
-            m_pane->ShowWithoutActivating();
-        }
-        return;
-    }
-    // A pane stored on a monitor that is gone comes onto one that is there.
-    const QWindow* paneWindow = m_pane->windowHandle();
-    const QMargins paneMargins =
-        paneWindow && m_pane->isVisible() ? paneWindow->frameMargins() : margins;
-    const QRect paneFrame = m_pane->geometry().marginsAdded(paneMargins);
-    const QRect paneOnScreen =
-        WindowPlacement::OntoScreen(paneFrame, WindowPlacement::ScreenFor(paneFrame));
-    if (paneOnScreen != paneFrame) m_pane->PlaceAt(paneOnScreen, paneMargins);
-}
-
-NotificationIcon& MainWindow::Icon() {
-    if (!m_icon) {
-        m_icon = new NotificationIcon(windowIcon(), this);
-        m_icon->setObjectName(QStringLiteral("notificationIcon"));
-        connect(m_icon, &NotificationIcon::Clicked, this, &MainWindow::TrayClicked);
-        connect(m_icon, &NotificationIcon::RestoreChosen, this, &MainWindow::RestoreFromIconMenu);
-        connect(m_icon, &NotificationIcon::MinimizeChosen, this,
-                &MainWindow::HideToNotificationArea);
-        connect(m_icon, &NotificationIcon::ExitChosen, this, &MainWindow::ExitFromIconMenu);
-    }
-    return *m_icon;
-}
-
-void MainWindow::MinimizeToNotificationArea() {
-    if (!(windowState() & Qt::WindowMinimized)) return;
-    Icon().Show();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    hide();
-    m_pane->hide();
-}
-
-void MainWindow::RestoreFromMaximizeRequest() {
-    setWindowState(windowState() & ~Qt::WindowMaximized);
-    if (m_icon) m_icon->Refresh();
-    showNormal();
-    m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
-    m_pane->ShowWithoutActivating();
-    m_ui.inputBox->setFocus();
-}
-
-void MainWindow::MinimizeToTaskbar() {
-    m_minimizedToTaskbar = true;
-    // Hidden rather than minimized: a window manager activates a window it restores from
-    // minimized, and the pane is shown again without activation.
-    m_paneHiddenWithWindow = m_pane->isVisible();
-    if (m_paneHiddenWithWindow) m_pane->hide();
-    showMinimized();
-}
-
-void MainWindow::BringToFront() {
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
-    ActivateShownWindow(*this);
-    m_ui.inputBox->setFocus();
-}
-
-void MainWindow::TrayClicked() {
-    Icon().Refresh();
-    m_pane->setWindowState(m_pane->windowState() & ~Qt::WindowMinimized);
-    m_pane->ShowWithoutActivating();
-    m_pane->raise();
-    BringToFront();
-}
-
-void MainWindow::RestoreFromIconMenu() {
-    Icon().Refresh();
-    BringToFront();
-}
-
-void MainWindow::HideToNotificationArea() {
-    Icon().Show();
-    hide();
-}
-
-void MainWindow::ExitFromIconMenu() {
-    Icon().Remove();
-    // The settings are written on the way out, as after F10. Both windows hide first: the end
-    // closes the windows still on screen, and this one's close would close the pane.
-    m_pane->CloseWithoutSaving();
-    hide();
-    QCoreApplication::quit();
-}
-
-void MainWindow::ToggleAboveAll() {
-    // One state: the item's check mark, the button's pressed look and the windows' band. Both
-    // controls have flipped themselves by now; they follow the windows only once those did.
-    const bool on = !m_menu.aboveAll->isChecked();
-    m_ui.aboveAllButton->setChecked(!on);
-    const QString name =
-        on ? QStringLiteral("img/above_down.bmp") : QStringLiteral("img/above_up.bmp");
-    const QString path = QDir(m_workingFolder).filePath(name);
-    const QPixmap picture(path);
-    if (picture.isNull()) {
-        throw std::runtime_error("Cannot open file \"" + path.toStdString() + '"');
-    }
-    m_stacking->SetAbove(*this, on);
-    m_pane->SetStayOnTop(on);
-    m_menu.aboveAll->setChecked(on);
-    m_ui.aboveAllButton->setChecked(on);
-    m_ui.aboveAllButton->setIcon(QIcon(picture));
-    // Checked, the item shows the style's check mark, which a picture would replace by a
-    // faint frame around itself.
-    m_menu.aboveAll->setIcon(on ? QIcon() : MenuPictures::Picture(MenuPictures::AboveOff));
-}
-
-void MainWindow::ShowHelp() {
-    const QString help = QDir::toNativeSeparators(
-        QDir(m_workingFolder).absoluteFilePath(QStringLiteral("help.htm")));
-    if (!QFileInfo(help).isFile()) {
-        ShowPlainMessage(
-            QStringLiteral("The help cannot be shown: its file %1 is missing.").arg(help), this);
-        return;
-    }
-    // Without a program to open documents (xdg-open, of xdg-utils) the help would not appear.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help))) {
-        ShowPlainMessage(QStringLiteral("The help could not be opened: no program to show it was "
-                                        "found (xdg-open, from the package xdg-utils).\n\nThe "
-                                        "help is the file %1; open it in a web browser.")
-                             .arg(help),
-                         this);
-    }
-}
+void MainWindow::ShowHelp() { ShowHelpFile(m_workingFolder, this); }
 
 void MainWindow::ShowSettingsWindow() {
     if (m_settingsWindow == nullptr) return;

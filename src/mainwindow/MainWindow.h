@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 #include "dictionary/Languages.h"
 #include "dictionary/Sqlite.h"
@@ -14,26 +15,27 @@
 #include "mainwindow/OneShotTimer.h"
 #include "mainwindow/WordGrid.h"
 
+class AboveAllSwitch;
 class DictionaryPreload;
-class KeyboardLayout;
+class InputBoxKeys;
+class MenuShortcutFilter;
 class StudyController;
-class NotificationIcon;
 class TranslationPane;
+class WindowPresence;
 class WindowSettingsSaver;
-class WindowStacking;
 class WordListModel;
 
-// The main window: the word list and the input box, the direction, the phrase
-// search, the menus, the notification-area icon and "Above all". It owns the
-// dictionary connection and the translation pane.
+// The main window: the word list and the input box, the direction, the phrase search and the
+// menus, rendered and wired here; its presence on the desktop (minimized, in the notification
+// area, placed) is WindowPresence's, "Above all" is AboveAllSwitch's. It owns the dictionary
+// connection and the translation pane.
 class MainWindow : public QMainWindow, public MainWindowAccess {
     Q_OBJECT
 
   public:
     // The settings file and the working folder (which holds "vorez.bts", "help.htm" and
-    // "img/"). With a preload, the dictionary and the list come from it instead of being read
-    // here.
-    MainWindow(QString settingsPath, QString workingFolder, DictionaryPreload* preload = nullptr);
+    // "img/"). The dictionary and the list come from the preload, read by now or not.
+    MainWindow(QString settingsPath, QString workingFolder, DictionaryPreload& preload);
     ~MainWindow() override;
 
     // The Settings window that "Options" shows; made after this window.
@@ -64,6 +66,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void TranslateTypedText();
     // The line that says how the last text was understood.
     QString Understood() const;
+    // The box's text is understood in the new direction before it returns.
     void SwitchDirection();
 
     const WordList& Words() const { return m_session.List(); }
@@ -77,17 +80,14 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void closeEvent(QCloseEvent* event) override;
     // Activation puts the focus into the box; also the minimize and maximize requests.
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // Reads the window's settings, opens the dictionary and shows the first translation.
-    void LoadSettingsAndDictionary(DictionaryPreload* preload);
+    void LoadSettingsAndDictionary(DictionaryPreload& preload);
     void ConnectHandlers();
-    // A slot that runs a handler with its errors shown in the error box.
-    template <typename Handler>
-    auto Guarded(Handler handler);
-    // The list the preload read for the query, when it did, else the list read now.
-    void RebuildWordList(const WordListQuery::Text& query, DictionaryPreload* preload = nullptr);
+    // The list read in advance for the query, when there is one, else the list read now.
+    void RebuildWordList(const WordListQuery::Text& query,
+                         std::optional<WordList> readInAdvance = std::nullopt);
     // Throws "The dictionary is not open." when it is not.
     void RequireOpenDictionary() const;
     Database& Db();
@@ -99,14 +99,10 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void CurrentHeadwordIntoBox();
 
     // The input box and the list.
-    void OnInputKeyDown(QKeyEvent* event);
-    QString RemapTypedCharacter(const QString& typed);
-    void OnInputKeyUp(QKeyEvent* event);
     void PositionOnTypedPrefix();
     void ResolveTypedWord();
     // A captured text's translation shown: the list positioned on it, the window forward.
     void FollowCapture();
-    void InsertLetter(int tag);
     void TakeClickedHeadword();
     // The line under the box: headwords with diacritics for a text typed without them.
     void OfferSuggestions();
@@ -120,26 +116,13 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     void SearchPhrases();
 
     // The window.
-    // Brings windows stored off the screens back, and the pane beside this window when it
-    // has no stored place.
-    void PlaceWindows();
-    void MinimizeToTaskbar();
-    void MinimizeToNotificationArea();
-    void RestoreFromMaximizeRequest();
-    void TrayClicked();
-    void RestoreFromIconMenu();
-    void HideToNotificationArea();
-    void ExitFromIconMenu();
-    void ToggleAboveAll();
+    // Saves every setting and ends the program.
+    void Quit();
     void ShowHelp();
     void ShowSettingsWindow();
-    NotificationIcon& Icon();
-    bool IsMenuShortcut(const QKeyEvent& key) const;
 
     QString m_settingsPath;
     QString m_workingFolder;
-    std::unique_ptr<WindowStacking> m_stacking;
-    std::unique_ptr<KeyboardLayout> m_keyboard;
 
     // The dictionary outlives the session's statements on it. The session holds the list; it
     // and the model come before the controls that show them.
@@ -148,12 +131,14 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     WordListModel* m_model;
     MainWindowControls m_ui;
     MainMenu m_menu;
+    std::unique_ptr<AboveAllSwitch> m_aboveAll;
     OneShotTimer m_positionTimer{this};
     OneShotTimer m_resolveTimer{this};
     OneShotTimer m_captureFollowTimer{this};
+    std::unique_ptr<InputBoxKeys> m_boxKeys;
     std::unique_ptr<TranslationPane> m_pane;
-    // The window's child, made by the first minimize to the notification area.
-    NotificationIcon* m_icon = nullptr;
+    // The window's child.
+    WindowPresence* m_presence = nullptr;
     std::unique_ptr<WindowSettingsSaver> m_settingsSaver;
     QWidget* m_settingsWindow = nullptr;
     StudyController* m_study = nullptr;
@@ -162,9 +147,6 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     enum class ListMode { Headwords, PhraseSearch };
     ListMode m_listMode = ListMode::Headwords;
     bool m_shownBefore = false;
-    bool m_minimizedToTaskbar = false;
-    bool m_paneHiddenWithWindow = false;
-    bool m_placementPending = false;
-    // A capture brought this window forward: its activation must not bury the pane.
-    bool m_paneToFrontOnActivation = false;
+    // Last: it asks the menus until it goes.
+    std::unique_ptr<MenuShortcutFilter> m_shortcuts;
 };

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "mainwindow/PaneCopyMenu.h"
+#include "mainwindow/PaneSettings.h"
 #include "mainwindow/RtfTextDocument.h"
 #include "platform/WindowStacking.h"
 #include "resources/VeltaResources.h"
@@ -65,17 +66,12 @@ TranslationPane::TranslationPane(const QString& settingsPath, QWidget* parent)
 }
 
 void TranslationPane::ReadGeometry() {
-    const IniFile ini(m_settingsPath);
-    resize(ini.ReadInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), kDefaultWidth),
-           height());
-    resize(width(),
-           ini.ReadInteger(QStringLiteral("SizeT"), QStringLiteral("Height"), kDefaultHeight));
-    move(ini.ReadInteger(QStringLiteral("PositionT"), QStringLiteral("X"), kDefaultX), y());
-    move(x(), ini.ReadInteger(QStringLiteral("PositionT"), QStringLiteral("Y"), kDefaultY));
-    // Without a stored place the default one lies under the main window, out of sight.
-    m_awaitsPlace =
-        ini.ReadString(QStringLiteral("PositionT"), QStringLiteral("X"), QString()).isEmpty() ||
-        ini.ReadString(QStringLiteral("PositionT"), QStringLiteral("Y"), QString()).isEmpty();
+    const PaneSettings stored =
+        PaneSettings::Read(IniFile(m_settingsPath), QSize(kDefaultWidth, kDefaultHeight),
+                           QPoint(kDefaultX, kDefaultY));
+    resize(stored.size);
+    move(stored.position);
+    m_awaitsPlace = !stored.placeStored;
 }
 
 bool TranslationPane::PlaceAt(const QRect& frame, const QMargins& margins) {
@@ -180,10 +176,7 @@ void TranslationPane::closeEvent(QCloseEvent* event) {
 }
 
 void TranslationPane::WriteGeometryTo(IniFile& ini) const {
-    ini.WriteInteger(QStringLiteral("SizeT"), QStringLiteral("Width"), width());
-    ini.WriteInteger(QStringLiteral("SizeT"), QStringLiteral("Height"), height());
-    ini.WriteInteger(QStringLiteral("PositionT"), QStringLiteral("X"), x());
-    ini.WriteInteger(QStringLiteral("PositionT"), QStringLiteral("Y"), y());
+    PaneSettings{size(), pos(), true}.Write(ini);
 }
 
 void TranslationPane::WriteGeometry() {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "mainwindow/MainWindowSettings.h"
 #include "mainwindow/TranslationPane.h"
 #include "mainwindow/WordGrid.h"
 #include "settings/IniFile.h"
@@ -42,23 +43,16 @@ void WindowSettingsSaver::Save(bool reportFailure) {
     m_quietTime.stop();
     const TranslationPane& pane = m_sources.pane;
     const QWidget& window = m_sources.mainWindow;
-    const Languages languages = m_sources.languages();
     IniFile ini(m_settingsPath);
     try {
         // A pane still waiting for its first place has none to keep.
         if (!pane.AwaitsPlace()) pane.WriteGeometryTo(ini);
-        ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("Width"), window.width());
-        ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("Height"), window.height());
-        ini.WriteInteger(QStringLiteral("Size"), QStringLiteral("gridHeight"),
-                         m_sources.grid.height());
-        ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("X"), window.x());
-        ini.WriteInteger(QStringLiteral("Position"), QStringLiteral("Y"), window.y());
-        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("limba"),
-                        LanguageCode(languages.source));
-        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("tranlang"),
-                        LanguageCode(languages.target));
-        ini.WriteString(QStringLiteral("Lang"), QStringLiteral("dia"),
-                        SpellingSuffix(languages.spelling));
+        MainWindowSettings settings;
+        settings.size = window.size();
+        settings.position = window.pos();
+        settings.gridHeight = m_sources.grid.height();
+        settings.languages = m_sources.languages();
+        settings.Write(ini);
     } catch (const std::exception&) {
         if (reportFailure) ShowPlainMessage(QStringLiteral("Unable to save changes in .ini file!"));
     }

@@ -1,12 +1,14 @@
 #include "mainwindow/WordListModel.h"
 
-WordListModel::WordListModel(WordList& list, QObject* parent)
-    : QAbstractTableModel(parent), m_list(list) {}
+#include <utility>
+
+WordListModel::WordListModel(std::shared_ptr<WordList> list, QObject* parent)
+    : QAbstractTableModel(parent), m_list(std::move(list)) {}
 
 void WordListModel::Rebuild(Database& db, const WordListQuery::Text& query) {
     beginResetModel();
     try {
-        m_list.Rebuild(db, query);
+        m_list->Rebuild(db, query);
     } catch (...) {
         endResetModel();
         throw;
@@ -16,12 +18,12 @@ void WordListModel::Rebuild(Database& db, const WordListQuery::Text& query) {
 
 void WordListModel::Replace(WordList list) {
     beginResetModel();
-    m_list = std::move(list);
+    *m_list = std::move(list);
     endResetModel();
 }
 
 int WordListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_list.Count());
+    return parent.isValid() ? 0 : static_cast<int>(m_list->Count());
 }
 
 int WordListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 1; }
@@ -30,7 +32,7 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
         return {};
     }
-    if (role == Qt::DisplayRole) return m_list.HeadwordAt(index.row());
+    if (role == Qt::DisplayRole) return m_list->HeadwordAt(index.row());
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <memory>
 
 #include "dictionary/WordList.h"
 
@@ -10,7 +11,8 @@ class WordListModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    explicit WordListModel(WordList& list, QObject* parent = nullptr);
+    // The list is shared with whoever browses it; the model keeps it as long as it lives.
+    explicit WordListModel(std::shared_ptr<WordList> list, QObject* parent = nullptr);
 
     // Rebuilds the list (RebuildWordList) with the views told; on an error the
     // list is left empty and the error is thrown.
@@ -24,5 +26,5 @@ class WordListModel : public QAbstractTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   private:
-    WordList& m_list;
+    std::shared_ptr<WordList> m_list;
 };

@@ -9,9 +9,9 @@
 #include <exception>
 #include <utility>
 
+#include "platform/EventWait.h"
 #include "platform/WindowStacking.h"
 #include "resources/VeltaResources.h"
-#include "widgets/EventPause.h"
 
 namespace {
 
@@ -52,10 +52,9 @@ QRegion SplashScreen::Shape() {
     return shape;
 }
 
-SplashScreen::SplashScreen(std::function<void()> createMainWindow, TickSource* ticks,
-                           std::function<void()> whilePausing)
+SplashScreen::SplashScreen(TickSource* ticks, std::function<void()> whilePausing)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_createMainWindow(std::move(createMainWindow)),
+      m_ticks(ticks != nullptr ? *ticks : SystemTicks()),
       m_whilePausing(std::move(whilePausing)) {
     InitVeltaResources();
     setAccessibleName(QStringLiteral("VELTA"));
@@ -63,10 +62,9 @@ SplashScreen::SplashScreen(std::function<void()> createMainWindow, TickSource* t
         QStringLiteral("VELTA, the Romanian-English dictionary, is starting."));
     m_picture = QPixmap(QStringLiteral(":/pictures/splash.jpg"));
     setFixedSize(kClientWidth, kClientHeight);
-    RunSequence(ticks != nullptr ? *ticks : SystemTicks());
 }
 
-void SplashScreen::RunSequence(TickSource& ticks) {
+void SplashScreen::Run(const std::function<void()>& createMainWindow) {
     m_sequenceRunning = true;
     setMask(Shape());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -78,11 +76,11 @@ void SplashScreen::RunSequence(TickSource& ticks) {
     raise();
     update();
 
-    PauseHandlingEvents(kPauseMs, UserInput::Handled, ticks);
+    WaitHandlingEvents(kPauseMs, UserInput::Handled, {}, m_ticks);
     // Out of the top band before the main window is made: that window, and any message box
     // its creation shows, must come up above the splash rather than hidden behind it.
     LeaveTopBand();
-    if (m_createMainWindow) m_createMainWindow();
+    if (createMainWindow) createMainWindow();
 
     // Freed on the first pass of the event loop; it stays on screen until then.
     m_sequenceRunning = false;

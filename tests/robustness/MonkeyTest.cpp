@@ -25,6 +25,7 @@
 
 #include "MainWindowControlsByName.h"
 #include "hotkey/SettingsWindow.h"
+#include "mainwindow/DictionaryPreload.h"
 #include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
 #include "mainwindow/MainWindow.h"
@@ -385,7 +386,8 @@ void MonkeyTest::randomActions() {
 
     BoxCloser boxes;
     const QString settings = m_folder.filePath(u"velta.ini"_s);
-    m_window = std::make_unique<MainWindow>(settings, m_folder.path());
+    DictionaryPreload preload(settings, m_folder.path());
+    m_window = std::make_unique<MainWindow>(settings, m_folder.path(), preload);
     m_settings = std::make_unique<SettingsWindow>(*m_window, settings);
     m_window->SetSettingsWindow(m_settings.get());
     m_window->show();

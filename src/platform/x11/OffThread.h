@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QEventLoop>
+#include <QObject>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include "platform/EventWait.h"
 
 namespace x11 {
 
@@ -24,19 +26,18 @@ class OffThread {
     template <typename Job>
     auto Run(Job job) -> decltype(job()) {
         decltype(job()) result{};
-        QEventLoop loop;
+        QObject told;  // lives on the calling thread, whose waiting pass the news wakes
         bool done = false;
         Post([&] {
             result = job();
             const std::lock_guard lock(m_mutex);
+            // Posted before `done` is seen: once the wait sees it, `told` may go, and a
+            // deleted object's pending events go with it.
+            QMetaObject::invokeMethod(
+                &told, [] {}, Qt::QueuedConnection);
             done = true;
-            // Queued: the loop may not run yet, and lives on the calling thread.
-            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         });
-        // Ended early only by the application's exit: the job is waited for all the same.
-        do {
-            loop.exec();
-        } while (!IsDone(done));
+        WaitHandlingEvents(kWithoutTimeLimit, UserInput::Handled, [&] { return IsDone(done); });
         return result;
     }
 

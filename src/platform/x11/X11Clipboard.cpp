@@ -1,9 +1,8 @@
 #include "platform/x11/X11Clipboard.h"
 
-#include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
 
+#include "platform/EventWait.h"
 #include "platform/x11/ClipboardPlumbing.h"
 #include "platform/x11/SelectionReader.h"
 
@@ -106,12 +105,8 @@ std::optional<QString> X11Clipboard::Restore(const ClipboardSnapshot& snapshot) 
 
 bool X11Clipboard::WaitForChange(std::uint64_t count, std::chrono::milliseconds limit) {
     if (m_keeper.Changes() != count) return true;
-    QEventLoop loop;
-    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
-    m_waiting = &loop;
-    loop.exec();
-    m_waiting = nullptr;
-    return m_keeper.Changes() != count;
+    return WaitHandlingEvents(static_cast<unsigned>(limit.count()), UserInput::Handled,
+                              [this, count] { return m_keeper.Changes() != count; });
 }
 
 std::optional<QString> X11Clipboard::Text(std::chrono::milliseconds limit) {
@@ -127,7 +122,6 @@ void X11Clipboard::UndoLateCopy(const ClipboardSnapshot& snapshot, std::uint64_t
 }
 
 void X11Clipboard::OwnerChanged(xcb_window_t owner) {
-    if (m_waiting != nullptr) m_waiting->quit();
     if (!m_lateCopy) return;
     const LateCopy late = std::move(*m_lateCopy);
     // Ended first: putting the clipboard back is a change of hands too.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QEventLoop>
 #include <optional>
 
 #include "platform/SystemClipboard.h"
@@ -39,6 +38,5 @@ class X11Clipboard final : public SystemClipboard {
     x11::ClipboardKeeper m_keeper;
     x11::SelectionTextReader m_copiedText;
     x11::OffThread m_saveThread;
-    QEventLoop* m_waiting = nullptr;
     std::optional<LateCopy> m_lateCopy;
 };

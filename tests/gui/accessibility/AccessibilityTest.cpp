@@ -18,8 +18,8 @@
 #include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
 #include "mainwindow/WordGrid.h"
+#include "platform/EventWait.h"
 #include "startup/SplashScreen.h"
-#include "widgets/EventPause.h"
 
 namespace {
 
@@ -165,17 +165,15 @@ class AccessibilityTest : public QObject {
         CheckWindow(info, faults);
         delete info;
         FastTicks ticks;
-        new SplashScreen(
-            [&] {
-                for (QWidget* window : QApplication::topLevelWidgets()) {
-                    if (qobject_cast<SplashScreen*>(window) == nullptr) continue;
-                    CheckWindow(window, faults);
-                    if (Name(window).isEmpty() || Description(window).isEmpty()) {
-                        faults << u"splash not named or described"_s;
-                    }
+        (new SplashScreen(&ticks))->Run([&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (qobject_cast<SplashScreen*>(window) == nullptr) continue;
+                CheckWindow(window, faults);
+                if (Name(window).isEmpty() || Description(window).isEmpty()) {
+                    faults << u"splash not named or described"_s;
                 }
-            },
-            &ticks);
+            }
+        });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 

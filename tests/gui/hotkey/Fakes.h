@@ -10,6 +10,7 @@
 #include "hotkey/HotkeyMessage.h"
 #include "hotkey/MainWindowAccess.h"
 #include "hotkey/SelectionCapture.h"
+#include "platform/EventWait.h"
 #include "platform/FocusedWindow.h"
 #include "platform/HotkeyGrabber.h"
 #include "platform/KeySynthesizer.h"
@@ -17,7 +18,6 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/SelectionSource.h"
 #include "platform/SystemClipboard.h"
-#include "widgets/EventPause.h"
 
 // One record of everything the fakes were asked to do, in order.
 struct EventLog {

@@ -101,8 +101,9 @@ class LifecycleTest : public QObject {
             file.write("[grid]\nRowHeight=23\n");
         }
         {
+            DictionaryPreload preload(SettingsFilePathIn(fixture.Folder()), fixture.Folder());
             auto window = std::make_unique<MainWindow>(SettingsFilePathIn(fixture.Folder()),
-                                                       fixture.Folder());
+                                                       fixture.Folder(), preload);
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
             window->close();
@@ -119,7 +120,8 @@ class LifecycleTest : public QObject {
     void unwritableSettingsFileShowsOneMessage() {
         MainWindowFixture fixture;
         const QString settings = QDir(fixture.Folder()).filePath(u"missing/velta.ini"_s);
-        auto window = std::make_unique<MainWindow>(settings, fixture.Folder());
+        DictionaryPreload preload(settings, fixture.Folder());
+        auto window = std::make_unique<MainWindow>(settings, fixture.Folder(), preload);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(window->size(), QSize(630, 419));
@@ -139,7 +141,8 @@ class LifecycleTest : public QObject {
         ini.close();
 
         MessageBoxCatcher catcher;
-        auto window = std::make_unique<MainWindow>(ini.fileName(), folder.path());
+        DictionaryPreload preload(ini.fileName(), folder.path());
+        auto window = std::make_unique<MainWindow>(ini.fileName(), folder.path(), preload);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(catcher.boxes.size(), 1);
@@ -169,7 +172,7 @@ class LifecycleTest : public QObject {
         fixture.WriteSettings("[lang]\nlimba=2\ntranlang=1\n");
         {
             DictionaryPreload preload(fixture.SettingsPath(), fixture.Folder());
-            MainWindow window(fixture.SettingsPath(), fixture.Folder(), &preload);
+            MainWindow window(fixture.SettingsPath(), fixture.Folder(), preload);
             QCOMPARE(window.Words().Count(), MainWindowFixture::EnglishWords().size());
             QCOMPARE(window.Words().HeadwordAt(0), u"cash"_s);
             QVERIFY(PaneText().contains(u"abac"_s));
@@ -178,7 +181,7 @@ class LifecycleTest : public QObject {
         DictionaryPreload preload(fixture.SettingsPath(), fixture.Folder());
         preload.Read();
         fixture.WriteSettings("[lang]\nlimba=1\ntranlang=2\ndia=d\n");
-        MainWindow window(fixture.SettingsPath(), fixture.Folder(), &preload);
+        MainWindow window(fixture.SettingsPath(), fixture.Folder(), preload);
         QCOMPARE(window.Words().Count(), MainWindowFixture::RomanianWords().size());
         QCOMPARE(window.Words().HeadwordAt(9), u"ciine"_s);
     }
@@ -215,9 +218,11 @@ class LifecycleTest : public QObject {
         const QString ini = folder.filePath(u"velta.ini"_s);
 
         MessageBoxCatcher catcher;
+        // The error as the window meets it itself, and as met in advance.
         QStringList shownWithout;
         {
-            MainWindow window(ini, folder.path());
+            DictionaryPreload unread(ini, folder.path());
+            MainWindow window(ini, folder.path(), unread);
             shownWithout = catcher.Texts();
         }
         catcher.boxes.clear();
@@ -225,7 +230,7 @@ class LifecycleTest : public QObject {
         preload.Read();
         QTest::qWait(100);
         QVERIFY(catcher.boxes.isEmpty());
-        MainWindow window(ini, folder.path(), &preload);
+        MainWindow window(ini, folder.path(), preload);
         QCOMPARE(catcher.Texts(), shownWithout);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(window.Words().Count(), 0);

@@ -11,6 +11,7 @@
 #include "FixtureDictionary.h"
 #include "MainWindowControlsByName.h"
 #include "MessageBoxCatcher.h"
+#include "mainwindow/DictionaryPreload.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TranslationPane.h"
 #include "startup/VeltaApplication.h"
@@ -90,7 +91,8 @@ class MainWindowFixture {
 
     // Shown and active, as the program leaves it after start-up.
     std::unique_ptr<MainWindow> Start() const {
-        auto window = std::make_unique<MainWindow>(SettingsPath(), Folder());
+        DictionaryPreload preload(SettingsPath(), Folder());
+        auto window = std::make_unique<MainWindow>(SettingsPath(), Folder(), preload);
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) qWarning("main window not active");

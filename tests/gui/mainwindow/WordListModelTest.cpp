@@ -14,8 +14,7 @@ class WordListModelTest : public QObject {
         MainWindowFixture fixture;
         Database db(QDir(fixture.Folder()).filePath(u"vorez.bts"_s), Database::Mode::ReadOnly,
                     QString());
-        WordList list;
-        WordListModel model(list);
+        WordListModel model(std::make_shared<WordList>());
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
 
@@ -38,8 +37,7 @@ class WordListModelTest : public QObject {
     void aMillionRowsAreShownWithoutFetching() {
         FixtureDictionary dictionary;
         // Rows straight from a generating query: a million of them in list order.
-        WordList list;
-        WordListModel model(list);
+        WordListModel model(std::make_shared<WordList>());
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         // A query no reader may run: the builder's mode allows it.

@@ -3,9 +3,9 @@
 #include <QtTest>
 #include <cstdint>
 
+#include "platform/EventWait.h"
 #include "platform/WindowStacking.h"
 #include "startup/SplashScreen.h"
-#include "widgets/EventPause.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ class SplashScreenTest : public QObject {
         bool delivered = false;
         QTimer::singleShot(0, [&delivered] { delivered = true; });
 
-        PauseHandlingEvents(3000, UserInput::Handled, ticks);
+        WaitHandlingEvents(3000, UserInput::Handled, {}, ticks);
 
         // The last read saw at least 3000 ms, the one before it less.
         const std::uint64_t reads = static_cast<std::uint64_t>(ticks.m_reads);
@@ -81,14 +81,15 @@ class SplashScreenTest : public QObject {
         int created = 0;
         bool visibleWhileCreating = false;
         bool pauseOverWhenCreating = false;
-        QPointer<SplashScreen> splash = new SplashScreen(
-            [&] {
-                ++created;
-                visibleWhileCreating = seen != nullptr && seen->isVisible();
-                pauseOverWhenCreating =
-                    static_cast<std::uint64_t>(ticks.m_reads - 1) * step >= 3000;
-            },
-            &ticks);
+        QPointer<SplashScreen> splash = new SplashScreen(&ticks);
+        // Made, nothing runs yet.
+        QCOMPARE(ticks.m_reads, 0);
+        QVERIFY(!splash->isVisible());
+        splash->Run([&] {
+            ++created;
+            visibleWhileCreating = seen != nullptr && seen->isVisible();
+            pauseOverWhenCreating = static_cast<std::uint64_t>(ticks.m_reads - 1) * step >= 3000;
+        });
 
         QCOMPARE(created, 1);
         QVERIFY(seen == splash.data());
@@ -108,21 +109,19 @@ class SplashScreenTest : public QObject {
         int readsWhenRun = 0;
         bool ranBeforeCreating = false;
         bool pauseOverWhenCreating = false;
-        QPointer<SplashScreen> splash = new SplashScreen(
-            [&] {
-                ranBeforeCreating = ran == 1;
-                pauseOverWhenCreating = (ticks.m_reads - 1) * 10 >= 3000;
-            },
-            &ticks,
-            [&] {
-                ++ran;
-                readsWhenRun = ticks.m_reads;
-                for (QWidget* widget : QApplication::topLevelWidgets()) {
-                    if (qobject_cast<SplashScreen*>(widget) != nullptr) {
-                        shownWhenRun = widget->isVisible();
-                    }
+        QPointer<SplashScreen> splash = new SplashScreen(&ticks, [&] {
+            ++ran;
+            readsWhenRun = ticks.m_reads;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (qobject_cast<SplashScreen*>(widget) != nullptr) {
+                    shownWhenRun = widget->isVisible();
                 }
-            });
+            }
+        });
+        splash->Run([&] {
+            ranBeforeCreating = ran == 1;
+            pauseOverWhenCreating = (ticks.m_reads - 1) * 10 >= 3000;
+        });
         QVERIFY(ranBeforeCreating);
         QVERIFY(pauseOverWhenCreating);
         QVERIFY(shownWhenRun);
@@ -147,13 +146,12 @@ class SplashScreenTest : public QObject {
         };
         // The main window, and any message its creation shows, must not open behind it.
         bool outOfBandWhenCreating = false;
-        QPointer<SplashScreen> splash = new SplashScreen(
-            [&] {
-                QDeadlineTimer deadline(3000);
-                while (!deadline.hasExpired() && stacking->IsAbove(*seen)) QTest::qWait(20);
-                outOfBandWhenCreating = !stacking->IsAbove(*seen);
-            },
-            &ticks);
+        QPointer<SplashScreen> splash = new SplashScreen(&ticks);
+        splash->Run([&] {
+            QDeadlineTimer deadline(3000);
+            while (!deadline.hasExpired() && stacking->IsAbove(*seen)) QTest::qWait(20);
+            outOfBandWhenCreating = !stacking->IsAbove(*seen);
+        });
         QVERIFY(aboveDuringPause);
         QVERIFY(outOfBandWhenCreating);
         QCOMPARE(splash->size(), QSize(450, 361));

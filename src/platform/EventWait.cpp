@@ -1,4 +1,4 @@
-#include "widgets/EventPause.h"
+#include "platform/EventWait.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -17,8 +17,8 @@ class SteadyTicks : public TickSource {
     }
 };
 
-// Wakes a waiting pass often enough that the pause ends on time even when no event comes,
-// without spinning a core for the whole pause.
+// Wakes a waiting pass often enough that the wait ends on time even when no event comes,
+// without spinning a core for the whole wait.
 constexpr int kWakeIntervalMs = 5;
 
 }  // namespace
@@ -28,18 +28,22 @@ TickSource& SystemTicks() {
     return ticks;
 }
 
-void PauseHandlingEvents(unsigned ms, UserInput input, TickSource& ticks) {
+bool WaitHandlingEvents(unsigned limitMs, UserInput input, const std::function<bool()>& done,
+                        TickSource& ticks) {
     QEventLoop::ProcessEventsFlags flags = QEventLoop::WaitForMoreEvents;
     if (input == UserInput::Held) flags |= QEventLoop::ExcludeUserInputEvents;
+    const auto isDone = [&done] { return done && done(); };
     const std::uint32_t start = ticks.Now();
     QTimer wake;
     wake.setTimerType(Qt::PreciseTimer);
     wake.start(kWakeIntervalMs);
-    while (static_cast<std::uint32_t>(ticks.Now() - start) < ms) {
+    while (!isDone()) {
+        if (static_cast<std::uint32_t>(ticks.Now() - start) >= limitMs) return false;
         QCoreApplication::processEvents(flags);
     }
+    return true;
 }
 
 void PauseHoldingUserInput(int milliseconds) {
-    PauseHandlingEvents(static_cast<unsigned>(std::max(milliseconds, 0)), UserInput::Held);
+    WaitHandlingEvents(static_cast<unsigned>(std::max(milliseconds, 0)), UserInput::Held);
 }
