@@ -80,6 +80,7 @@ Database& LookupSession::Db() {
 
 void LookupSession::SetLanguages(const Languages& languages) {
     m_languages = languages;
+    m_nearest.reset();
     m_suggestionList.reset();
     if (m_kind == ListKind::OnDemand && m_db != nullptr) {
         m_cursor.emplace(*m_db, languages.source, languages.spelling);
@@ -299,7 +300,11 @@ void LookupSession::Suggest(const QString& text, LookupAnswer& answer) {
         }
         list = &*m_suggestionList;
     }
-    answer.suggestions = NearestHeadwords::In(*list, text, kMostSuggestions);
+    if (!m_nearest || m_nearestOf != list->Generation()) {
+        m_nearest.emplace(*list);
+        m_nearestOf = list->Generation();
+    }
+    answer.suggestions = m_nearest->Of(text, kMostSuggestions);
 }
 
 void LookupSession::Finish(UnderstoodEntry& entry) {
