@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QDir>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "dictionary/WordList.h"
 #include "lookup/DiacriticSuggestions.h"
 #include "lookup/LookupSession.h"
+#include "lookup/NearestHeadwords.h"
 #include "lookup/TranslationDocument.h"
 #include "text/Collation.h"
 #include "text/PlainSpelling.h"
@@ -48,6 +50,24 @@ void BM_RebuildWordList(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(list.Count());
 }
 BENCHMARK(BM_RebuildWordList)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// What the first suggestion of a process (or of a list rebuilt) costs: the trie of the
+// list's letters, with the heap it takes.
+void BM_BuildNearestHeadwords(benchmark::State& state) {
+    const GeneratedDictionary dictionary = WordsOnly(static_cast<int>(state.range(0)));
+    Database db(dictionary.path, Database::Mode::ReadOnly, QString());
+    WordList list;
+    list.Rebuild(db, kRomanianList);
+    std::size_t heap = 0;
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        const NearestHeadwords nearest(list);
+        heap = mallinfo2().uordblks - before;
+        benchmark::DoNotOptimize(&nearest);
+    }
+    state.counters["heap_MB"] = static_cast<double>(heap) / 1e6;
+}
+BENCHMARK(BM_BuildNearestHeadwords)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The suggestion line's work for one key typed: the text so far, without diacritics.
 void BM_DiacriticSuggestions(benchmark::State& state) {

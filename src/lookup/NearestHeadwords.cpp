@@ -60,7 +60,7 @@ double SlipWeight(const QString& typed, const QString& headword) {
     return d[n][m];
 }
 
-// Headwords longer than a text within reach can be are not in the trie.
+// Letters of a headword beyond the longest text within reach are not in the trie.
 constexpr std::size_t kDeepest = NearestHeadwords::kLongestText + NearestHeadwords::kMostSlips + 1;
 
 // The weights of a UTF-8 text's characters, at most kDeepest of them.
@@ -131,6 +131,7 @@ NearestHeadwords::NearestHeadwords(const WordList& list) : m_list(list) {
     m_depths.push_back(0);
     m_ends.push_back(0);
     m_longest.push_back(0);
+    m_rowNodes.reserve(static_cast<std::size_t>(list.Count()));
     // The beginnings of the row before, by length; the root first.
     std::vector<std::uint32_t> open{0};
     std::vector<std::uint32_t> previous;
@@ -138,21 +139,19 @@ NearestHeadwords::NearestHeadwords(const WordList& list) : m_list(list) {
     std::string key;
     const auto closeDeeperThan = [&](std::size_t depth) {
         while (open.size() > depth + 1) {
-            m_ends[open.back()] = static_cast<std::uint32_t>(m_weights.size());
+            const std::uint32_t closed = open.back();
+            m_ends[closed] = static_cast<std::uint32_t>(m_weights.size());
             open.pop_back();
+            m_longest[open.back()] = std::max(m_longest[open.back()], m_longest[closed]);
         }
     };
     for (qsizetype row = 0; row < list.Count(); ++row) {
-        const std::string_view utf8 = list.ViewAt(row);
-        if (utf8.empty()) continue;
-        WeightsOf(utf8, key, weights);
+        WeightsOf(list.ViewAt(row), key, weights);
         std::size_t shared = 0;
         while (shared < weights.size() && shared < previous.size() &&
                weights[shared] == previous[shared]) {
             ++shared;
         }
-        // A row out of order that ends inside the row before starts a branch of its own.
-        if (shared == weights.size() && shared < previous.size()) --shared;
         closeDeeperThan(shared);
         for (std::size_t depth = shared; depth < weights.size(); ++depth) {
             open.push_back(static_cast<std::uint32_t>(m_weights.size()));
@@ -161,18 +160,15 @@ NearestHeadwords::NearestHeadwords(const WordList& list) : m_list(list) {
             m_ends.push_back(0);
             m_longest.push_back(0);
         }
-        if (weights.size() < kDeepest) {
-            for (const std::uint32_t node : open) {
-                m_longest[node] =
-                    std::max(m_longest[node], static_cast<std::uint8_t>(weights.size()));
-            }
-            m_endingNodes.push_back(open.back());
-            m_endingRows.push_back(static_cast<std::uint32_t>(row));
-        }
+        // A headword too long to be within reach ends deeper than any text can: never found.
+        m_longest[open.back()] = static_cast<std::uint8_t>(weights.size());
+        m_rowNodes.push_back(open.back());
         std::swap(previous, weights);
     }
     closeDeeperThan(0);
     m_ends[0] = static_cast<std::uint32_t>(m_weights.size());
+    for (auto* column : {&m_weights, &m_ends}) column->shrink_to_fit();
+    for (auto* column : {&m_depths, &m_longest}) column->shrink_to_fit();
 }
 
 std::vector<std::uint32_t> NearestHeadwords::Within(const QString& text) const {
@@ -220,10 +216,9 @@ std::vector<std::uint32_t> NearestHeadwords::Within(const QString& text) const {
             least = std::min(least, here[i] + unmatched(i));
         }
         if (here[n] <= kMostSlips) {
-            const auto [first, last] =
-                std::equal_range(m_endingNodes.begin(), m_endingNodes.end(), node);
+            const auto [first, last] = std::equal_range(m_rowNodes.begin(), m_rowNodes.end(), node);
             for (auto at = first; at != last; ++at) {
-                found.push_back(m_endingRows[static_cast<std::size_t>(at - m_endingNodes.begin())]);
+                found.push_back(static_cast<std::uint32_t>(at - m_rowNodes.begin()));
             }
         }
         node = least > kMostSlips ? m_ends[node] : node + 1;

@@ -19,7 +19,7 @@ class NearestHeadwords {
     // Texts longer than any headword would be are not searched.
     static constexpr qsizetype kLongestText = 64;
 
-    // The list must outlive this and stay as it is.
+    // The list (in collation order, as a WordList is) must outlive this and stay as it is.
     explicit NearestHeadwords(const WordList& list);
 
     QStringList Of(const QString& text, int most) const;
@@ -36,7 +36,6 @@ class NearestHeadwords {
     std::vector<std::uint8_t> m_depths;
     std::vector<std::uint32_t> m_ends;
     std::vector<std::uint8_t> m_longest;
-    // The rows whose headword ends on a beginning, by beginning and row.
-    std::vector<std::uint32_t> m_endingNodes;
-    std::vector<std::uint32_t> m_endingRows;
+    // The beginning each row's headword ends on; rising, as the list is in collation order.
+    std::vector<std::uint32_t> m_rowNodes;
 };
