@@ -97,7 +97,8 @@ class LookupSession {
     std::optional<WordCursor> m_cursor;
     // The list read whole for suggestions, where it is not held.
     std::optional<WordList> m_suggestionList;
-    // Built on the first suggestion from the list they are taken from, as it was then.
+    // Built on the first suggestion from the list they are taken from; m_nearestOf is that
+    // list's generation then, so that a list rebuilt gets its own.
     std::optional<NearestHeadwords> m_nearest;
     std::uint64_t m_nearestOf = 0;
     std::unique_ptr<EqualHeadwords> m_equal;
