@@ -1,8 +1,9 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <algorithm>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,21 +52,30 @@ void BM_RebuildWordList(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildWordList)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// Resident bytes of this process.
+std::size_t Resident() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
 // What the first suggestion of a process (or of a list rebuilt) costs: the trie of the
-// list's letters, with the heap it takes.
+// list's letters, with the memory it takes.
 void BM_BuildNearestHeadwords(benchmark::State& state) {
     const GeneratedDictionary dictionary = WordsOnly(static_cast<int>(state.range(0)));
     Database db(dictionary.path, Database::Mode::ReadOnly, QString());
     WordList list;
     list.Rebuild(db, kRomanianList);
-    std::size_t heap = 0;
+    std::size_t memory = 0;
     for (auto _ : state) {
-        const std::size_t before = mallinfo2().uordblks;
+        const std::size_t before = Resident();
         const NearestHeadwords nearest(list);
-        heap = mallinfo2().uordblks - before;
+        memory = std::max(memory, Resident() - before);
         benchmark::DoNotOptimize(&nearest);
     }
-    state.counters["heap_MB"] = static_cast<double>(heap) / 1e6;
+    state.counters["resident_MB"] = static_cast<double>(memory) / 1e6;
 }
 BENCHMARK(BM_BuildNearestHeadwords)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -195,6 +205,8 @@ void BM_SuggestAtMillion(benchmark::State& state) {
         std::swap(swapped[1], swapped[2]);
         slips << word.left(2) + word.mid(3) << word.left(2) + u'x' + word.mid(2) << swapped;
     }
+    // The trie of the list is built on the first suggestion: BM_BuildNearestHeadwords.
+    session.Understand(slips.front());
     std::size_t next = 0;
     std::size_t offered = 0;
     for (auto _ : state) {

@@ -63,6 +63,9 @@ double SlipWeight(const QString& typed, const QString& headword) {
 // Letters of a headword beyond the longest text within reach are not in the trie.
 constexpr std::size_t kDeepest = NearestHeadwords::kLongestText + NearestHeadwords::kMostSlips + 1;
 
+// Sorted neighbours share their beginnings: a row adds about four letters to the trie.
+constexpr std::size_t kBeginningsPerRow = 8;
+
 // The weights of a UTF-8 text's characters, at most kDeepest of them.
 void WeightsOf(std::string_view utf8, std::string& key, std::vector<std::uint32_t>& weights) {
     Collation::AssignSortKey(key, utf8);
@@ -131,7 +134,12 @@ NearestHeadwords::NearestHeadwords(const WordList& list) : m_list(list) {
     m_depths.push_back(0);
     m_ends.push_back(0);
     m_longest.push_back(0);
-    m_rowNodes.reserve(static_cast<std::size_t>(list.Count()));
+    // Room for more beginnings than a list's rows usually make, so that the columns are not
+    // copied as they grow; only what is written takes memory.
+    const auto rows = static_cast<std::size_t>(list.Count());
+    m_rowNodes.reserve(rows);
+    for (auto* column : {&m_weights, &m_ends}) column->reserve(rows * kBeginningsPerRow);
+    for (auto* column : {&m_depths, &m_longest}) column->reserve(rows * kBeginningsPerRow);
     // The beginnings of the row before, by length; the root first.
     std::vector<std::uint32_t> open{0};
     std::vector<std::uint32_t> previous;
@@ -167,8 +175,6 @@ NearestHeadwords::NearestHeadwords(const WordList& list) : m_list(list) {
     }
     closeDeeperThan(0);
     m_ends[0] = static_cast<std::uint32_t>(m_weights.size());
-    for (auto* column : {&m_weights, &m_ends}) column->shrink_to_fit();
-    for (auto* column : {&m_depths, &m_longest}) column->shrink_to_fit();
 }
 
 std::vector<std::uint32_t> NearestHeadwords::Within(const QString& text) const {
