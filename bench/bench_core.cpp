@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <algorithm>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "dictionary/WordList.h"
 #include "lookup/DiacriticSuggestions.h"
 #include "lookup/LookupSession.h"
+#include "lookup/NearestHeadwords.h"
 #include "lookup/TranslationDocument.h"
 #include "text/Collation.h"
 #include "text/PlainSpelling.h"
@@ -48,6 +51,33 @@ void BM_RebuildWordList(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(list.Count());
 }
 BENCHMARK(BM_RebuildWordList)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Resident bytes of this process.
+std::size_t Resident() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// What the first suggestion of a process (or of a list rebuilt) costs: the trie of the
+// list's letters, with the memory it takes.
+void BM_BuildNearestHeadwords(benchmark::State& state) {
+    const GeneratedDictionary dictionary = WordsOnly(static_cast<int>(state.range(0)));
+    Database db(dictionary.path, Database::Mode::ReadOnly, QString());
+    WordList list;
+    list.Rebuild(db, kRomanianList);
+    std::size_t memory = 0;
+    for (auto _ : state) {
+        const std::size_t before = Resident();
+        const NearestHeadwords nearest(list);
+        memory = std::max(memory, Resident() - before);
+        benchmark::DoNotOptimize(&nearest);
+    }
+    state.counters["resident_MB"] = static_cast<double>(memory) / 1e6;
+}
+BENCHMARK(BM_BuildNearestHeadwords)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The suggestion line's work for one key typed: the text so far, without diacritics.
 void BM_DiacriticSuggestions(benchmark::State& state) {
@@ -175,6 +205,8 @@ void BM_SuggestAtMillion(benchmark::State& state) {
         std::swap(swapped[1], swapped[2]);
         slips << word.left(2) + word.mid(3) << word.left(2) + u'x' + word.mid(2) << swapped;
     }
+    // The trie of the list is built on the first suggestion: BM_BuildNearestHeadwords.
+    session.Understand(slips.front());
     std::size_t next = 0;
     std::size_t offered = 0;
     for (auto _ : state) {

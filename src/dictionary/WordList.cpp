@@ -1,10 +1,13 @@
 #include "dictionary/WordList.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "text/Collation.h"
 
 void WordList::Close() {
+    static std::atomic<std::uint64_t> generations{0};
+    m_generation = ++generations;
     m_headwords.Clear();
     m_ids.clear();
     m_wideIds.clear();

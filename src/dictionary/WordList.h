@@ -23,6 +23,9 @@ class WordList : public WordPositioner {
     void Close();
 
     qsizetype Count() const { return m_headwords.Count(); }
+    // Differs from every other list's and from this one's before each Rebuild or Close:
+    // what is built from the rows is known to be stale.
+    std::uint64_t Generation() const { return m_generation; }
     bool IsEmpty() const { return m_ids.empty(); }
     qsizetype CurrentRow() const { return m_row; }
     // Makes a row current (a click on the grid); out-of-range rows are ignored.
@@ -57,4 +60,5 @@ class WordList : public WordPositioner {
     std::vector<std::pair<qsizetype, std::int64_t>> m_wideIds;
     qsizetype m_row = 0;
     bool m_eof = true;
+    std::uint64_t m_generation = 0;
 };

@@ -80,6 +80,7 @@ Database& LookupSession::Db() {
 
 void LookupSession::SetLanguages(const Languages& languages) {
     m_languages = languages;
+    m_nearest.reset();
     m_suggestionList.reset();
     if (m_kind == ListKind::OnDemand && m_db != nullptr) {
         m_cursor.emplace(*m_db, languages.source, languages.spelling);
@@ -209,25 +210,16 @@ std::vector<UnderstoodEntry> LookupSession::BySuffixRules(const QString& word) {
     for (const bool plain : {false, true}) {
         if (plain && !romanian) break;
         const QString text = plain ? WithoutDiacritics(word) : word;
-        const std::u32string terms = plain ? LettersWithDiacritics(text.back().unicode())
-                                           : std::u32string(1, text.back().unicode());
-        std::vector<SuffixRules::Rule> rules;
-        for (const char32_t term : terms) {
-            const auto& some = m_rules->ForLastCharacter(
-                m_languages.source, QString(QChar(static_cast<char16_t>(term))));
-            rules.insert(rules.end(), some.begin(), some.end());
-        }
-        std::stable_sort(rules.begin(), rules.end(),
-                         [](const auto& a, const auto& b) { return a.lung < b.lung; });
+        const std::vector<SuffixRules::Rule>& rules =
+            m_rules->ForWordEnding(m_languages.source, text.back().unicode(), plain);
         std::set<QString> tried;
         std::vector<UnderstoodEntry> entries;
         for (const SuffixRules::Rule& rule : rules) {
-            const QString deriv = plain ? WithoutDiacritics(rule.deriv) : rule.deriv;
+            const QString& deriv = plain ? rule.plainDeriv : rule.deriv;
             const qsizetype kept =
                 rule.lung >= text.size() ? 0 : text.size() - static_cast<qsizetype>(rule.lung);
-            const QString stem = text.left(kept);
-            if (stem + deriv != text) continue;
-            const QString lemma = stem + rule.inf;
+            if (kept + deriv.size() != text.size() || !text.endsWith(deriv)) continue;
+            const QString lemma = text.left(kept) + rule.inf;
             if (!tried.insert(lemma).second) continue;
             AppendNew(entries,
                       EqualEntries(lemma, UnderstoodEntry::Match::Form, lemma,
@@ -299,7 +291,11 @@ void LookupSession::Suggest(const QString& text, LookupAnswer& answer) {
         }
         list = &*m_suggestionList;
     }
-    answer.suggestions = NearestHeadwords::In(*list, text, kMostSuggestions);
+    if (!m_nearest || m_nearestOf != list->Generation()) {
+        m_nearest.emplace(*list);
+        m_nearestOf = list->Generation();
+    }
+    answer.suggestions = m_nearest->Of(text, kMostSuggestions);
 }
 
 void LookupSession::Finish(UnderstoodEntry& entry) {

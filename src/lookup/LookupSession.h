@@ -11,6 +11,7 @@
 #include "dictionary/WordList.h"
 #include "lookup/DiacriticSuggestions.h"
 #include "lookup/LookupAnswer.h"
+#include "lookup/NearestHeadwords.h"
 
 class EqualHeadwords;
 class IrregularForms;
@@ -98,6 +99,10 @@ class LookupSession {
     std::optional<WordCursor> m_cursor;
     // The list read whole for suggestions, where it is not held.
     std::optional<WordList> m_suggestionList;
+    // Built on the first suggestion from the list they are taken from; m_nearestOf is that
+    // list's generation then, so that a list rebuilt gets its own.
+    std::optional<NearestHeadwords> m_nearest;
+    std::uint64_t m_nearestOf = 0;
     std::unique_ptr<EqualHeadwords> m_equal;
     std::unique_ptr<IrregularForms> m_irregular;
     std::unique_ptr<SpellingVariants> m_spellings;

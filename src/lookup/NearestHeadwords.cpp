@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <algorithm>
-#include <map>
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dictionary/WordList.h"
@@ -11,28 +13,6 @@
 #include "text/PlainSpelling.h"
 
 namespace {
-
-// Beginnings visited at most: a bound on the work for any text.
-constexpr long kMostVisits = 60000;
-
-// The code point at a character index of a UTF-8 text; U+0 past its end.
-char32_t CodePointAt(std::string_view utf8, std::size_t index) {
-    std::size_t at = 0;
-    for (std::size_t count = 0; at < utf8.size(); ++count) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (count == index) {
-            if (length == 1 || at + length > utf8.size()) return lead;
-            char32_t c = lead & (0xFF >> (length + 1));
-            for (std::size_t i = 1; i < length; ++i) {
-                c = (c << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
-            }
-            return c;
-        }
-        at += length;
-    }
-    return 0;
-}
 
 std::uint32_t PlainWeight(char32_t c) { return Collation::Weight(PlainLetter(c)); }
 
@@ -80,111 +60,192 @@ double SlipWeight(const QString& typed, const QString& headword) {
     return d[n][m];
 }
 
-class Search {
+// Letters of a headword beyond the longest text within reach are not in the trie.
+constexpr std::size_t kDeepest = NearestHeadwords::kLongestText + NearestHeadwords::kMostSlips + 1;
+
+// Sorted neighbours share their beginnings: a row adds about four letters to the trie.
+constexpr std::size_t kBeginningsPerRow = 8;
+
+// The weights of a UTF-8 text's characters, at most kDeepest of them.
+void WeightsOf(std::string_view utf8, std::string& key, std::vector<std::uint32_t>& weights) {
+    Collation::AssignSortKey(key, utf8);
+    weights.clear();
+    for (std::size_t i = 0; i + 2 < key.size() && weights.size() < kDeepest; i += 3) {
+        weights.push_back(static_cast<std::uint32_t>(static_cast<unsigned char>(key[i]) << 16) |
+                          static_cast<std::uint32_t>(static_cast<unsigned char>(key[i + 1]) << 8) |
+                          static_cast<unsigned char>(key[i + 2]));
+    }
+}
+
+// One text's letters as the trie's letters are matched against them: for a letter's
+// weight, the bits of the text's letters it stands for (a typed a stands for a, ă and â).
+class TypedText {
   public:
-    Search(const WordList& list, const QString& text) : m_list(list) {
+    explicit TypedText(const QString& text) {
+        std::vector<std::uint32_t> plain;
         for (const uint c : text.toUcs4()) {
-            m_text.push_back(PlainWeight(c));
-            m_letters.emplace_back();
-            for (const char32_t letter : LettersWithDiacritics(c)) {
-                m_letters.back().push_back(Collation::Weight(letter));
+            plain.push_back(PlainWeight(c));
+            std::vector<std::uint32_t> weights;
+            for (const char32_t variant : LettersWithDiacritics(c)) {
+                weights.push_back(Collation::Weight(variant));
+            }
+            m_letters.push_back(std::move(weights));
+        }
+        for (std::size_t i = 0; i + 1 < plain.size(); ++i) {
+            if (plain[i] != plain[i + 1]) m_swappable |= Bit(i);
+        }
+        m_table.resize(kTableSize);
+        for (std::size_t i = 0; i < m_letters.size(); ++i) {
+            for (const std::uint32_t weight : m_letters[i]) {
+                if (weight < kTableSize) m_table[weight] |= Bit(i);
             }
         }
     }
 
-    std::map<qsizetype, int> Run() {
-        std::u32string key;
-        Visit(key, 0, m_list.Count(), 0, 0);
-        return m_found;
+    std::size_t Size() const { return m_letters.size(); }
+    // Bit i: letters i and i + 1 differ, so that swapping them is a slip.
+    std::uint64_t Swappable() const { return m_swappable; }
+
+    std::uint64_t Matching(std::uint32_t weight) const {
+        if (weight < kTableSize) return m_table[weight];
+        std::uint64_t mask = 0;
+        for (std::size_t i = 0; i < m_letters.size(); ++i) {
+            const auto& weights = m_letters[i];
+            if (std::find(weights.begin(), weights.end(), weight) != weights.end()) mask |= Bit(i);
+        }
+        return mask;
     }
 
   private:
-    void Record(qsizetype row, int slips) {
-        const auto [at, added] = m_found.emplace(row, slips);
-        if (!added) at->second = std::min(at->second, slips);
-    }
+    // Latin letters, which the dictionary holds, from a table; others as met.
+    static constexpr std::uint32_t kTableSize = 0x400;
 
-    void Narrowed(std::u32string& key, std::uint32_t weight, qsizetype first, qsizetype last,
-                  std::size_t next, int slips) {
-        key.push_back(weight);
-        const auto [from, to] = m_list.RowsBeginningWith(key, first, last);
-        if (from < to) Visit(key, from, to, next, slips);
-        key.pop_back();
-    }
+    static std::uint64_t Bit(std::size_t i) { return std::uint64_t{1} << i; }
 
-    void Visit(std::u32string& key, qsizetype first, qsizetype last, std::size_t at, int slips) {
-        if (++m_visits > kMostVisits) return;
-        const std::size_t depth = key.size();
-        const std::size_t left = m_text.size() - at;
-        // The entry equal to the beginning sorts first among those beginning with it.
-        qsizetype children = first;
-        while (children < last && CodePointAt(m_list.ViewAt(children), depth) == 0) {
-            if (slips + static_cast<int>(left) <= NearestHeadwords::kMostSlips) {
-                Record(children, slips + static_cast<int>(left));
-            }
-            ++children;
-        }
-        if (at < m_text.size()) {
-            for (const std::uint32_t letter : m_letters[at]) {
-                Narrowed(key, letter, children, last, at + 1, slips);
-            }
-        }
-        if (slips == NearestHeadwords::kMostSlips) return;
-        // A letter of the text too many.
-        if (at < m_text.size()) Visit(key, first, last, at + 1, slips + 1);
-        // Two letters swapped.
-        if (at + 1 < m_text.size() && m_text[at] != m_text[at + 1]) {
-            for (const std::uint32_t second : m_letters[at + 1]) {
-                key.push_back(second);
-                const auto [from, to] = m_list.RowsBeginningWith(key, children, last);
-                if (from < to) {
-                    for (const std::uint32_t firstLetter : m_letters[at]) {
-                        Narrowed(key, firstLetter, from, to, at + 2, slips + 1);
-                    }
-                }
-                key.pop_back();
-            }
-        }
-        // Each next letter the entries have: one missing from the text, or in place of one.
-        for (qsizetype row = children; row < last;) {
-            const char32_t next = CodePointAt(m_list.ViewAt(row), depth);
-            key.push_back(Collation::Weight(next));
-            const auto [from, to] = m_list.RowsBeginningWith(key, row, last);
-            if (from < to) {
-                Visit(key, from, to, at, slips + 1);
-                if (at < m_text.size() && PlainWeight(next) != m_text[at]) {
-                    Visit(key, from, to, at + 1, slips + 1);
-                }
-            }
-            key.pop_back();
-            row = std::max(to, row + 1);
-        }
-    }
-
-    const WordList& m_list;
-    std::u32string m_text;
-    std::vector<std::u32string> m_letters;
-    std::map<qsizetype, int> m_found;
-    long m_visits = 0;
+    std::vector<std::vector<std::uint32_t>> m_letters;
+    std::uint64_t m_swappable = 0;
+    std::vector<std::uint64_t> m_table;
 };
 
 }  // namespace
 
-QStringList NearestHeadwords::In(const WordList& list, const QString& text, int most) {
+NearestHeadwords::NearestHeadwords(const WordList& list) : m_list(list) {
+    m_weights.push_back(0);
+    m_depths.push_back(0);
+    m_ends.push_back(0);
+    m_longest.push_back(0);
+    // Room for more beginnings than a list's rows usually make, so that the columns are not
+    // copied as they grow; only what is written takes memory.
+    const auto rows = static_cast<std::size_t>(list.Count());
+    m_rowNodes.reserve(rows);
+    for (auto* column : {&m_weights, &m_ends}) column->reserve(rows * kBeginningsPerRow);
+    for (auto* column : {&m_depths, &m_longest}) column->reserve(rows * kBeginningsPerRow);
+    // The beginnings of the row before, by length; the root first.
+    std::vector<std::uint32_t> open{0};
+    std::vector<std::uint32_t> previous;
+    std::vector<std::uint32_t> weights;
+    std::string key;
+    const auto closeDeeperThan = [&](std::size_t depth) {
+        while (open.size() > depth + 1) {
+            const std::uint32_t closed = open.back();
+            m_ends[closed] = static_cast<std::uint32_t>(m_weights.size());
+            open.pop_back();
+            m_longest[open.back()] = std::max(m_longest[open.back()], m_longest[closed]);
+        }
+    };
+    for (qsizetype row = 0; row < list.Count(); ++row) {
+        WeightsOf(list.ViewAt(row), key, weights);
+        std::size_t shared = 0;
+        while (shared < weights.size() && shared < previous.size() &&
+               weights[shared] == previous[shared]) {
+            ++shared;
+        }
+        closeDeeperThan(shared);
+        for (std::size_t depth = shared; depth < weights.size(); ++depth) {
+            open.push_back(static_cast<std::uint32_t>(m_weights.size()));
+            m_weights.push_back(weights[depth]);
+            m_depths.push_back(static_cast<std::uint8_t>(depth + 1));
+            m_ends.push_back(0);
+            m_longest.push_back(0);
+        }
+        // A headword too long to be within reach ends deeper than any text can: never found.
+        m_longest[open.back()] = static_cast<std::uint8_t>(weights.size());
+        m_rowNodes.push_back(open.back());
+        std::swap(previous, weights);
+    }
+    closeDeeperThan(0);
+    m_ends[0] = static_cast<std::uint32_t>(m_weights.size());
+}
+
+std::vector<std::uint32_t> NearestHeadwords::Within(const QString& text) const {
+    const TypedText typed(text);
+    const std::size_t n = typed.Size();
+    const std::size_t width = n + 1;
+    // The slips from each beginning of the text to the trie's beginning being read, a row
+    // for each of its lengths. Only the cells within kMostSlips of the diagonal can be in
+    // reach: the others stay at kOut, which stands for any number of slips beyond.
+    constexpr std::uint8_t kOut = kMostSlips + 1;
+    std::vector<std::uint8_t> slips((kDeepest + 1) * width, kOut);
+    for (std::size_t i = 0; i <= std::min<std::size_t>(n, kMostSlips); ++i) {
+        slips[i] = static_cast<std::uint8_t>(i);
+    }
+    std::array<std::uint64_t, kDeepest + 1> matchingAt{};
+    std::vector<std::uint32_t> found;
+    for (std::size_t node = 1; node < m_weights.size();) {
+        const std::size_t depth = m_depths[node];
+        const std::uint64_t matching = typed.Matching(m_weights[node]);
+        matchingAt[depth] = matching;
+        const std::uint8_t* above = &slips[(depth - 1) * width];
+        const std::uint8_t* twoAbove = depth > 1 ? &slips[(depth - 2) * width] : nullptr;
+        std::uint8_t* here = &slips[depth * width];
+        // The text's letters that no headword continuing this beginning has room for.
+        const std::size_t room = m_longest[node] - depth;
+        const auto unmatched = [&](std::size_t i) { return n - i > room ? n - i - room : 0; };
+        std::size_t least = kOut;
+        if (depth <= kMostSlips) {
+            here[0] = static_cast<std::uint8_t>(depth);
+            least = here[0] + unmatched(0);
+        }
+        const std::size_t from =
+            std::max<std::size_t>(1, depth > kMostSlips ? depth - kMostSlips : 1);
+        const std::size_t to = std::min(n, depth + kMostSlips);
+        for (std::size_t i = from; i <= to; ++i) {
+            const std::uint64_t bit = std::uint64_t{1} << (i - 1);
+            int best = std::min({above[i], here[i - 1], above[i - 1]}) + 1;
+            if ((matching & bit) != 0) best = std::min<int>(best, above[i - 1]);
+            // The letter before and this one, swapped.
+            if (twoAbove != nullptr && i > 1 && (typed.Swappable() & (bit >> 1)) != 0 &&
+                (matchingAt[depth - 1] & bit) != 0 && (matching & (bit >> 1)) != 0) {
+                best = std::min(best, twoAbove[i - 2] + 1);
+            }
+            here[i] = static_cast<std::uint8_t>(std::min<int>(best, kOut));
+            least = std::min(least, here[i] + unmatched(i));
+        }
+        if (here[n] <= kMostSlips) {
+            const auto [first, last] = std::equal_range(m_rowNodes.begin(), m_rowNodes.end(), node);
+            for (auto at = first; at != last; ++at) {
+                found.push_back(static_cast<std::uint32_t>(at - m_rowNodes.begin()));
+            }
+        }
+        node = least > kMostSlips ? m_ends[node] : node + 1;
+    }
+    return found;
+}
+
+QStringList NearestHeadwords::Of(const QString& text, int most) const {
     QStringList nearest;
-    if (text.isEmpty() || text.size() > kLongestText || list.IsEmpty()) return nearest;
-    const std::map<qsizetype, int> found = Search(list, text).Run();
+    if (text.isEmpty() || text.size() > kLongestText || m_list.IsEmpty()) return nearest;
+    const std::vector<std::uint32_t> rows = Within(text);
     struct Ranked {
-        qsizetype row;
         QString headword;
         double weight;
     };
     std::vector<Ranked> ranked;
-    ranked.reserve(found.size());
-    for (const auto& [row, slips] : found) {
-        QString headword = list.HeadwordAt(row);
+    ranked.reserve(rows.size());
+    for (const std::uint32_t row : rows) {
+        QString headword = m_list.HeadwordAt(row);
         const double weight = SlipWeight(text, headword);
-        ranked.push_back({row, std::move(headword), weight});
+        ranked.push_back({std::move(headword), weight});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) {
         if (a.weight != b.weight) return a.weight < b.weight;

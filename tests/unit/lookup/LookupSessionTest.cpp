@@ -231,4 +231,21 @@ TEST(LookupSessionHeldListTest, TheListStandsOnWhatWasUnderstood) {
     }
 }
 
+TEST(LookupSessionHeldListTest, SuggestsFromTheListAsItIsNow) {
+    LookupSessionFixture fixture;
+    LookupSession session;
+    session.Open(fixture.Db(), LookupSession::ListKind::Held, FromRomanian());
+    const auto show = [&](Language source) {
+        session.List().Rebuild(fixture.Db(), WordListQuery::Build(source, Spelling::WithI, false,
+                                                                  WordListQuery::Order::Ascending));
+    };
+    show(Language::Romanian);
+    EXPECT_EQ(session.Understand(QStringLiteral("maro")).suggestions.value(0), u"mare");
+    // A lookup between the languages' change and the list's: then the list as rebuilt counts.
+    session.SetLanguages(FromEnglish());
+    session.Understand(QStringLiteral("aple"));
+    show(Language::English);
+    EXPECT_EQ(session.Understand(QStringLiteral("aple")).suggestions.value(0), u"apple");
+}
+
 }  // namespace
