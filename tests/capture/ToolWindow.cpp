@@ -109,12 +109,14 @@ int RunWindow(int argc, char** argv) {
     std::printf("ready %u\n", shown);
     std::fflush(stdout);
 
-    std::optional<Clock::time_point> copyAt;
+    // No copy due until a press asks for one.
+    constexpr Clock::time_point kNoCopy = Clock::time_point::max();
+    Clock::time_point copyAt = kNoCopy;
     for (;;) {
         int timeout = -1;
-        if (copyAt) {
+        if (copyAt != kNoCopy) {
             timeout = static_cast<int>(std::max<long long>(
-                0, std::chrono::duration_cast<std::chrono::milliseconds>(*copyAt - Clock::now())
+                0, std::chrono::duration_cast<std::chrono::milliseconds>(copyAt - Clock::now())
                        .count()));
         }
         pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {master, POLLIN, 0}};
@@ -123,8 +125,8 @@ int RunWindow(int argc, char** argv) {
             char output[256];
             if (read(master, output, sizeof output) <= 0) master = -1;
         }
-        if (copyAt && Clock::now() >= *copyAt) {
-            copyAt.reset();
+        if (copyAt != kNoCopy && Clock::now() >= copyAt) {
+            copyAt = kNoCopy;
             clipboard.Take();
             std::printf("copied\n");
             std::fflush(stdout);
