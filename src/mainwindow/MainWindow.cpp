@@ -16,7 +16,6 @@
 #include "mainwindow/MainWindowSettings.h"
 #include "mainwindow/MenuPictures.h"
 #include "mainwindow/MenuShortcutFilter.h"
-#include "mainwindow/SuggestionLine.h"
 #include "mainwindow/TranslationLayout.h"
 #include "mainwindow/TranslationPane.h"
 #include "mainwindow/WindowPresence.h"
@@ -274,11 +273,7 @@ void MainWindow::ShowAnswer(const LookupAnswer& answer) {
     const bool found = answer.Plausible() && !answer.entries.empty();
     m_study->Asked(answer.query, found ? answer.entries.front().headword : QString(),
                    m_session.CurrentLanguages().source == Language::Romanian);
-    if (!answer.Plausible()) {
-        std::vector<DiacriticSuggestions::Suggestion> offered;
-        for (const QString& headword : answer.suggestions) offered.push_back({-1, headword});
-        m_ui.suggestionLine->Show(offered);
-    }
+    m_listController->OfferSuggestionsOf(answer);
 }
 
 QString MainWindow::Understood() const { return m_pane->Understood(); }
@@ -343,8 +338,6 @@ void MainWindow::Quit() {
 }
 
 void MainWindow::BringToFront() { m_presence->BringToFront(); }
-
-// The window.
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);

@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QToolButton>
 #include <utility>
+#include <vector>
 
+#include "lookup/LookupAnswer.h"
 #include "lookup/LookupSession.h"
 #include "mainwindow/InputBox.h"
 #include "mainwindow/InputBoxKeys.h"
@@ -185,6 +187,13 @@ void WordListController::OfferSuggestions() {
         return;
     }
     m_ui.suggestionLine->Show(m_session.WhileTyping(TrimBlanks(m_ui.inputBox->text())));
+}
+
+void WordListController::OfferSuggestionsOf(const LookupAnswer& answer) {
+    if (answer.Plausible()) return;
+    std::vector<DiacriticSuggestions::Suggestion> offered;
+    for (const QString& headword : answer.suggestions) offered.push_back({-1, headword});
+    m_ui.suggestionLine->Show(offered);
 }
 
 void WordListController::TakeSuggestion(const DiacriticSuggestions::Suggestion& suggestion) {

@@ -53,6 +53,8 @@ class WordListController : public QObject {
     void CancelResolution() { m_resolveTimer.stop(); }
     bool ResolutionPending() const { return m_resolveTimer.isActive(); }
 
+    // The line under the box for an answer not plausible: the headwords it suggests instead.
+    void OfferSuggestionsOf(const LookupAnswer& answer);
     bool InPhraseSearch() const { return m_listMode == ListMode::PhraseSearch; }
     void TogglePhraseSearchBox();
     void CopyFromBox();
