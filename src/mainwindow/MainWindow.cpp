@@ -1,7 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,16 +13,15 @@
 #include "mainwindow/HelpFile.h"
 #include "mainwindow/InfoWindow.h"
 #include "mainwindow/InputBox.h"
-#include "mainwindow/InputBoxKeys.h"
 #include "mainwindow/MainWindowSettings.h"
 #include "mainwindow/MenuPictures.h"
 #include "mainwindow/MenuShortcutFilter.h"
-#include "mainwindow/SuggestionLine.h"
 #include "mainwindow/TranslationLayout.h"
 #include "mainwindow/TranslationPane.h"
 #include "mainwindow/WindowPresence.h"
 #include "mainwindow/WindowSettingsSaver.h"
 #include "mainwindow/WordGrid.h"
+#include "mainwindow/WordListController.h"
 #include "mainwindow/WordListModel.h"
 #include "platform/EventWait.h"
 #include "settings/IniFile.h"
@@ -38,17 +36,6 @@ namespace {
 const QString kDesignCaption = QStringLiteral("VELTA (Directia: Romana-Engleza)");
 const QString kEnglishSourceCaption = QStringLiteral("VELTA (Direction: English - Romanian)");
 const QString kRomanianSourceCaption = QStringLiteral("VELTA (Directia: Romana - Engleza)");
-// A busy cursor on a window for the length of a scope, also when it ends by an error.
-class BusyCursor {
-  public:
-    explicit BusyCursor(QWidget& window) : m_window(window) { m_window.setCursor(Qt::WaitCursor); }
-    ~BusyCursor() { m_window.unsetCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-  private:
-    QWidget& m_window;
-};
 
 }  // namespace
 
@@ -70,8 +57,6 @@ MainWindow::MainWindow(QString settingsPath, QString workingFolder, DictionaryPr
     setAccessibleDescription(
         QStringLiteral("Romanian-English dictionary: type a word or pick it from the list; its "
                        "translation shows in the translation window."));
-    m_positionTimer.setObjectName(QStringLiteral("positionTimer"));
-    m_resolveTimer.setObjectName(QStringLiteral("resolveTimer"));
     m_ui = MainWindowControls::Build(*this, m_model);
     m_menu = MainMenu::Build(*menuBar(), *this);
     m_study = new StudyController(
@@ -110,7 +95,6 @@ void MainWindow::LoadSettingsAndDictionary(DictionaryPreload& preload) {
     // The caption names the direction: a switch changes it.
     connect(this, &QWidget::windowTitleChanged, m_settingsSaver.get(),
             &WindowSettingsSaver::Changed);
-    m_listMode = ListMode::Headwords;
 
     const MainWindowSettings stored = MainWindowSettings::Read(IniFile(m_settingsPath));
     resize(stored.size);
@@ -126,7 +110,7 @@ void MainWindow::LoadSettingsAndDictionary(DictionaryPreload& preload) {
         const WordListQuery::Text query =
             WordListQuery::Build(languages.source, languages.spelling,
                                  languages.ListsSpellingVariant(), WordListQuery::Order::Ascending);
-        RebuildWordList(query, preload.TakeList(query));
+        m_listController->RebuildWordList(query, preload.TakeList(query));
         if (languages.source == Language::English) {
             setWindowTitle(kEnglishSourceCaption);
             m_ui.DescribeSourceLanguage(false);
@@ -141,59 +125,37 @@ void MainWindow::LoadSettingsAndDictionary(DictionaryPreload& preload) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ConnectHandlers() {
-    m_boxKeys =
-        std::make_unique<InputBoxKeys>(*m_ui.inputBox, m_session, m_positionTimer, m_resolveTimer,
-                                       InputBoxKeys::Window{[this] { TranslateTypedText(); },
-                                                            [this] { CurrentHeadwordIntoBox(); }});
-    connect(m_ui.inputBox, &QLineEdit::textChanged, this, &MainWindow::OfferSuggestions);
-    connect(m_ui.suggestionLine, &SuggestionLine::Taken, this,
-            [this](const DiacriticSuggestions::Suggestion& suggestion) {
-                RunGuarded([this, suggestion] { TakeSuggestion(suggestion); });
-            });
-    connect(&m_positionTimer, &QTimer::timeout, this,
-            GuardedSlot([this] { PositionOnTypedPrefix(); }));
-    connect(&m_resolveTimer, &QTimer::timeout, this, GuardedSlot([this] { ResolveTypedWord(); }));
+    m_listController = std::make_unique<WordListController>(
+        *this, m_ui, *m_menu.phraseSearch, m_session, *m_model,
+        WordListController::Window{
+            .dictionary = [this]() -> Database& { return Db(); },
+            .requireOpenDictionary = [this] { RequireOpenDictionary(); },
+            .translate = [this] { Translate(); },
+            .translateAsked = [this] { TranslateAsked(); },
+            .translateTyped = [this] { TranslateTypedText(); },
+            .showAnswer = [this](const LookupAnswer& answer) { ShowAnswer(answer); }});
     connect(&m_captureFollowTimer, &QTimer::timeout, this,
             GuardedSlot([this] { FollowCapture(); }));
-    for (QToolButton* button : m_ui.letterButtons) {
-        const int tag = button->property("Tag").toInt();
-        connect(button, &QToolButton::clicked, this,
-                GuardedSlot([this, tag] { m_boxKeys->InsertLetter(tag); }));
-    }
-    connect(m_ui.wordGrid, &WordGrid::RowPicked, this,
-            [this](int row) { m_session.List().SetCurrentRow(row); });
-    connect(m_ui.wordGrid, &QAbstractItemView::clicked, this,
-            GuardedSlot([this] { TakeClickedHeadword(); }));
-    // The click's work first (box filled, selected, focused), so that the keys after a
-    // double-click go to the box, and a paste replaces the headword.
-    connect(m_ui.wordGrid, &QAbstractItemView::doubleClicked, this, GuardedSlot([this] {
-                TakeClickedHeadword();
-                TranslateAsked();
-            }));
-    connect(m_ui.copyButton, &QToolButton::clicked, this, GuardedSlot([this] { CopyFromBox(); }));
-    connect(m_ui.pasteButton, &QToolButton::clicked, this, GuardedSlot([this] { PasteIntoBox(); }));
     connect(m_ui.translateButton, &QToolButton::clicked, this,
             GuardedSlot([this] { TranslateTypedText(); }));
     connect(m_ui.directionButton, &QToolButton::clicked, this,
             GuardedSlot([this] { SwitchDirection(); }));
     connect(m_ui.aboveAllButton, &QToolButton::clicked, this,
             GuardedSlot([this] { m_aboveAll->Toggle(*m_pane, false); }));
-    connect(m_ui.phraseSearchBox, &QCheckBox::toggled, this,
-            GuardedSlot([this] { SwitchPhraseSearch(); }));
-    connect(m_ui.searchButton, &QToolButton::clicked, this,
-            GuardedSlot([this] { SearchPhrases(); }));
 
     connect(m_menu.direction, &QAction::triggered, this,
             GuardedSlot([this] { SwitchDirection(); }));
     connect(m_menu.minimize, &QAction::triggered, this,
             GuardedSlot([this] { m_presence->MinimizeToTaskbar(); }));
     connect(m_menu.exit, &QAction::triggered, this, &MainWindow::close);
-    connect(m_menu.copy, &QAction::triggered, this, GuardedSlot([this] { CopyFromBox(); }));
-    connect(m_menu.paste, &QAction::triggered, this, GuardedSlot([this] { PasteIntoBox(); }));
+    connect(m_menu.copy, &QAction::triggered, this,
+            GuardedSlot([this] { m_listController->CopyFromBox(); }));
+    connect(m_menu.paste, &QAction::triggered, this,
+            GuardedSlot([this] { m_listController->PasteIntoBox(); }));
     connect(m_menu.translate, &QAction::triggered, this,
             GuardedSlot([this] { TranslateTypedText(); }));
     connect(m_menu.phraseSearch, &QAction::triggered, this,
-            GuardedSlot([this] { TogglePhraseSearchBox(); }));
+            GuardedSlot([this] { m_listController->TogglePhraseSearchBox(); }));
     connect(m_menu.aboveAll, &QAction::triggered, this,
             GuardedSlot([this] { m_aboveAll->Toggle(*m_pane, true); }));
     connect(m_menu.options, &QAction::triggered, this,
@@ -203,6 +165,10 @@ void MainWindow::ConnectHandlers() {
     connect(m_menu.exitKey, &QAction::triggered, this, &MainWindow::close);
     connect(m_menu.minimizeKey, &QAction::triggered, this,
             GuardedSlot([this] { m_presence->MinimizeToTaskbar(); }));
+}
+
+bool MainWindow::ResolutionPending() const {
+    return m_listController->ResolutionPending() || m_captureFollowTimer.isActive();
 }
 
 QString MainWindow::InputText() const { return m_ui.inputBox->text(); }
@@ -218,7 +184,7 @@ void MainWindow::ShowCapturedText(const QString& text) {
     // The window manager raises this window when it activates it, which may come after the
     // pane was raised with the new translation.
     m_presence->RaisePaneAtActivation(true);
-    m_resolveTimer.stop();
+    m_listController->CancelResolution();
     // The translation is what the user waits for: the pane is painted first, this window (the
     // box, the list) in the timer, which fires once that paint is done.
     setUpdatesEnabled(false);
@@ -233,7 +199,7 @@ void MainWindow::ShowCapturedText(const QString& text) {
 
 void MainWindow::FollowCapture() {
     setUpdatesEnabled(true);
-    FollowList(WordGrid::Scroll::ShowFollowing);
+    m_listController->FollowList(WordGrid::Scroll::ShowFollowing);
     BringToFront();
     m_ui.inputBox->selectAll();
 }
@@ -252,21 +218,6 @@ void MainWindow::RequireOpenDictionary() const {
 Database& MainWindow::Db() {
     RequireOpenDictionary();
     return *m_db;
-}
-
-void MainWindow::RebuildWordList(const WordListQuery::Text& query,
-                                 std::optional<WordList> readInAdvance) {
-    if (readInAdvance) {
-        m_model->Replace(std::move(*readInAdvance));
-    } else {
-        m_model->Rebuild(Db(), query);
-    }
-    FollowList();
-    OfferSuggestions();  // their rows were the old list's
-}
-
-void MainWindow::FollowList(WordGrid::Scroll scroll) {
-    m_ui.wordGrid->FollowRow(m_session.List().CurrentRow(), scroll);
 }
 
 void MainWindow::Translate() {
@@ -289,7 +240,7 @@ void MainWindow::TranslateAsked() {
 void MainWindow::LookUp(const QString& word, bool romanianSource) {
     if ((m_session.CurrentLanguages().source == Language::Romanian) != romanianSource) {
         SwitchDirection();
-        m_resolveTimer.stop();
+        m_listController->CancelResolution();
     }
     m_ui.inputBox->setText(word);
     TranslateTypedText();
@@ -306,7 +257,7 @@ void MainWindow::TranslateTypedText() {
     }
     RequireOpenDictionary();
     const LookupAnswer answer = m_session.Understand(typed);
-    FollowList(WordGrid::Scroll::ShowFollowing);
+    m_listController->FollowList(WordGrid::Scroll::ShowFollowing);
     ShowAnswer(answer);
 }
 
@@ -322,11 +273,7 @@ void MainWindow::ShowAnswer(const LookupAnswer& answer) {
     const bool found = answer.Plausible() && !answer.entries.empty();
     m_study->Asked(answer.query, found ? answer.entries.front().headword : QString(),
                    m_session.CurrentLanguages().source == Language::Romanian);
-    if (!answer.Plausible()) {
-        std::vector<DiacriticSuggestions::Suggestion> offered;
-        for (const QString& headword : answer.suggestions) offered.push_back({-1, headword});
-        m_ui.suggestionLine->Show(offered);
-    }
+    m_listController->OfferSuggestionsOf(answer);
 }
 
 QString MainWindow::Understood() const { return m_pane->Understood(); }
@@ -339,13 +286,13 @@ void MainWindow::SwitchDirection() {
     m_session.SetLanguages(languages);
     setWindowTitle(toEnglishSource ? kEnglishSourceCaption : kRomanianSourceCaption);
     m_ui.DescribeSourceLanguage(!toEnglishSource);
-    RebuildWordList(WordListQuery::Build(languages.source, languages.spelling,
-                                         languages.ListsSpellingVariant(),
-                                         WordListQuery::Order::Ascending));
+    m_listController->RebuildWordList(WordListQuery::Build(languages.source, languages.spelling,
+                                                           languages.ListsSpellingVariant(),
+                                                           WordListQuery::Order::Ascending));
     // The box's text is understood in the new direction before the switch returns.
-    m_resolveTimer.Arm();
+    m_listController->ResolveSoon();
     WaitHandlingEvents(kWithoutTimeLimit, UserInput::Handled,
-                       [this] { return !m_resolveTimer.isActive(); });
+                       [this] { return !m_listController->ResolutionPending(); });
 }
 
 void MainWindow::ApplySpellingVariant(Spelling spelling) {
@@ -354,8 +301,8 @@ void MainWindow::ApplySpellingVariant(Spelling spelling) {
     m_session.SetLanguages(languages);
     // The Settings window's test: the target, where the others test the source.
     const bool variant = spelling != Spelling::WithI && languages.target == Language::English;
-    RebuildWordList(WordListQuery::Build(languages.source, languages.spelling, variant,
-                                         WordListQuery::Order::Ascending));
+    m_listController->RebuildWordList(WordListQuery::Build(
+        languages.source, languages.spelling, variant, WordListQuery::Order::Ascending));
     m_settingsSaver->Changed();
 }
 
@@ -374,7 +321,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         }
     }
     m_ui.inputBox->setFocus();
-    m_ui.searchButton->setVisible(m_listMode == ListMode::PhraseSearch);
+    m_ui.searchButton->setVisible(m_listController->InPhraseSearch());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -391,120 +338,6 @@ void MainWindow::Quit() {
 }
 
 void MainWindow::BringToFront() { m_presence->BringToFront(); }
-
-// The phrase search.
-
-void MainWindow::SwitchPhraseSearch() {
-    if (m_listMode == ListMode::Headwords) {
-        m_listMode = ListMode::PhraseSearch;
-        m_menu.phraseSearch->setText(QStringLiteral("&Selection"));
-        m_ui.searchButton->show();
-        return;
-    }
-    m_listMode = ListMode::Headwords;
-    m_menu.phraseSearch->setText(QStringLiteral("&No Selection"));
-    m_ui.searchButton->hide();
-    RebuildWordList(WordListQuery::Build(m_session.CurrentLanguages().source, Spelling::WithI,
-                                         false, WordListQuery::Order::Plain));
-    m_positionTimer.Arm();
-}
-
-void MainWindow::TogglePhraseSearchBox() {
-    m_ui.phraseSearchBox->setChecked(!m_ui.phraseSearchBox->isChecked());
-}
-
-void MainWindow::SearchPhrases() {
-    if (m_listMode != ListMode::PhraseSearch) {
-        Translate();
-        return;
-    }
-    {
-        const BusyCursor busy(*this);
-        RebuildWordList(WordListQuery::PhraseSearch(m_session.CurrentLanguages().source,
-                                                    m_ui.inputBox->text()));
-    }
-    m_positionTimer.Arm();
-    if (m_session.List().Eof()) {
-        ShowPlainMessage(
-            QStringLiteral("Nu exista asa cuvint in baza de date/ Sorry, no such a word in our "
-                           "database"),
-            this);
-    }
-}
-
-// The input box and the list.
-
-void MainWindow::CurrentHeadwordIntoBox() {
-    FollowList();
-    m_ui.inputBox->setText(m_session.List().CurrentHeadword());
-    m_ui.inputBox->selectAll();
-}
-
-void MainWindow::PositionOnTypedPrefix() {
-    m_positionTimer.stop();
-    m_session.PositionListOn(TrimBlanks(m_ui.inputBox->text()));
-    FollowList(WordGrid::Scroll::ShowFollowing);
-}
-
-void MainWindow::ResolveTypedWord() {
-    m_resolveTimer.stop();
-    RequireOpenDictionary();
-    const QString word = TrimBlanks(m_ui.inputBox->text());
-    if (word.isEmpty()) {
-        // The empty text stands for the list's first entry.
-        m_session.List().PositionOnPrefix(word);
-        FollowList();
-        Translate();
-    } else {
-        const LookupAnswer answer = m_session.Understand(word);
-        FollowList(WordGrid::Scroll::ShowFollowing);
-        ShowAnswer(answer);
-    }
-    m_ui.inputBox->setText(word);
-    m_ui.inputBox->setFocus();
-    m_ui.inputBox->selectAll();
-}
-
-void MainWindow::TakeClickedHeadword() {
-    m_ui.inputBox->setText(m_session.List().CurrentHeadword());
-    m_ui.inputBox->selectAll();
-    m_ui.inputBox->setFocus();
-}
-
-void MainWindow::OfferSuggestions() {
-    // Only the Romanian list has a spelling without diacritics; the phrase search's list
-    // holds only the entries of one word.
-    if (m_listMode != ListMode::Headwords) {
-        m_ui.suggestionLine->Show({});
-        return;
-    }
-    m_ui.suggestionLine->Show(m_session.WhileTyping(TrimBlanks(m_ui.inputBox->text())));
-}
-
-void MainWindow::TakeSuggestion(const DiacriticSuggestions::Suggestion& suggestion) {
-    WordList& list = m_session.List();
-    if (suggestion.row >= 0 && suggestion.row < list.Count() &&
-        list.HeadwordAt(suggestion.row) == suggestion.headword) {
-        list.SetCurrentRow(suggestion.row);
-    } else {
-        m_session.PositionListOn(suggestion.headword);
-    }
-    FollowList();
-    TakeClickedHeadword();
-    TranslateAsked();
-}
-
-void MainWindow::CopyFromBox() {
-    if (m_ui.inputBox->hasFocus()) m_ui.inputBox->copy();
-}
-
-void MainWindow::PasteIntoBox() {
-    m_ui.inputBox->paste();
-    m_ui.inputBox->setText(TrimBlanks(m_ui.inputBox->text()));
-    m_resolveTimer.Arm();
-}
-
-// The window.
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);

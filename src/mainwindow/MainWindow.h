@@ -2,33 +2,30 @@
 
 #include <QMainWindow>
 #include <memory>
-#include <optional>
 
 #include "dictionary/Languages.h"
 #include "dictionary/Sqlite.h"
 #include "dictionary/WordList.h"
 #include "hotkey/MainWindowAccess.h"
-#include "lookup/DiacriticSuggestions.h"
 #include "lookup/LookupSession.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/OneShotTimer.h"
-#include "mainwindow/WordGrid.h"
 
 class AboveAllSwitch;
 class DictionaryPreload;
-class InputBoxKeys;
 class MenuShortcutFilter;
 class StudyController;
 class TranslationPane;
 class WindowPresence;
 class WindowSettingsSaver;
+class WordListController;
 class WordListModel;
 
-// The main window: the word list and the input box, the direction, the phrase search and the
-// menus, rendered and wired here; its presence on the desktop (minimized, in the notification
-// area, placed) is WindowPresence's, "Above all" is AboveAllSwitch's. It owns the dictionary
-// connection and the translation pane.
+// The main window: the translations, the direction and the menus, rendered and wired here; the
+// box and the list as the user types and the phrase search are WordListController's, its
+// presence on the desktop (minimized, in the notification area, placed) is WindowPresence's,
+// "Above all" is AboveAllSwitch's. It owns the dictionary connection and the translation pane.
 class MainWindow : public QMainWindow, public MainWindowAccess {
     Q_OBJECT
 
@@ -54,9 +51,7 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     // For the session bus: the box's text, whether a resolution of it is still to run, and the
     // document the pane shows.
     QString InputText() const;
-    bool ResolutionPending() const {
-        return m_resolveTimer.isActive() || m_captureFollowTimer.isActive();
-    }
+    bool ResolutionPending() const;
     QByteArray PaneDocument() const;
 
     // Shows the translation of the word list's current entry in the pane.
@@ -85,37 +80,16 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     // Reads the window's settings, opens the dictionary and shows the first translation.
     void LoadSettingsAndDictionary(DictionaryPreload& preload);
     void ConnectHandlers();
-    // The list read in advance for the query, when there is one, else the list read now.
-    void RebuildWordList(const WordListQuery::Text& query,
-                         std::optional<WordList> readInAdvance = std::nullopt);
     // Throws "The dictionary is not open." when it is not.
     void RequireOpenDictionary() const;
     Database& Db();
-    void FollowList(WordGrid::Scroll scroll = WordGrid::Scroll::Nearest);
     // The pane and the line under the box; the list is the caller's to follow.
     void ShowAnswer(const LookupAnswer& answer);
     // Translates the list's current entry and records it as asked for.
     void TranslateAsked();
-    void CurrentHeadwordIntoBox();
-
-    // The input box and the list.
-    void PositionOnTypedPrefix();
-    void ResolveTypedWord();
     // A captured text's translation shown: the list positioned on it, the window forward.
     void FollowCapture();
-    void TakeClickedHeadword();
-    // The line under the box: headwords with diacritics for a text typed without them.
-    void OfferSuggestions();
-    void TakeSuggestion(const DiacriticSuggestions::Suggestion& suggestion);
-    void CopyFromBox();
-    void PasteIntoBox();
 
-    // The phrase search.
-    void SwitchPhraseSearch();
-    void TogglePhraseSearchBox();
-    void SearchPhrases();
-
-    // The window.
     // Saves every setting and ends the program.
     void Quit();
     void ShowHelp();
@@ -132,10 +106,8 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     MainWindowControls m_ui;
     MainMenu m_menu;
     std::unique_ptr<AboveAllSwitch> m_aboveAll;
-    OneShotTimer m_positionTimer{this};
-    OneShotTimer m_resolveTimer{this};
+    std::unique_ptr<WordListController> m_listController;
     OneShotTimer m_captureFollowTimer{this};
-    std::unique_ptr<InputBoxKeys> m_boxKeys;
     std::unique_ptr<TranslationPane> m_pane;
     // The window's child.
     WindowPresence* m_presence = nullptr;
@@ -143,9 +115,6 @@ class MainWindow : public QMainWindow, public MainWindowAccess {
     QWidget* m_settingsWindow = nullptr;
     StudyController* m_study = nullptr;
 
-    // What the word list holds: every headword, or the entries a phrase search found.
-    enum class ListMode { Headwords, PhraseSearch };
-    ListMode m_listMode = ListMode::Headwords;
     bool m_shownBefore = false;
     // Last: it asks the menus until it goes.
     std::unique_ptr<MenuShortcutFilter> m_shortcuts;
