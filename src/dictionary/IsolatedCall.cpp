@@ -228,11 +228,10 @@ const std::string& FileCheckProgram() {
         }
         return std::string();
     }();
+    if (program.empty()) {
+        throw DatabaseError(std::string(kFileCheckName) +
+                            ", which checks a file before VELTA reads it, is missing from the "
+                            "program's folder: reinstall VELTA");
+    }
     return program;
-}
-
-void ThrowFileCheckMissing() {
-    throw DatabaseError(std::string(kFileCheckName) +
-                        ", which checks a file before VELTA reads it, is missing from the "
-                        "program's folder: reinstall VELTA");
 }

@@ -20,9 +20,6 @@ std::optional<std::string> CallIsolated(const std::string& program,
                                         std::chrono::milliseconds limit, std::size_t maxBytes);
 
 // The program that checks a file in a process of its own: velta-file-check,
-// installed beside velta, found from whichever program of ours runs. Empty when
-// it is nowhere to be found.
+// installed beside velta, found from whichever program of ours runs. Throws
+// DatabaseError, saying to reinstall, when it is nowhere to be found.
 const std::string& FileCheckProgram();
-
-// The error for a missing FileCheckProgram().
-[[noreturn]] void ThrowFileCheckMissing();

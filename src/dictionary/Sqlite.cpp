@@ -218,11 +218,9 @@ void CheckSchema(const QString& path, const DictionaryFile& file, const QString&
         checked.insert(version);
         return;
     }
-    const std::string& checker = FileCheckProgram();
-    if (checker.empty()) ThrowFileCheckMissing();
     const std::optional<std::string> answer =
-        CallIsolated(checker, {"dictionary"}, password.toUtf8().toStdString(), file.Descriptor(),
-                     std::chrono::seconds(20), 65536);
+        CallIsolated(FileCheckProgram(), {"dictionary"}, password.toUtf8().toStdString(),
+                     file.Descriptor(), std::chrono::seconds(20), 65536);
     if (!answer || answer->empty()) RefuseDictionary(path, "its schema cannot be read");
     switch (answer->front()) {
         case 'O':

@@ -49,10 +49,8 @@ std::unique_ptr<StudyDatabase> StudyDatabase::Open(const QString& path, QString*
     }
     try {
         if (why.isEmpty()) {
-            const std::string& checker = FileCheckProgram();
-            if (checker.empty()) ThrowFileCheckMissing();
             const std::optional<std::string> answer =
-                CallIsolated(checker, {"study", file.toStdString()}, {}, -1, 10s, 256);
+                CallIsolated(FileCheckProgram(), {"study", file.toStdString()}, {}, -1, 10s, 256);
             if (!answer) why = QStringLiteral("it is damaged");
             if (answer && *answer != "O") why = QString::fromStdString(*answer);
         }
