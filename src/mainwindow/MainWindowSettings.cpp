@@ -1,16 +1,13 @@
 #include "mainwindow/MainWindowSettings.h"
 
+#include "mainwindow/StoredGeometry.h"
 #include "settings/IniFile.h"
 
 namespace {
 const QString kSize = QStringLiteral("Size");
 const QString kPosition = QStringLiteral("Position");
 const QString kLanguages = QStringLiteral("Lang");
-const QString kWidth = QStringLiteral("Width");
-const QString kHeight = QStringLiteral("Height");
 const QString kGridHeight = QStringLiteral("gridHeight");
-const QString kX = QStringLiteral("X");
-const QString kY = QStringLiteral("Y");
 const QString kSource = QStringLiteral("limba");
 const QString kTarget = QStringLiteral("tranlang");
 const QString kSpelling = QStringLiteral("dia");
@@ -18,10 +15,8 @@ const QString kSpelling = QStringLiteral("dia");
 
 MainWindowSettings MainWindowSettings::Read(const IniFile& ini) {
     MainWindowSettings settings;
-    settings.size = QSize(ini.ReadInteger(kSize, kWidth, settings.size.width()),
-                          ini.ReadInteger(kSize, kHeight, settings.size.height()));
-    settings.position = QPoint(ini.ReadInteger(kPosition, kX, settings.position.x()),
-                               ini.ReadInteger(kPosition, kY, settings.position.y()));
+    settings.size = StoredGeometry::ReadSize(ini, kSize, settings.size);
+    settings.position = StoredGeometry::ReadPlace(ini, kPosition, settings.position);
     settings.gridHeight = ini.ReadInteger(kSize, kGridHeight, settings.gridHeight);
 
     const Languages defaults;
@@ -44,11 +39,9 @@ MainWindowSettings MainWindowSettings::Read(const IniFile& ini) {
 }
 
 void MainWindowSettings::Write(IniFile& ini) const {
-    ini.WriteInteger(kSize, kWidth, size.width());
-    ini.WriteInteger(kSize, kHeight, size.height());
+    StoredGeometry::WriteSize(ini, kSize, size);
     ini.WriteInteger(kSize, kGridHeight, gridHeight);
-    ini.WriteInteger(kPosition, kX, position.x());
-    ini.WriteInteger(kPosition, kY, position.y());
+    StoredGeometry::WritePlace(ini, kPosition, position);
     ini.WriteString(kLanguages, kSource, LanguageCode(languages.source));
     ini.WriteString(kLanguages, kTarget, LanguageCode(languages.target));
     ini.WriteString(kLanguages, kSpelling, SpellingSuffix(languages.spelling));
