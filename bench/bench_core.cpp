@@ -30,11 +30,21 @@ GeneratedDictionary WordsOnly(int size) {
         QDir::temp().filePath(QStringLiteral("velta-bench-list-%1.bts").arg(size)), size, false);
 }
 
-void BM_PositionOnPrefix(benchmark::State& state) {
-    const GeneratedDictionary dictionary = WordsOnly(static_cast<int>(state.range(0)));
-    Database db(dictionary.path, Database::Mode::ReadOnly, QString());
+// A generated dictionary of `size` headwords with its Romanian list read.
+struct ListedWords {
+    explicit ListedWords(int size)
+        : dictionary(WordsOnly(size)), db(dictionary.path, Database::Mode::ReadOnly, QString()) {
+        list.Rebuild(db, kRomanianList);
+    }
+
+    GeneratedDictionary dictionary;
+    Database db;
     WordList list;
-    list.Rebuild(db, kRomanianList);
+};
+
+void BM_PositionOnPrefix(benchmark::State& state) {
+    ListedWords words(static_cast<int>(state.range(0)));
+    auto& [dictionary, db, list] = words;
     std::size_t next = 0;
     for (auto _ : state) {
         const QString& key = dictionary.sampleWords[next++ % dictionary.sampleWords.size()];
@@ -64,10 +74,8 @@ std::size_t Resident() {
 // What the first suggestion of a process (or of a list rebuilt) costs: the trie of the
 // list's letters, with the memory it takes.
 void BM_BuildNearestHeadwords(benchmark::State& state) {
-    const GeneratedDictionary dictionary = WordsOnly(static_cast<int>(state.range(0)));
-    Database db(dictionary.path, Database::Mode::ReadOnly, QString());
-    WordList list;
-    list.Rebuild(db, kRomanianList);
+    ListedWords words(static_cast<int>(state.range(0)));
+    auto& [dictionary, db, list] = words;
     std::size_t memory = 0;
     for (auto _ : state) {
         const std::size_t before = Resident();
@@ -81,10 +89,8 @@ BENCHMARK(BM_BuildNearestHeadwords)->Arg(20000)->Arg(1000000)->Unit(benchmark::k
 
 // The suggestion line's work for one key typed: the text so far, without diacritics.
 void BM_DiacriticSuggestions(benchmark::State& state) {
-    const GeneratedDictionary dictionary = WordsOnly(static_cast<int>(state.range(0)));
-    Database db(dictionary.path, Database::Mode::ReadOnly, QString());
-    WordList list;
-    list.Rebuild(db, kRomanianList);
+    ListedWords words(static_cast<int>(state.range(0)));
+    auto& [dictionary, db, list] = words;
     DiacriticSuggestions suggestions(db);
     const int shortest = static_cast<int>(state.range(1));
     QStringList typed;  // every prefix of the sample words, as they are typed
