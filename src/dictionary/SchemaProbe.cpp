@@ -4,18 +4,8 @@
 
 #include "dictionary/DatabaseError.h"
 #include "dictionary/DescriptorVfs.h"
+#include "dictionary/EngineCalls.h"
 #include "dictionary/SchemaCheck.h"
-#include "dictionary/TextLimits.h"
-
-namespace {
-
-std::string Message(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
-
-void Check(sqlite3* db, int rc) {
-    if (rc != SQLITE_OK) throw DatabaseError(Message(db));
-}
-
-}  // namespace
 
 std::string ProbeDictionarySchema(int descriptor, std::string_view password) {
     sqlite3* db = nullptr;
@@ -23,14 +13,14 @@ std::string ProbeDictionarySchema(int descriptor, std::string_view password) {
         // As the reader opens it, with the engine's checks of what it reads; the
         // store's collation and function are not needed to load a schema.
         const std::string uri = DescriptorUri(descriptor);
-        Check(db, sqlite3_open_v2(uri.c_str(), &db,
-                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                                  DescriptorVfs()));
+        CheckEngine(db,
+                    sqlite3_open_v2(uri.c_str(), &db,
+                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                    DescriptorVfs()));
         if (!password.empty()) {
-            Check(db, sqlite3_key(db, password.data(), static_cast<int>(password.size())));
+            CheckEngine(db, sqlite3_key(db, password.data(), static_cast<int>(password.size())));
         }
-        sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxRowBytes);
-        Check(db, sqlite3_exec(db, "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr));
+        CheckWhatIsRead(db);
         const std::string problem = SchemaCheck::Problem(SchemaCheck::ReadRows(db));
         sqlite3_close(db);
         return problem.empty() ? "O" : 'S' + problem;

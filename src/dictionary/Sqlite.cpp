@@ -11,6 +11,7 @@
 #include "dictionary/DescriptorVfs.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/DictionarySchema.h"
+#include "dictionary/EngineCalls.h"
 #include "dictionary/IsolatedCall.h"
 #include "dictionary/TextLimits.h"
 #include "text/Collation.h"
@@ -34,8 +35,6 @@ void EndKey(sqlite3_context* context, int, sqlite3_value** arguments) {
         std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))));
     sqlite3_result_blob(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
-
-std::string Message(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
 // The engine's allocation statistics take a global mutex on every allocation;
 // nothing reads them. Each connection's page cache starts with room for 16
@@ -66,7 +65,7 @@ Statement::Statement(Statement&& other) noexcept : m_db(other.m_db), m_stmt(othe
     other.m_stmt = nullptr;
 }
 
-void Statement::Fail() const { throw DatabaseError(Message(m_db)); }
+void Statement::Fail() const { throw DatabaseError(EngineMessage(m_db)); }
 
 Statement& Statement::Bind(int index, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
@@ -117,7 +116,7 @@ bool Statement::Step() {
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    const std::string message = rc == SQLITE_TOOBIG ? kTooLongText : Message(m_db);
+    const std::string message = rc == SQLITE_TOOBIG ? kTooLongText : EngineMessage(m_db);
     sqlite3_reset(m_stmt);
     throw DatabaseError(message);
 }
@@ -154,42 +153,27 @@ QString Statement::ColumnText(int column) const {
 
 namespace {
 
-void Check(sqlite3* db, int rc) {
-    if (rc != SQLITE_OK) throw DatabaseError(Message(db));
-}
-
-void Run(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : Message(db);
-        sqlite3_free(error);
-        throw DatabaseError(message);
-    }
-}
-
 // The key, the store's collation and function, and for a file that is read the
 // engine's own checks: page cells verified as they are read, no value longer
 // than a row the builder writes.
 void Configure(sqlite3* db, const QString& password, bool reading) {
     if (!password.isEmpty()) {
         const QByteArray key = password.toUtf8();
-        Check(db, sqlite3_key(db, key.constData(), static_cast<int>(key.size())));
+        CheckEngine(db, sqlite3_key(db, key.constData(), static_cast<int>(key.size())));
     }
-    Check(db, sqlite3_create_collation_v2(db, Collation::kName, SQLITE_UTF8, nullptr, CompareRo,
-                                          nullptr));
-    Check(db, sqlite3_create_function_v2(db, "velta_end_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                         nullptr, EndKey, nullptr, nullptr, nullptr));
-    if (reading) {
-        sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxRowBytes);
-        Run(db, "PRAGMA cell_size_check=ON");
-    }
+    CheckEngine(db, sqlite3_create_collation_v2(db, Collation::kName, SQLITE_UTF8, nullptr,
+                                                CompareRo, nullptr));
+    CheckEngine(
+        db, sqlite3_create_function_v2(db, "velta_end_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                       nullptr, EndKey, nullptr, nullptr, nullptr));
+    if (reading) CheckWhatIsRead(db);
 }
 
 sqlite3* OpenConnection(const QByteArray& file, int flags, const char* vfs = nullptr) {
     sqlite3* db = nullptr;
     // A connection is used by one thread only: no mutex around every call.
     if (sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, vfs) != SQLITE_OK) {
-        const std::string message = Message(db);
+        const std::string message = EngineMessage(db);
         sqlite3_close(db);
         throw DatabaseError(message);
     }
@@ -296,4 +280,4 @@ Database::Database(const QString& path, Mode mode, const QString& password) {
 
 Database::~Database() { sqlite3_close(m_db); }
 
-void Database::Execute(std::string_view sql) { Run(m_db, std::string(sql).c_str()); }
+void Database::Execute(std::string_view sql) { RunEngine(m_db, std::string(sql).c_str()); }
